@@ -1,0 +1,8 @@
+#include "common/CommonFun.h"
+
+CommonFun::CommonFun(QObject* parent)
+    : QObject(parent)
+{
+}
+
+#include "moc_CommonFun.cpp"

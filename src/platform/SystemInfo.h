@@ -1,0 +1,31 @@
+// The machine's and the process's figures: processors, memory and disk space.
+#pragma once
+
+#include <QString>
+
+int processorCount();
+
+/// The share of the whole machine that a process has used since the previous call for it, in percent.
+/// -1 on the first call and when there is no such process. For one thread only.
+int cpuPercentOfProcess(qint64 processId);
+
+/// The same for this process, with 0 in place of -1.
+int processCpuPercent();
+
+/// The resident memory of this process; 0 when the system does not tell.
+quint64 processWorkingSetKb();
+
+/// 0 when the system does not tell.
+quint64 totalPhysicalMemoryKb();
+
+/// The free space of the volume that holds the path. When that is unknown, a figure that stops no download.
+quint64 diskFreeMb(const QString& path);
+
+/// A count of 100 ns ticks as Windows hands it over.
+struct FileTime
+{
+    quint32 low = 0;
+    quint32 high = 0;
+};
+
+qint64 fileTimeToInt64(const FileTime& time);
