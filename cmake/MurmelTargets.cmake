@@ -29,3 +29,29 @@ function(murmel_ship_folder name)
     add_custom_target(murmel_${name} DEPENDS ${copies})
     add_dependencies(murmel_app murmel_${name})
 endfunction()
+
+# murmel_embed_style_sheets(<target>)
+# Builds the current folder's styles/*.qss into whatever links the target, for loadStyleSheet("<folder>/<name>").
+function(murmel_embed_style_sheets target)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME folder)
+    set(styles murmel_${folder}_styles)
+
+    file(GLOB sheets CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/styles/*.qss")
+    if(NOT sheets)
+        return()
+    endif()
+    set(entries)
+    foreach(sheet IN LISTS sheets)
+        cmake_path(GET sheet FILENAME name)
+        string(APPEND entries "<file alias=\"${name}\">${sheet}</file>\n")
+    endforeach()
+    set(collection "${CMAKE_CURRENT_BINARY_DIR}/${styles}.qrc")
+    file(CONFIGURE OUTPUT "${collection}"
+        CONTENT "<RCC><qresource prefix=\"/styles/${folder}\">\n${entries}</qresource></RCC>\n")
+    qt5_add_resources(sources "${collection}")
+
+    # Nothing refers to a resource by symbol, so the linker would drop it from a static library. An object file stays.
+    add_library(${styles} OBJECT ${sources})
+    set_target_properties(${styles} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(${target} INTERFACE ${styles} $<TARGET_OBJECTS:${styles}>)
+endfunction()
