@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QLocale>
+#include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 #include <string>
 
+class CServiceNumData;
+class CUserInfo;
+class FriendData;
+class HostContext;
+class PresenceData;
 class QColor;
 class QDir;
 class QFont;
@@ -16,6 +23,8 @@ class QPoint;
 class QRect;
 class QSize;
 class QWidget;
+class RoomData;
+class SysUIData;
 struct MessageImageInfo;
 
 class CommonFun : public QObject
@@ -24,6 +33,79 @@ class CommonFun : public QObject
 
 public:
     explicit CommonFun(QObject* parent = nullptr);
+
+    // The host context and its caches (CommonFunContext.cpp). The host sets the context before anything reads it.
+
+    static HostContext* globalData();
+    static void setGlobalData(HostContext* context);
+    static bool serverSettingsFlag1();
+    static qint64 serverSettingsValue1();
+    static qint64 serverSettingsValue2(); ///< 1500 unless the setting is positive.
+    static bool serverSettingsFlag2();
+    static void setServerSettingsFlag1(bool flag);
+    static void setServerSettingsValue1(qint64 value);
+    static void setServerSettingsValue2(qint64 value);
+    static void setServerSettingsFlag2(bool flag);
+    static CUserInfo* userInfo();
+    static void setUserInfo(CUserInfo* user);
+    static void* extraObjectA();
+    static void* extraObjectB();
+
+    static QString selfUserId();
+    static QString selfDomain();
+    static QString selfCompanyCode();
+    static QString selfAccountTextA();
+    static QString selfAccountTextB();
+    static void setSelfAccountTextA(const QString& text);
+    static bool selfAccountFlagA();
+    static bool selfAccountFlagB();
+    static bool selfAccountFlagD();
+    static bool selfAccountFlagE();
+    static bool selfAccountFlagF();
+
+    static QMap<QString, FriendData> contactMap();
+    static QMap<QString, FriendData> contactsById(const QStringList& ids);
+    static void setContactMap(const QMap<QString, FriendData>& contacts);
+    static QStringList requestedHeadIds();
+    static void addRequestedHeadId(const QString& id);
+    static QMap<QString, PresenceData> userStatusMap(const QStringList& ids);
+    static void updateUserStatuses(const QMap<QString, PresenceData>& updates);
+    static void resetUserStatuses();
+    static QMap<QString, RoomData> roomMap();
+    static QMap<QString, RoomData> roomsById(const QStringList& ids);
+    static void updateRooms(const QMap<QString, RoomData>& updates);
+    static void clearRoomFlags(const QString& roomId);
+    static QMap<QString, CServiceNumData> serviceNumMap();
+    static QMap<QString, CServiceNumData> serviceNumMapIgnoringArg(const QStringList& codes);
+    static void updateServiceNums(const QMap<QString, CServiceNumData>& updates);
+
+    // The theme (CommonFunTheme.cpp)
+
+    /// The host's theme record; a default one is stored in the context when the host gave none.
+    static SysUIData* themeData();
+    static void updateThemeData(const SysUIData& theme);
+
+    // The client's folders and files (CommonFunFolders.cpp). Nothing is cached, and no folder is created.
+
+    static QString documentsFolder();
+    static QString clientFolder();
+    static QString clientInfoIniPath();
+    static QString versionIniPath();
+    static QString userFilesRoot();
+
+    // Settings (CommonFunSettings.cpp)
+
+    // One value of any INI file in UTF-8. A value is on disk when writeSetting returns.
+    static QVariant readSetting(const QString& iniPath, const QString& key, const QVariant& defaultValue = {});
+    static void writeSetting(const QString& iniPath, const QString& key, const QVariant& value);
+
+    // The signed-in user's settings.
+#define MURMEL_SETTING(Name, Type, Kind, key)                                                                          \
+    static Type get##Name();                                                                                           \
+    static void set##Name(const Type& value);
+#include "common/UserSettings.def"
+    static QSize getWindowRect();
+    static void setWindowRect(int width, int height);
 
     // Ids, JIDs and conversation ids (CommonFunIds.cpp)
 

@@ -1,0 +1,5 @@
+#include "host/CServerSettings.h"
+
+CServerSettings::CServerSettings() = default;
+
+#include "moc_CServerSettings.cpp"
