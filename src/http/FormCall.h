@@ -1,0 +1,63 @@
+// One call of a service: posts a form with the login cookie, monitors each send, repeats as the policy says.
+#pragma once
+
+#include "http/CallPolicy.h"
+#include "http/Form.h"
+#include "http/MonitorLog/MonitorRecord.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class CHttpSession;
+class QTimer;
+
+/// Deletes itself when it has ended. Nothing is reported before control returns to the event loop.
+class FormCall : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Runs once with the outcome, good or bad, unless the login has expired or the call is cancelled.
+    using Reader = std::function<void(FormReply&)>;
+
+    FormCall(CallPolicy policy, Reader reader, QObject* parent);
+
+    void post(const QString& url, const Form& form);
+    /// The form that repeats send in place of the first one.
+    void setRepeatForm(const Form& form);
+    /// Aborts the request and ends the call without its reader.
+    void cancel();
+
+signals:
+    /// A send failed or timed out; comes before the repeat or the reader.
+    void sendFailed(const FormReply& reply);
+    /// The call is about to end without its reader.
+    void loginExpired();
+    /// The last signal on every path.
+    void ended();
+
+private:
+    void send();
+    void handleReply(QNetworkReply* networkReply);
+    void handleTimeout();
+    void handleFailure(FormReply& reply, bool repeatable);
+    void finish(FormReply& reply);
+    void abandon();
+    void end();
+    void dropRequest();
+    void monitor(const FormReply& reply);
+
+    const CallPolicy m_policy;
+    const Reader m_reader;
+    CHttpSession* const m_session;
+    QTimer* const m_timer;
+    QString m_url;
+    Form m_form;
+    std::optional<Form> m_repeatForm;
+    int m_sends = 0;
+    MonitorRecord m_record;
+    QElapsedTimer m_clock;
+};

@@ -1,0 +1,34 @@
+// What one send of a form call came to, as its reader sees it.
+#pragma once
+
+#include "http/HttpStatus.h"
+
+#include <QNetworkReply>
+
+struct FormReply
+{
+    /// The last header of exactly this name; empty when there is none.
+    QString header(const QByteArray& name) const;
+    QString text() const { return QString::fromUtf8(body); }
+
+    /// Has the monitoring log record that the service turned the call down with this result code.
+    void noteRefusal(int code) { noteRefusal(code, text()); }
+    void noteRefusal(int code, const QString& reason);
+
+    /// The reply arrived whole and the call's policy accepts it, so the body is worth reading.
+    bool ok = false;
+    /// The call's own timer ended the send. The transport's time-out shows only as the missing status.
+    bool timedOut = false;
+    /// Which send of the call this was, counted from 1.
+    int attempt = 1;
+    /// HttpStatus::None unless the reply ended.
+    int status = HttpStatus::None;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QUrl url;
+    QList<QNetworkReply::RawHeaderPair> headers;
+    QByteArray body;
+
+    QString refusalCode;
+    QString refusalReason;
+};
