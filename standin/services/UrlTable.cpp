@@ -1,0 +1,68 @@
+#include "services/UrlTable.h"
+
+#include "services/MonitorService.h"
+#include "services/Server.h"
+
+#include <QSettings>
+
+namespace standin {
+namespace {
+
+struct Group
+{
+    const char* name;
+    QStringList entries;
+};
+
+/// An entry that ends in "/%1" takes an argument from the client.
+QList<Group> endpoints()
+{
+    // clang-format off
+    return {
+        {"dynamic", {"addForumBlackList", "cancelpraise", "clearnotice", "commentdynamic", "deletecomment",
+                     "deletedynamic", "getclasslist", "getcommentcontent", "getdynamic", "getForumEssenseStatus",
+                     "getHotStatus", "getHotTopics", "getLatestStatusId", "getnoticecontent", "getnoticecount",
+                     "getSquareList", "gettopicdynamic", "gettopiclistbyid", "homeTimeline", "latesttopic",
+                     "praisedynamic", "publishdynamic", "queryForumAdmin", "searchtopic", "setForumEssense",
+                     "setForumTop", "showbyid", "updatecommentcount"}},
+        {"vote", {"createVote", "getVoteInfo", "getVotelist", "queryVoteStatus", "queryVoteUser", "removeVote",
+                  "sendVoteResult"}},
+        {"favorite", {"addUrl", "getlisturl", "removeUrl"}},
+        {"historymsg", {"deleteMsgBySeqList", "deleteMsgBySequence", "deleteMsgByTime", "servermsg"}},
+        {"vcard", {"emailurl", "loadurl", "updateurl"}},
+        {"tags", {"confirmurl", "deleteurl", "loadurl", "updateurl"}},
+        {"roster", {"addOutsideFriendUrl", "batchAddFriendUrl", "confirmOutsideFriendUrl", "contactgroupurl",
+                    "createcontactsurl", "createFriendGroupUrl", "creategroupurl", "deletecontactsurl/%1",
+                    "deletegroupurl/%1", "deleteOutsideFriendUrl", "getOutsideFriendListUrl", "modifydescurl",
+                    "modifygroupurl/%1", "movecontactsurl", "moveFriendItemUrl", "removeFriendGroupUrl",
+                    "renameFriendGroupUrl", "searchOutsideFriendUrl"}},
+        {"searchOrg", {"fuzzysearchorgurl", "locateorgurl", "searchorgurl"}},
+        {"sharefiledele", {"theurl"}},
+        {"sharefiledown", {"theurl"}},
+        {"sharefileup", {"theurl"}},
+        {"Passport", {"internalpassporturl", "loginurl"}},
+        {"oaurl", {"tarurl", "theurl/%1?target="}},
+        {"ImFile", {"downloadPointUrl", "queryObjectIdUrl", "uploadFileUrl"}},
+        {"brimo", {"brimoCallbackUrl"}},
+        {"Cloud", {"downcloudfile", "saveofflinefiletopan"}},
+        {"logupload", {"monitorCrash", "monitorPerf", "monitorSmapling", "motitorCustom"}},
+    };
+    // clang-format on
+}
+
+} // namespace
+
+bool writeUrlTable(const QString& path, const Server& server)
+{
+    QSettings table(path, QSettings::IniFormat);
+    for (const Group& group : endpoints()) {
+        const QString prefix = QStringLiteral("/%1/").arg(group.name);
+        for (const QString& entry : group.entries)
+            table.setValue(prefix + entry.section(u'/', 0, 0), server.url(prefix + entry));
+    }
+    table.setValue("/logupload/signText", MonitorService::signText);
+    table.sync();
+    return table.status() == QSettings::NoError;
+}
+
+} // namespace standin

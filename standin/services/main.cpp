@@ -1,0 +1,57 @@
+// murmel-services: runs the stand-in services on loopback until it is told to end.
+#include "services/Services.h"
+#include "services/UrlTable.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+
+namespace {
+
+/// Threads inherit the mask, so this comes before any of them starts.
+sigset_t blockEndSignals()
+{
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    return endSignals;
+}
+
+int fail(const QString& message)
+{
+    QTextStream(stderr) << "murmel-services: " << message << Qt::endl;
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const sigset_t endSignals = blockEndSignals();
+    const QCoreApplication application(argc, argv);
+
+    const QCommandLineOption portOption("port", "Listen on <port> instead of a free one.", "port", "0");
+    const QCommandLineOption tableOption("url-table", "Point the URL table <file> at these services.", "file");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Stands in for the HTTP services that Murmel talks to.");
+    parser.addHelpOption();
+    parser.addOptions({portOption, tableOption});
+    parser.process(application);
+
+    bool isPort = false;
+    const int port = parser.value(portOption).toUShort(&isPort);
+    standin::Services services;
+    if (!isPort || !services.server.start(port))
+        return fail("cannot listen on port " + parser.value(portOption));
+    if (parser.isSet(tableOption) && !standin::writeUrlTable(parser.value(tableOption), services.server))
+        return fail("cannot write " + parser.value(tableOption));
+    QTextStream(stdout) << "murmel-services ready at " << services.server.url("/") << Qt::endl;
+
+    int received = 0;
+    sigwait(&endSignals, &received);
+    return EXIT_SUCCESS;
+}
