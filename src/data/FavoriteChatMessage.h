@@ -1,0 +1,16 @@
+// A chat message, saved as a favourite.
+#pragma once
+
+#include "data/Field.h"
+
+class FavoriteChatMessage
+{
+    MURMEL_FIELD(int, subType, SubType)
+    MURMEL_FIELD(QString, body, Body)
+    MURMEL_FIELD(QString, requestId, RequestId)
+    /// The sender.
+    MURMEL_FIELD(QString, creater, Creater)
+    MURMEL_FIELD(QString, employeeCode, EmployeeCode)
+    MURMEL_FIELD(QString, nickName, NickName)
+    MURMEL_FIELD(QString, photoName, PhotoName)
+};
