@@ -79,7 +79,7 @@ public:
     static QMap<QString, CServiceNumData> serviceNumMapIgnoringArg(const QStringList& codes);
     static void updateServiceNums(const QMap<QString, CServiceNumData>& updates);
 
-    // The theme (CommonFunTheme.cpp)
+    // The theme (data/ThemeData.cpp)
 
     /// The host's theme record; a default one is stored in the context when the host gave none.
     static SysUIData* themeData();
