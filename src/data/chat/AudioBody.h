@@ -1,0 +1,28 @@
+// The body of a voice message.
+#pragma once
+
+#include "data/Field.h"
+#include "data/JsonFields.h"
+
+class AudioBody
+{
+public:
+    /// False, with the record unchanged, when the text does not parse.
+    bool parseJson(const QString& text) { return jsonFields().readText(text, *this); }
+    QString toJson() const { return compactJson(jsonFields().write(*this)); }
+
+    MURMEL_FIELD(QString, id, Id)
+    MURMEL_FIELD(QString, name, Name)
+    MURMEL_FIELD(qint64, size, Size)
+    MURMEL_FIELD(int, duration, Duration)
+
+    static JsonFields<AudioBody> jsonFields()
+    {
+        return {
+            {"id", &AudioBody::m_id},
+            {"n", &AudioBody::m_name},
+            {"sz", &AudioBody::m_size},
+            {"du", &AudioBody::m_duration},
+        };
+    }
+};

@@ -1,0 +1,26 @@
+// The body of a chat message that shares a place.
+#pragma once
+
+#include "data/Field.h"
+#include "data/JsonFields.h"
+
+class LocationBody
+{
+public:
+    /// False, with the record unchanged, when the text does not parse.
+    bool parseJson(const QString& text) { return jsonFields().readText(text, *this); }
+    QString toJson() const { return compactJson(jsonFields().write(*this)); }
+
+    MURMEL_FIELD(double, latitude, Latitude)
+    MURMEL_FIELD(double, longitude, Longitude)
+    MURMEL_FIELD(QString, address, Address)
+
+    static JsonFields<LocationBody> jsonFields()
+    {
+        return {
+            {"la", &LocationBody::m_latitude},
+            {"lo", &LocationBody::m_longitude},
+            {"ad", &LocationBody::m_address},
+        };
+    }
+};

@@ -1,0 +1,19 @@
+#include "data/chat/RichTextBody.h"
+
+bool RichTextBody::parseJson(const QString& text)
+{
+    const auto root = JsonNode::parseRecord(text);
+    if (!root)
+        return false;
+
+    jsonFields().read(*root, *this);
+    m_pictures += PictureBody::jsonFields().readList((*root)["img"]);
+    return true;
+}
+
+QString RichTextBody::toJson() const
+{
+    Json::Value root = jsonFields().write(*this);
+    root["img"] = PictureBody::jsonFields().writeList(m_pictures);
+    return compactJson(root);
+}

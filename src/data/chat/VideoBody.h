@@ -1,0 +1,31 @@
+// The body of a video message; pid, pn and psz are the id, name and size of its preview picture.
+#pragma once
+
+#include "data/Field.h"
+#include "data/JsonFields.h"
+
+class VideoBody
+{
+public:
+    /// False, with the record unchanged, when the text does not parse.
+    bool parseJson(const QString& text) { return jsonFields().readText(text, *this); }
+    QString toJson() const { return compactJson(jsonFields().write(*this)); }
+
+    MURMEL_FIELD(QString, id, Id)
+    MURMEL_FIELD(QString, name, Name)
+    MURMEL_FIELD(qint64, size, Size)
+    MURMEL_FIELD(int, duration, Duration)
+    MURMEL_FIELD(int, ro, Ro)
+    MURMEL_FIELD(QString, pid, Pid)
+    MURMEL_FIELD(QString, pn, Pn)
+    MURMEL_FIELD(qint64, psz, Psz)
+
+    static JsonFields<VideoBody> jsonFields()
+    {
+        return {
+            {"id", &VideoBody::m_id},       {"n", &VideoBody::m_name},  {"sz", &VideoBody::m_size},
+            {"du", &VideoBody::m_duration}, {"ro", &VideoBody::m_ro},   {"pid", &VideoBody::m_pid},
+            {"pn", &VideoBody::m_pn},       {"psz", &VideoBody::m_psz},
+        };
+    }
+};
