@@ -47,8 +47,8 @@ private:
     void finish(FormReply& reply);
     void abandon();
     void end();
-    void dropRequest();
-    void monitor(const FormReply& reply);
+    void noteReply(const FormReply& reply);
+    void monitor();
 
     const CallPolicy m_policy;
     const Reader m_reader;
@@ -58,6 +58,7 @@ private:
     Form m_form;
     std::optional<Form> m_repeatForm;
     int m_sends = 0;
+    bool m_ended = false;
     MonitorRecord m_record;
     QElapsedTimer m_clock;
 };

@@ -1,11 +1,10 @@
 #include "http/FormReply.h"
 
-QString FormReply::header(const QByteArray& name) const
+QString FormReply::header(const QByteArray& name, Qt::CaseSensitivity sensitivity) const
 {
     for (const auto& [headerName, value] : headers) {
-        // Qt folds repeated headers into one, and separates those that may hold commas by line feeds.
-        if (headerName == name)
-            return QString::fromUtf8(value.mid(value.lastIndexOf('\n') + 1));
+        if (headerName.compare(name, sensitivity) == 0)
+            return QString::fromUtf8(value);
     }
     return {};
 }

@@ -7,8 +7,8 @@
 
 struct FormReply
 {
-    /// The last header of exactly this name; empty when there is none.
-    QString header(const QByteArray& name) const;
+    /// Empty when there is no such header.
+    QString header(const QByteArray& name, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) const;
     QString text() const { return QString::fromUtf8(body); }
 
     /// Has the monitoring log record that the service turned the call down with this result code.

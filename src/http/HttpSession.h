@@ -58,7 +58,7 @@ private slots:
 private:
     void store(const QNetworkRequest& request, const QString& body, bool isPost);
     void sendRequest(QNetworkRequest request, const RawHeaders& rawHeaders = {});
-    bool followRedirect();
+    bool followRedirect(int status);
     void finishNotify();
     void releaseReply();
     void startNextCached();
