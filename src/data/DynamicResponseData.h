@@ -40,7 +40,7 @@ public:
     MURMEL_FIELD(QString, content, Content)
     /// Milliseconds since the epoch, in decimal.
     MURMEL_FIELD(QString, createTime, CreateTime)
-    MURMEL_FIELD(int, latestStatusId, LatestStatusId)
+    MURMEL_FIELD(qint64, latestStatusId, LatestStatusId)
     MURMEL_FIELD(int, countComment, CountComment)
     MURMEL_FIELD(qint64, readCount, ReadCount)
     MURMEL_FIELD(QString, comment, Comment)
