@@ -213,12 +213,15 @@ public:
     static QString unescapeHtml(QString text);
     static void newlinesToBr(QString& text);
     static void linesToParagraphs(QString& text);
+    /// "#33af56" as "51,175,86".
+    static QString colorToRgbText(QString color);
+
+    // The pictures of a message (CommonFunMessagePictures.cpp)
+
     /// The local picture files of a message by their paths.
     static QMap<QString, MessageImageInfo> messageImageFiles(const QString& html);
     /// Where the message's pictures lie in the folder of received pictures.
     static QStringList receivedPictureFiles(const QString& html);
-    /// "#33af56" as "51,175,86".
-    static QString colorToRgbText(QString color);
 
     // File URLs (CommonFunFileUrl.cpp)
 
@@ -274,6 +277,9 @@ public:
     static bool fixImageSuffixInPlace(QString& path);
     /// The filters of a save dialog, led by the picture type that the text names; empty when it names none.
     static QString imageSaveFilter(const QString& text);
+
+    // Head pictures (HeadImage.cpp)
+
     /// The path of the saved head picture; empty when it could not be saved.
     static QString saveHeadImage(const QString& jid, const QPixmap& picture, const QSize& size, const QString& suffix);
 
