@@ -2,9 +2,14 @@
 #pragma once
 
 #include "data/Field.h"
+#include "data/JsonForward.h"
 
 class FavoriteChatMessage
 {
+public:
+    /// The keys that a new favourite is written with.
+    static const JsonFields<FavoriteChatMessage>& jsonFields();
+
     MURMEL_FIELD(int, subType, SubType)
     MURMEL_FIELD(QString, body, Body)
     MURMEL_FIELD(QString, requestId, RequestId)

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "data/Field.h"
+#include "data/JsonForward.h"
 
 class FavoriteServiceMessage
 {
+public:
+    static const JsonFields<FavoriteServiceMessage>& jsonFields();
+
     MURMEL_FIELD(QString, iServiceCode, IServiceCode)
     MURMEL_FIELD(QString, serviceName, ServiceName)
     MURMEL_FIELD(QString, serviceIcon, ServiceIcon)

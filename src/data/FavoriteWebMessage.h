@@ -2,9 +2,14 @@
 #pragma once
 
 #include "data/Field.h"
+#include "data/JsonForward.h"
 
 class FavoriteWebMessage
 {
+public:
+    /// The keys that a new favourite is written with.
+    static const JsonFields<FavoriteWebMessage>& jsonFields();
+
     /// The title, the picture and the link.
     MURMEL_FIELD(QString, t, T)
     MURMEL_FIELD(QString, img, Img)
