@@ -1,0 +1,379 @@
+// The moments page: the web view that shows the feed, the native header and tabs around it, and its composer.
+#pragma once
+
+#include "data/LinkShareData.h"
+#include "data/ServiceCardData.h"
+#include "data/VoteShareData.h"
+
+#include <QDialog>
+#include <QMap>
+#include <QPointer>
+
+#include <memory>
+
+class CPushButtonIconEx;
+class CVideoWindow;
+class FeedWebView;
+class FriendSelect;
+class HttpResponseData;
+class ImageUpload;
+class MessageObject;
+class NewTopicSelect;
+class PageMenus;
+class PersonCardHover;
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+class QTimer;
+class SysUIData;
+class TopicClassData;
+class TopicData;
+class VcardInfo;
+class VoteWidget;
+struct MomentsView;
+
+namespace Ui {
+class DynamicDialog;
+}
+
+/// Each group of operations is implemented in the source file named beside it.
+class DynamicDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Whose posts showUserOrTopicPage() lists.
+    enum PageMode { UserPage = 0, TopicPage = 2 };
+
+    // The object, loading and notices (DynamicDialog.cpp)
+
+    static DynamicDialog* instance();
+    ~DynamicDialog() override;
+
+    /// Returns when the page has loaded or failed to. The argument is not read.
+    void loadPage(bool maximized = false);
+    bool isLoaded() const;
+    void initPage();
+    void reloadPageContent();
+    /// True when the client is offline, after telling the user so.
+    static bool checkOffline();
+    /// The notice is always centred, whatever the two numbers.
+    void showWarnDialog(const QString& text, int x, int y, bool success);
+    void showNoAuthority(const QString& code);
+    void blockPublishing();
+    bool isRefreshSuppressed() const { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Styles and skin (DynamicDialogStyle.cpp)
+
+    QString accentColor() const;
+    QString hoverColor() const;
+    /// Dims the native widgets around the web view while the page's composer is open.
+    void showMask(bool show);
+
+    // Navigation (DynamicDialogNavigation.cpp)
+
+    QString pageKey() const { return m_pageKey; }
+    /// Adds the key to the history that the back button walks.
+    void pushPageKey(const QString& key);
+    /// Makes the key the one in front and adds it to the history.
+    void enterPage(const QString& key);
+    void setInitPending(bool pending) { m_initPending = pending; }
+    void showSquarePage();
+    void showMomentsPage();
+    void showNoticeList();
+    void showMyPage();
+    void showUserOrTopicPage(const QString& id, int mode, const QString& name);
+    void openTopicList();
+    void showTopicListPage();
+    void refreshPage();
+    void goBack();
+    void refreshMsgAlert() {}
+
+    // What the controller puts into the page (DynamicDialogResults.cpp)
+
+    /// Without HTML it ends a load. lastId is the paging id of the request, empty for a first page.
+    void appendMessage(const QString& html, const QString& id, bool success, const QString& lastId, bool noAccess);
+    void prependMessage(const QString& html);
+    void prependTopMessage(const QString& html);
+    void appendNoticeFinished(bool finished);
+    void appendComment(const QString& itemId, const QString& html, const QString& elementId, bool flag, bool detail);
+    void addCommentCount(const QString& statusId);
+    void closeCommentComment(const QString& id);
+    void deleteCommentHtml(const QString& commentId);
+    void deleteDynamicHtml(const QString& statusId);
+    void showDynamicDetailBtn(const QString& statusId, bool show);
+    void showMoreCommentBtn(const QString& statusId, bool show);
+    void refreshPic(const QString& pictureId, const QString& url);
+    void updatePhoto(const QString& fileName, const QString& url);
+    void updateVedioImg(const QString& fileId, const QString& path);
+    void updatePraise(bool praised, const QString& statusId, int count, const QString& html);
+    void showSofa(const QString& text);
+    void showNoContentInfo();
+
+    // The native header (DynamicDialogHeader.cpp)
+
+    void showTopicHeader(const TopicData& topic);
+    void updateTopicAvatar(const QString& topicId, const QString& path);
+
+    // The native topic views (DynamicDialogTopics.cpp)
+
+    void appendHotTopics(const QList<TopicData>& topics);
+    void appendTopicClasses(const QList<TopicClassData>& classes);
+    void appendTopicListById(bool ok, const QString& classId, const QList<TopicData>& topics, bool clear);
+    void addLatestTopics(bool ok, const QList<TopicData>& topics);
+    void appendSearchTopics(bool ok, const QList<TopicData>& topics);
+    void setTopicListState(const QString& classId, bool empty);
+
+    // The red dots on the tabs (DynamicDialogMarks.cpp)
+
+    void showUnreadMark();
+    void showSquareUnreadMark();
+
+    // The composer and its cards (DynamicDialogPublish.cpp)
+
+    void showPublishInput();
+    void setServiceCard(const ServiceCardData& card);
+    void setPendingVoteShare(const VoteShareData& vote);
+    void setPendingLinkShare(const LinkShareData& link);
+    void showPendingShare();
+    void showVoteShareInput(const VoteShareData& vote);
+    void showPublishResult(bool ok, int code);
+
+    // The composer's pop-ups (DynamicDialogPopups.cpp)
+
+    void closeComposerPopups();
+    /// Where the page last reported the caret, in pixels from the web view's corner; empty once a pop-up used it.
+    QString getInputPosX() const { return m_inputPosX; }
+    QString getInputPosY() const { return m_inputPosY; }
+    void setInputPosX(const QString& x) { m_inputPosX = x; }
+    void setInputPosY(const QString& y) { m_inputPosY = y; }
+
+    // Votes (DynamicDialogVotes.cpp)
+
+    void showVotePage();
+    /// Copies the vote, which stays the host's.
+    void addVote(const VoteShareData* vote);
+    void showVoteMenu(const QString& id, const QString& voteId, const QString& voteName, const QString& voteDes,
+                      const QString& strVoteUid, const QString& strVoteShareMode);
+    void checkVoteStatus(const QString& voteId);
+
+    // Pictures and videos (DynamicDialogMedia.cpp)
+
+    void downloadBigPicture(const QString& path);
+    void downloadVideoPhoto(const QString& id, const QString& name);
+    void playVideo(const QString& id, const QString& path, const QString& rotate);
+    static QStringList collectPagePictures(const QString& html);
+
+    // Menus (DynamicDialogMenus.cpp)
+
+    void showReportMenu();
+    void showRefreshMenu();
+    void showVideoMenu(const QString& itemId);
+    /// Saves the post under the last menu as a favourite.
+    void collectMenuItem();
+
+    // People (DynamicDialogActions.cpp)
+
+    void showPersonInfoLater(const QString& uid);
+    void hidePersonInfo(const QString& uid);
+
+public slots:
+    // Skin
+    void slot_changSkin();
+    void slot_SkinChange(const SysUIData& skin);
+
+    // Navigation
+    void slot_getSquareList();
+    void slot_HotSortSquarelist();
+    void slot_showMoments();
+    void slot_showNoticePage();
+    void slot_reloadNotice();
+    void slot_clickMainHeadLabel();
+    void slot_showFriendDynamic(const QString& uid, const QString& nick);
+    void slot_showShareTopic(const QString& topicId, const QString& topicName);
+    void slot_showDynamicDetail(const QString& statusid, const QString& statusuid, int count = 0);
+    void slot_showIndexPage();
+    void slot_scrollToBottom(bool bBottom);
+    void slot_openLink(const QUrl& url);
+    void slot_retryBtnClicked() {}
+
+    // Topic views
+    void slot_topicListViewClicked(const QString& topicId);
+    void slot_getHotTopicDynamic(const QString& strId);
+    void slot_topicClassClicked(QListWidgetItem* item);
+    void slot_topicScrollChanged(int /*position*/) {}
+
+    // Actions on posts, comments and people
+    void slot_praise(const QString& id, const QString& statusId, const QString& uid, const QString& nick);
+    void slot_sendComment(const QString& id, const QString& statusId, const QString& statusUid,
+                          const QString& bereplyuid, const QString& bereplynick, const QString& cmtid,
+                          const QString& commentHtml, const QString& strRemove);
+    void slot_getCommentContent(const QString& id, const QString& statusId, const QString& dynamicOwnerUid,
+                                const QString& count = {});
+    void slot_deleteComment(const QString& id, const QString& statusId, const QString& statusUid, const QString& cmtId,
+                            const QString& xlength, const QString& ylength);
+    void slot_deleteDynamic(const QString& statusId);
+    void slot_showVcard(const QString& uid);
+    void slot_showChatDialog(const QString& uid);
+    void slot_updateFrdHead(const QString& jid, const QString& path);
+    void slot_updateFriendInfo(const QString& jid, const VcardInfo& info);
+
+    // The composer
+    void slot_publish(const QString& content, bool bMoment, const QString& shareType = {});
+    void slot_shareTopic();
+    void slot_hideDynamicScroll();
+    void slot_showInputContent(const QString& selectedText, const QString& id, bool isTopicDivShow,
+                               const QString& xlength, const QString& ylength);
+    void slot_inputTextChanged(const QString& /*strText*/) {}
+    void slot_selectFriend(const QString& id = {});
+    void slot_selectTopic(const QString& id, bool isHideSearchLine = false);
+    void slot_selectImage();
+    void slot_selectEmotion(const QString& statusId = {});
+    void slot_sendEmotion(const QString& id, const QString& shortcut, const QString& file);
+    void slot_appendMetionFriend(const QString& id, const QMap<QString, QString>& frdInfoMap);
+    void slot_addTopicToInput(const QString& text, const QString& id);
+    void slot_addTopicToInputWithCount(const QString& text, const QString& id, int typedLength);
+    void slot_setPublishBtnEnable(bool isEnable);
+
+    // Menus
+    void slot_showImageMenu(const QString& picPath, const QString& dynamicId);
+    void slot_showTextMenu(const QString& selectedText, const QString& id);
+    void slot_showInputMenu(const QString& selectedText, const QString& id, const QString& content);
+    void slot_viewImage(const QString& strPicPath);
+
+signals:
+    /// The friend picker closes itself on this one.
+    void slot_webviewScroll();
+    /// True asks the social window for its back and refresh bar, false for its tab bar.
+    void signal_setBtnWidgetShow(bool show);
+    /// The notices have come to the front, so their floating bubble can go.
+    void signal_noticesShown();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class ShareKind { None, ServiceCard, Vote, Link };
+    enum class VoteShareMode { Transmit, ShareToFriends };
+
+    explicit DynamicDialog(QWidget* parent = nullptr);
+
+    // DynamicDialog.cpp
+    void initConnections();
+    void connectBridge();
+    FeedWebView* page() const;
+
+    // DynamicDialogStyle.cpp
+    void initStyle();
+    void retranslateTexts();
+    void placeMask();
+    void checkTab(const CPushButtonIconEx* tab);
+    void startLoadingAnimation();
+    void stopLoadingAnimation();
+
+    // DynamicDialogNavigation.cpp
+    /// Loads the page if need be. False when the user has asked for another view during the wait.
+    bool awaitPage();
+    void openMainList(const QString& key);
+    void loadMainList(const QString& key);
+    void openUserOrTopic(const QString& id, PageMode mode, const QString& name);
+    void requestPage(const MomentsView& view, bool first);
+    void restoreView(const QString& key);
+    bool restoreUserOrTopicPage(const QString& id, int mode, const QString& name);
+    bool restoreNoticePage();
+
+    // DynamicDialogHeader.cpp: the native widgets and the page's own header for each kind of view
+    void showFeedFrame(bool backBar, QWidget* header = nullptr);
+    void showMainListFrame(const QString& key);
+    void showNoticeFrame(bool backBar);
+    void showUserOrTopicFrame(const QString& id, int mode, const QString& name);
+    void showUserFrame(const QString& uid, const QString& name);
+    void showTopicFrame(const QString& topicId, const QString& name);
+    void fillTopicHeader(const TopicData& topic, const QString& title, int descriptionLines);
+    static QString topicAvatar(const TopicData& topic);
+
+    // DynamicDialogMarks.cpp
+    void startMomentTimer();
+    void slot_getMomentTimer();
+    void showMark(QLabel*& mark, const QWidget* tab);
+    void hideMark(QLabel* mark);
+
+    // DynamicDialogPublish.cpp
+    void sendPost(const QString& content, bool bMoment, const QString& shareType);
+    void slot_timeout();
+
+    // DynamicDialogPopups.cpp
+    void closePickers();
+    void activatePickers();
+    void closePicturePopup();
+    /// The caret's place on the screen, which is then forgotten.
+    QPoint takeCaretPosition();
+
+    // DynamicDialogVotes.cpp
+    bool hasVoteCard() const;
+    void closeVoteCard();
+    void slot_deleteVote();
+    void slot_removeVoteFinished(bool ok, const QString& voteId);
+    void slot_getVoteStatusFinished(int nStatus, const QString& strVoteId);
+
+    // DynamicDialogMedia.cpp
+    void slot_downSelfPic(const HttpResponseData& data);
+
+    // DynamicDialogMenus.cpp
+    void createMenus();
+    void slot_refreashMenuClick();
+    void slot_voteMenuClick(const QAction* action);
+
+    std::unique_ptr<Ui::DynamicDialog> m_ui;
+    MessageObject* m_bridge;
+    PersonCardHover* m_personCard = nullptr;
+    QWidget* m_mask = nullptr;
+    bool m_showsNoAuthority = false;
+
+    QString m_pageKey;
+    QString m_mainListKey; ///< Whose items the page's main list holds.
+    int m_navigationCount = 0;
+    bool m_moreMayFollow = false;
+    bool m_initPending = false;
+
+    QTimer* m_momentTimer;
+    QLabel* m_momentsMark = nullptr;
+    QLabel* m_squareMark = nullptr;
+
+    QTimer* m_repeatPostTimer;
+    QString m_lastPost;
+    bool m_publishedFromMoment = false; ///< The last post came from the composer "moment", not a topic page's input.
+    bool m_blocked = false;
+    ShareKind m_pendingShare = ShareKind::None;
+    ServiceCardData m_serviceCard;
+    VoteShareData m_voteShare;
+    LinkShareData m_linkShare;
+
+    QString m_inputPosX;
+    QString m_inputPosY;
+    QPointer<FriendSelect> m_friendSelect;
+    QPointer<NewTopicSelect> m_topicSelect;
+    QPointer<ImageUpload> m_imageUpload;
+
+    VoteWidget* m_voteCard = nullptr;
+    QPoint m_voteCardPosition;
+    VoteShareData m_attachedVote;
+    VoteShareData m_menuVote;
+    VoteShareMode m_voteShareMode = VoteShareMode::Transmit;
+
+    PageMenus* m_menus = nullptr;
+    QMenu* m_reportMenu = nullptr;
+    QMenu* m_voteMenu = nullptr;
+    QMenu* m_videoMenu = nullptr;
+    QAction* m_transmitVote = nullptr;
+    QAction* m_shareVote = nullptr;
+    QAction* m_favoriteText = nullptr;
+    QString m_contextItem; ///< The post under the last menu, perhaps with a prefix of the page's element ids.
+
+    CVideoWindow* m_videoWindow = nullptr;
+};
