@@ -37,7 +37,7 @@ FormReply readReply(QNetworkReply& source, const CallPolicy& policy)
         return reply;
     }
 
-    reply.status = source.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply.status = statusOf(source);
     reply.error = source.error();
     reply.errorString = Address::errorWithoutCredentials(source);
     reply.headers = source.rawHeaderPairs();

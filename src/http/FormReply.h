@@ -5,6 +5,12 @@
 
 #include <QNetworkReply>
 
+/// HttpStatus::None until the head of the reply has arrived.
+inline int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
 struct FormReply
 {
     /// Empty when there is no such header.

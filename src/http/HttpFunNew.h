@@ -3,8 +3,22 @@
 
 #include "data/HttpRequestInfo.h"
 #include "data/HttpResponseData.h"
+#include "http/MonitorLog/MonitorCustomRecord.h"
 
 #include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class DownloadFile;
+class Form;
+class FormCall;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class QUrl;
+struct CallPolicy;
+struct FormReply;
 
 /// Create it, connect, call httpRequest() and keep no plain pointer to it. An expired login ends it without a
 /// result, and so does cancelling anything but a running upload.
@@ -20,6 +34,9 @@ public:
     void httpRequest(const HttpRequestInfo& request);
     void cancel();
 
+    /// How long the file service keeps an upload of this kind: "temporary" or "permanent".
+    static QString fileTypeOf(int requestType);
+
 public slots:
     /// Cancels when the id is this transfer's.
     void slot_CancelFileTransfer(const QString& strID);
@@ -28,4 +45,66 @@ signals:
     /// The error text is empty on success.
     void signal_httpRequestFinished(const HttpResponseData& data);
     void signal_httpProgress(const QString& id, qlonglong done, qlonglong total);
+
+private:
+    using ReplySlot = void (CHttpFunNew::*)(FormReply&);
+
+    // The form request, and what all stages share.
+    void call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot);
+    void slot_sendSecondRequest(FormReply& reply);
+    void startSecondStage(const HttpResponseData& answer, const FormReply& reply);
+    void failWithServiceMessage(const FormReply& reply, HttpResponseData result = {});
+    void failWithoutAddress();
+    QNetworkAccessManager* networkManager();
+    void startTransfer(QNetworkReply* reply);
+    QNetworkReply* endTransfer();
+    void slot_httpProgress(qlonglong done, qlonglong total);
+    void slot_SecondReplyDisconnect();
+    void fail(const QString& errorText, const QString& statusText = {}, HttpResponseData result = {});
+    void report(HttpResponseData result);
+
+    // Uploads.
+    void httpUpload(const HttpResponseData& answer);
+    void slot_uploadFinished();
+    void readBrimoUpload(const QString& body);
+    void postBrimoCallback();
+    void slot_brimoCallbackFinished(FormReply& reply);
+    void finishUpload();
+    void reportUpload(const QString& fileId, const QString& sizeText, HttpResponseData result = {});
+    void failUpload(const QString& errorText);
+    void failWithoutObjectId(const QString& body);
+
+    // The calls that follow an upload.
+    void queryObjectID();
+    void slot_QueryObjectID(FormReply& reply);
+    void ShareMucFile();
+    void slot_ShareMucFileFinish(FormReply& reply);
+    void saveToCloud();
+    void slot_SaveToCloudFinish(FormReply& reply);
+
+    // Downloads.
+    void httpDownload(const QUrl& address);
+    bool openDownloadFile();
+    void checkRangeAnswer();
+    void slot_readyRead();
+    void writeDownloadData(const QByteArray& data);
+    void slot_downloadFinished();
+    void reportDownload(const QString& finalPath);
+    void retryOrFail(const QString& errorText, int status);
+
+    HttpRequestInfo m_request;
+    QPointer<QNetworkAccessManager> m_networkManager;
+    QPointer<FormCall> m_call;
+    QPointer<QNetworkReply> m_transferReply;
+    QTimer* const m_transferTimer; ///< Runs out when a transfer stops moving bytes.
+    MonitorCustomRecord m_customRecord;
+    bool m_cancelled = false;
+
+    bool m_isBrimo = false;
+    QString m_requestId;
+    QString m_storageObjectId;
+
+    std::unique_ptr<DownloadFile> m_downloadFile;
+    QString m_localResultPath;
+    int m_attempt = 1;
 };

@@ -150,7 +150,7 @@ void CHttpSession::replyFinished()
     }
 
     LoginCookies::takeFrom(*networkAccessManager()->cookieJar(), m_reply->url());
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = statusOf(*m_reply);
     if (followRedirect(status))
         return;
     if (status != HttpStatus::Found)

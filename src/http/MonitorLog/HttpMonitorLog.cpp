@@ -40,7 +40,7 @@ void HttpMonitorLog::upload(const QString& url, const QString& logData, const QS
 
 void HttpMonitorLog::slot_uploadFinished()
 {
-    finish(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == HttpStatus::Ok);
+    finish(statusOf(*m_reply) == HttpStatus::Ok);
 }
 
 void HttpMonitorLog::slot_uploadTimeout()
