@@ -48,9 +48,7 @@ void buildBubbleInset(const QString& widths, const QString& borderWidths, QStrin
 
 QString SysUIData::toRgbText(const QString& color)
 {
-    const QString hex = QString(color).remove(u'#');
-    const auto decimal = [](const QString& digits) { return QString::number(digits.toInt(nullptr, 16)); };
-    return decimal(hex.left(2)) + u',' + decimal(hex.mid(2, 2)) + u',' + decimal(hex.right(2));
+    return CommonFun::colorToRgbText(color);
 }
 
 QColor SysUIData::toColor(const QString& hex)
