@@ -52,6 +52,9 @@ public:
 private:
     CEmoticonManager();
 
+    /// Moves the text up to and including its first shortcut from rest to html. True when nothing is left.
+    bool replaceFirstShortcut(QStringView& rest, QString& html) const;
+
     QString m_userFolder;
     QMap<QString, QList<EmoData>> m_groups;
     QMap<QString, QString> m_imageByShortcut;
