@@ -1,11 +1,12 @@
 // The one rule that turns a photo name from the server into the picture to draw.
 #pragma once
 
+#include "common/Constants.h"
+
 #include <QString>
 
 struct Avatar
 {
-    static constexpr char defaultPerson[] = "Resources/images/FriendDetail/defaultHead.png";
     static constexpr char defaultService[] = "Resources/images/FriendDetail/ic_portrait_server_90.png";
     static constexpr char defaultCustomer[] = "Resources/images/CommonCtrls/kvim_customer.png";
 
@@ -13,7 +14,7 @@ struct Avatar
 
     /// Prefers a picture that ships with the client to one in the user's head-image folder, which need not exist yet.
     /// A name that is empty or could leave its folder gives the default picture.
-    static Avatar resolve(const QString& photoName, const QString& defaultPicture = defaultPerson);
+    static Avatar resolve(const QString& photoName, const QString& defaultPicture = defaultHeadImage);
 
     bool isSystemAvatar() const { return source != Source::Downloaded; }
 

@@ -8,7 +8,7 @@ void VcardInfo::setPhotoName(const QString& photoName)
 {
     // The host also makes cards for service accounts.
     const bool isService = photoName == Avatar::defaultService;
-    const Avatar avatar = Avatar::resolve(photoName, isService ? Avatar::defaultService : Avatar::defaultPerson);
+    const Avatar avatar = Avatar::resolve(photoName, isService ? photoName : defaultHeadImage);
     m_photoName = avatar.source == Avatar::Source::Default ? avatar.path : photoName;
     m_avatarPath = avatar.path;
     m_systemAvatar = avatar.isSystemAvatar();
