@@ -36,6 +36,7 @@ constexpr Host administration{"admin.murmel.invalid"};
 constexpr Host plainAdministration{administration.name, "http"};
 constexpr Host storage{"storage.murmel.invalid:80"};
 constexpr Host verificationCode{"verify.murmel.invalid"};
+constexpr Host mapService{"map.murmel.invalid", "http"};
 constexpr Host internalSignOn{"signon.internal.murmel.invalid"};
 constexpr Host internalService{"service.internal.murmel.invalid"};
 constexpr Host internalPassport{"passport.internal.murmel.invalid"};
