@@ -4,9 +4,6 @@
 #include <QFont>
 #include <QString>
 
-/// True under "ThemeGreen" and "ThemeGrey".
-bool isBuiltInSkin();
-
 /// The palette's green under a built-in skin, else the skin's own colour.
 QString accentColor();
 

@@ -24,7 +24,7 @@ public:
 
     void addWidget(QWidget* widget);
     void removeWidget(QWidget* widget);
-    bool hasWidget(const QWidget* widget) const;
+    bool hasWidget(QWidget* widget) const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
