@@ -24,6 +24,7 @@ std::optional<JsonNode> JsonNode::parse(const QString& text)
     }
     JsonNode node;
     node.m_value = std::move(root);
+    node.m_wrongType = std::make_shared<bool>(false);
     return node;
 }
 
@@ -41,13 +42,13 @@ std::optional<JsonNode> JsonNode::parseRecord(const QString& text)
 
 JsonNode JsonNode::operator[](const char* key) const
 {
-    return isObject() ? child(value().find(key, key + std::strlen(key))) : JsonNode();
+    return expect(isObject()) ? child(value().find(key, key + std::strlen(key))) : JsonNode();
 }
 
 QVector<JsonNode> JsonNode::elements() const
 {
     QVector<JsonNode> result;
-    if (isArray()) {
+    if (expect(isArray())) {
         for (const Json::Value& element : value())
             result.append(child(&element));
     }
@@ -101,7 +102,7 @@ bool JsonNode::isInt64() const
 
 QString JsonNode::toText() const
 {
-    return isString() || isNumber() || isBool() ? QString::fromStdString(value().asString()) : QString();
+    return expect(isString() || isNumber() || isBool()) ? QString::fromStdString(value().asString()) : QString();
 }
 
 QString JsonNode::toHtmlEscapedText() const
@@ -112,7 +113,7 @@ QString JsonNode::toHtmlEscapedText() const
 int JsonNode::toInt() const
 {
     const qint64 number = toInt64();
-    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
+    return expect(std::in_range<int>(number)) ? static_cast<int>(number) : 0;
 }
 
 qint64 JsonNode::toInt64() const
@@ -122,17 +123,17 @@ qint64 JsonNode::toInt64() const
 
     constexpr double limit = -static_cast<double>(std::numeric_limits<qint64>::min());
     const double real = toDouble();
-    return qAbs(real) < limit ? static_cast<qint64>(real) : 0;
+    return expect(qAbs(real) < limit) ? static_cast<qint64>(real) : 0;
 }
 
 double JsonNode::toDouble() const
 {
-    return isNumber() || isBool() ? value().asDouble() : 0.0;
+    return expect(isNumber() || isBool()) ? value().asDouble() : 0.0;
 }
 
 bool JsonNode::toBool() const
 {
-    return (isNumber() || isBool()) && value().asBool();
+    return expect(isNumber() || isBool()) && value().asBool();
 }
 
 QString JsonNode::toNumberText() const
@@ -145,9 +146,17 @@ QString JsonNode::toStyledJson() const
     return styledJson(value());
 }
 
+bool JsonNode::expect(bool fits) const
+{
+    if (!fits && m_wrongType && !isNull())
+        *m_wrongType = true;
+    return fits;
+}
+
 JsonNode JsonNode::child(const Json::Value* value) const
 {
     JsonNode node;
+    node.m_wrongType = m_wrongType;
     node.m_value = {m_value, value}; // shares the ownership of the whole document
     return node;
 }

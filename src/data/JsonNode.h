@@ -59,9 +59,15 @@ public:
     /// The value written back as indented JSON.
     QString toStyledJson() const;
 
+    /// Whether any value of the document, null apart, has so far been read as something that it cannot be.
+    bool hadWrongType() const { return m_wrongType && *m_wrongType; }
+
 private:
+    /// Returns whether the value fits, and remembers when it does not.
+    bool expect(bool fits) const;
     JsonNode child(const Json::Value* value) const;
     const Json::Value& value() const;
 
     std::shared_ptr<const Json::Value> m_value;
+    std::shared_ptr<bool> m_wrongType;
 };

@@ -1,0 +1,3 @@
+#include "api/FeedSignals.h"
+
+#include "moc_FeedSignals.cpp"

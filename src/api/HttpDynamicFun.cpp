@@ -1,0 +1,44 @@
+#include "api/HttpDynamicFun.h"
+
+#include "api/ServiceReply.h"
+#include "http/FormCall.h"
+
+HttpDynamicFun::HttpDynamicFun(QObject* parent)
+    : FeedSignals(parent)
+{
+}
+
+void HttpDynamicFun::post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait)
+{
+    m_sendReqType = nSendReqType;
+
+    CallPolicy policy{.monitored = trait != Unmonitored, .refreshesLogin = true};
+    if (trait == NamesClientType)
+        policy.headers = {{"clientType", "WINDOWS"}};
+
+    auto* call = new FormCall(policy, std::bind_front(&HttpDynamicFun::dispatch, this, slot, trait), this);
+    connect(call, &FormCall::ended, this, &QObject::deleteLater);
+    call->post(url, form);
+}
+
+void HttpDynamicFun::dispatch(ReplySlot slot, Trait trait, FormReply& formReply)
+{
+    if (formReply.status == HttpStatus::NoAuthority) {
+        emit signal_UserAuthorityError(QString::number(formReply.status));
+        return;
+    }
+
+    const ServiceReply reply(formReply, ServiceReply::MissingCode::IsUnreadable);
+    const int refusal = reply.refusalOr(FeedCode::Success);
+    if (trait == Blockable && refusal == FeedCode::Blocked) {
+        emit signal_inblack(m_sendReqType);
+        return;
+    }
+
+    const bool isWelcome = refusal == FeedCode::Success || (trait == Deleting && refusal == FeedCode::PostDeleted);
+    if (!isWelcome && trait != RefusalsUnrecorded)
+        formReply.noteRefusal(refusal);
+    (this->*slot)(reply);
+}
+
+#include "moc_HttpDynamicFun.cpp"
