@@ -10,7 +10,5 @@ if [[ $# -gt 0 && $1 != -* ]]; then
     shift
 fi
 
-tools/install-packages.sh
-cmake --preset "$preset" --log-level=WARNING >/dev/null
-cmake --build --preset "$preset"
+tools/build.sh "$preset"
 ctest --preset "$preset" --parallel "$(nproc)" "$@"

@@ -86,6 +86,12 @@ std::tuple<Fields...> readPayload(const QByteArray& payload)
     return fields;
 }
 
+template <typename Value>
+Value valueIn(const QByteArray& payload)
+{
+    return std::get<0>(readPayload<Value>(payload));
+}
+
 /// An object crosses as its address, which is good only while the event is handled. 0 means no object.
 inline qint64 addressOf(const void* object)
 {
@@ -96,4 +102,11 @@ template <typename Object>
 Object* objectAt(qint64 address)
 {
     return reinterpret_cast<Object*>(address); // NOLINT(performance-no-int-to-ptr)
+}
+
+/// The object whose address a payload begins with, or null.
+template <typename Object>
+Object* objectIn(const QByteArray& payload)
+{
+    return objectAt<Object>(valueIn<qint64>(payload));
 }

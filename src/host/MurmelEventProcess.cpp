@@ -27,16 +27,10 @@ void post(HostRequest code, const QString& receiver, const QByteArray& payload =
     HostChannel::deliver(new BaseEvent(int(code), payload, receiver, sender, ownedObjects, true, true));
 }
 
-template <typename Value>
-Value valueIn(const QByteArray& answer)
-{
-    return std::get<0>(readPayload<Value>(answer));
-}
-
 template <typename Record>
 Record recordIn(const QByteArray& answer)
 {
-    const auto* record = objectAt<const Record>(valueIn<qint64>(answer));
+    const auto* record = objectIn<const Record>(answer);
     return record ? *record : Record();
 }
 

@@ -1,6 +1,7 @@
 #include "common/log/CLogManger.h"
 #include "common/log/CustomLog.h"
 #include "common/log/Log.h"
+#include "support/Files.h"
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
@@ -8,19 +9,6 @@
 #include <QScopeGuard>
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QByteArray withoutTimes(const QByteArray& log)
 {
@@ -47,7 +35,7 @@ private slots:
             log.write(0, "%4", "%1 %3");
             log.write(-1, "a:3", "dropped");
         }
-        QCOMPARE(withoutTimes(contentOf(path())), "earlier\r\n[INFO][a:1]: 你好\r\n[][%4]: %1 %3\r\n");
+        QCOMPARE(withoutTimes(readFile(path())), "earlier\r\n[INFO][a:1]: 你好\r\n[][%4]: %1 %3\r\n");
     }
 
     void rotationKeepsTenBackupsNewestFirst()
@@ -58,13 +46,13 @@ private slots:
             log.write(LogLevel::Info, QString("record:%1").arg(record), fullFile);
 
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 11);
-        QVERIFY(contentOf(path(".1")).contains("[record:12]"));
-        QVERIFY(contentOf(path(".10")).contains("[record:3]"));
-        QCOMPARE(contentOf(path()), "");
+        QVERIFY(readFile(path(".1")).contains("[record:12]"));
+        QVERIFY(readFile(path(".10")).contains("[record:3]"));
+        QCOMPARE(readFile(path()), "");
 
         log.write(LogLevel::Info, "a:1", "x");
         log.clear();
-        QCOMPARE(contentOf(path()), "");
+        QCOMPARE(readFile(path()), "");
         QVERIFY(QFile::exists(path(".1")));
     }
 
@@ -77,8 +65,8 @@ private slots:
         QVERIFY(QFile::remove(path()));
         log.rotate();
 
-        QCOMPARE(contentOf(path(".1")), "one");
-        QCOMPARE(contentOf(path(".2")), "two");
+        QCOMPARE(readFile(path(".1")), "one");
+        QCOMPARE(readFile(path(".2")), "two");
         QVERIFY(QFile::exists(path()));
     }
 
@@ -89,7 +77,7 @@ private slots:
         log.setMaxFileSizeKB(1);
         log.write(LogLevel::Info, "a:1", fullFile);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{log.fileName()});
-        QCOMPARE(contentOf(path()), "");
+        QCOMPARE(readFile(path()), "");
     }
 
     void threadWritesInOrderAndEndsWhenStoppedIdle()
@@ -105,7 +93,7 @@ private slots:
         }
         const auto written = [&] {
             log.flush();
-            return withoutTimes(contentOf(path()));
+            return withoutTimes(readFile(path()));
         };
         QTRY_COMPARE_WITH_TIMEOUT(written(), expected, 30'000);
 
@@ -142,7 +130,6 @@ private slots:
         const auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
         QDir::setCurrent(m_folder->path());
         QCOMPARE(customLogHeader(), "");
-        QDir().mkpath("Resources/CustomLog");
         writeFile("Resources/CustomLog/LogTemplate.txt", R"(%1-%2 "%8" %9)");
 
         QCOMPARE(formatCustomLogRecord("%9", "42", "", "", "", "", "", "a\"b\nc", "z"), R"(%9-42 "a""b\nc" z)");

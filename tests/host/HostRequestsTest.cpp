@@ -181,7 +181,7 @@ private slots:
     {
         QString received;
         TestHost::instance().handle(HostRequest::SendVoteStatus, [&](const QByteArray& payload) {
-            received = objectAt<VoteStatusData>(std::get<0>(readPayload<qint64>(payload)))->getVoteId();
+            received = objectIn<VoteStatusData>(payload)->getVoteId();
             return QByteArray();
         });
         const QString events = eventsOf([] {

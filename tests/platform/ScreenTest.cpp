@@ -11,6 +11,12 @@ private slots:
     {
         QCOMPARE(platform::desktopLogicalDpi(), qEnvironmentVariableIntValue("QT_FONT_DPI"));
     }
+
+    void interfaceFontFallsBackOnSimplifiedChinese()
+    {
+        for (const char* family : {"Microsoft YaHei", "Microsoft Yahei", "微软雅黑"})
+            QCOMPARE(QFontInfo(QFont(family)).family(), "Noto Sans CJK SC");
+    }
 };
 
 MURMEL_TEST_MAIN(ScreenTest)
