@@ -1,9 +1,13 @@
 // All stand-in services on one server.
 #pragma once
 
+#include "services/Company.h"
 #include "services/FileService.h"
 #include "services/MonitorService.h"
 #include "services/Server.h"
+#include "services/social/FavoriteService.h"
+#include "services/social/FeedService.h"
+#include "services/social/VoteService.h"
 
 namespace standin {
 
@@ -16,6 +20,10 @@ struct Services
     Server server;
     FileService files{server};
     MonitorService monitor{server};
+    Company company;
+    FeedService feed{server, company, files};
+    VoteService votes{server, company};
+    FavoriteService favorites{server, company};
 };
 
 } // namespace standin
