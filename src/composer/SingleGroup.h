@@ -1,0 +1,33 @@
+// One row of the friend picker's group list, with a check box that chooses the whole group.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SingleGroup;
+}
+
+class SingleGroup : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SingleGroup(QWidget* parent, const QString& groupName);
+    ~SingleGroup() override;
+
+    QString getGroupName() const { return m_groupName; }
+    void setGroupName(const QString& groupName);
+    /// Takes the look of the check box from the current skin.
+    void initStyle();
+
+signals:
+    void signal_selectAllByGroup(const QString& groupName, bool select);
+
+private:
+    void slot_checkBtnClicked();
+
+    std::unique_ptr<Ui::SingleGroup> m_ui;
+    QString m_groupName;
+};
