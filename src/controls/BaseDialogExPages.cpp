@@ -154,6 +154,8 @@ void BaseDialogEx::fillPromptPage()
     label->ensurePolished();
     const bool wrapped = CommonFun::fitTextToWidget(m_content, label, &m_content, noLineLimit);
     label->setText(m_content);
+    // Lines of Chinese drawn in a fallback font are higher than the label's own font says.
+    label->setFixedHeight(qMax(label->height(), label->heightForWidth(label->width())));
     label->setAlignment(Qt::AlignTop | (wrapped ? Qt::AlignLeft : Qt::AlignHCenter));
     label->move(dpiScale(promptPosition.x()), dpiScale(promptPosition.y()));
 }

@@ -1,9 +1,11 @@
 #include "controls/LineEditWrapper.h"
 
+#include "common/Palette.h"
 #include "controls/LengthLimiter.h"
 #include "controls/Skin.h"
 
 #include <QEvent>
+#include <QStyle>
 
 LineEditWrapper::LineEditWrapper(QWidget* parent)
     : QWidget(parent)
@@ -19,7 +21,11 @@ void LineEditWrapper::wrap(QLineEdit* edit)
     edit->installEventFilter(this);
     applyStyle();
 
-    connect(m_limiter, &LengthLimiter::signal_textChanged, this, [this] { slot_TextChanged(m_edit->text()); });
+    connect(m_limiter, &LengthLimiter::signal_textChanged, this, [this] {
+        // The sheet's rule for an empty field is only matched on a polish.
+        m_edit->style()->polish(m_edit);
+        slot_TextChanged(m_edit->text());
+    });
     connect(edit, &QLineEdit::cursorPositionChanged, this, &LineEditWrapper::cursorPositionChanged);
 }
 
@@ -46,7 +52,9 @@ void LineEditWrapper::setPasswordMode()
 
 void LineEditWrapper::applyStyle()
 {
-    m_edit->setStyleSheet(textFieldStyleSheet("QLineEdit#lineEdit"));
+    // A sheet's text colour goes to the placeholder too, which would then pass for typed text.
+    const QString placeholderRule = QStringLiteral("QLineEdit#lineEdit[text=''] { color: %1; }").arg(colorHintGrey);
+    m_edit->setStyleSheet(textFieldStyleSheet("QLineEdit#lineEdit") + placeholderRule);
 }
 
 bool LineEditWrapper::eventFilter(QObject* watched, QEvent* event)
