@@ -37,8 +37,10 @@ ComboboxEx::ComboboxEx(QWidget* parent)
 
 ComboboxEx::~ComboboxEx()
 {
-    // The field outlives the members, and reports the end of editing when it loses the focus.
+    // Field and list still send events while they are destroyed, when the members are gone.
     m_ui->lineEdit->disconnect(this);
+    m_ui->lineEdit->removeEventFilter(this);
+    m_listView->removeEventFilter(this);
 }
 
 void ComboboxEx::setUpList()
@@ -177,6 +179,9 @@ void ComboboxEx::filterListEvent(const QEvent& event)
         m_listView->hide();
     } else if (event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape) {
         m_listView->hide();
+    } else if (event.type() == QEvent::Hide && m_currentRow >= 0) {
+        // Arrow keys move the list's current row, which must not stay apart from the row that is shown.
+        m_listView->setCurrentIndex(indexOf(m_currentRow));
     }
 }
 

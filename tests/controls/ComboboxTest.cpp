@@ -30,7 +30,7 @@ private slots:
         connect(m_box.get(), &ComboboxEx::signal_pressEditArea,
                 [this](int row, const QString& text) { m_signals << QString("edit %1 %2").arg(row).arg(text); });
         connect(m_box.get(), &ComboboxEx::signal_pressThrowArea, note("discard"));
-        m_box->show();
+        QVERIFY(showAndActivate(*m_box));
     }
 
     void cleanup() { m_box.reset(); }
@@ -71,6 +71,16 @@ private slots:
         QVERIFY(opensFromField());
         QTest::mousePress(m_box->view(), Qt::LeftButton, {}, {5, -10});
         QVERIFY(!m_box->view()->isVisible());
+    }
+
+    void leavingTheListKeepsTheRowThatIsShown()
+    {
+        m_box->addItems({"week", "month"});
+        m_box->setCurrentIndex(0);
+        QVERIFY(opensFromField());
+        QTest::keyClick(m_box->view(), Qt::Key_Down);
+        QTest::keyClick(m_box->view(), Qt::Key_Escape);
+        QCOMPARE(m_box->currentIndex(), 0);
     }
 
     void rowsCanBeChangedAndFound()
