@@ -8,6 +8,9 @@
 /// could lead out of its folder.
 namespace FeedFiles {
 
+/// A thumbnail fits into a square of this many pixels.
+constexpr int thumbnailSide = 256;
+
 // The folders below the user's data folder; each ends with "/".
 QString pictureFolder();     ///< Post and topic pictures.
 QString cardPictureFolder(); ///< Pictures of service and link cards.

@@ -20,7 +20,6 @@ const QString noticeItem = QStringLiteral("<img style='margin-top:5px;margin-rig
                                           "src='@SRC@' onload=\"javascript:loadNoticePic(this);\"/>");
 const QString loadingPicture = QStringLiteral("./images/loading.gif");
 
-constexpr double thumbnailSide = 256;
 constexpr QSizeF smallestShownSize(36, 50);
 constexpr int longPictureMinimumHeight = 800;
 constexpr int longPictureMinimumRatio = 3;
@@ -33,7 +32,8 @@ bool isLongPicture(QSize size)
 
 QSizeF expectedThumbnailSize(QSize size)
 {
-    return QSizeF(size) / std::max({1.0, size.width() / thumbnailSide, size.height() / thumbnailSide});
+    const double longerSide = std::max(size.width(), size.height());
+    return QSizeF(size) / std::max(1.0, longerSide / FeedFiles::thumbnailSide);
 }
 
 void setShownSize(TemplateValues& values, QSizeF size)

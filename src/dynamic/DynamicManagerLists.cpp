@@ -1,0 +1,232 @@
+#include "dynamic/DynamicManager.h"
+
+#include "api/HttpMgr.h"
+#include "common/CommonFun.h"
+#include "dynamic/DynamicDialog.h"
+#include "dynamic/MomentsKey.h"
+#include "feed/CommentValues.h"
+#include "feed/FeedRequests.h"
+#include "host/MurmelEventProcess.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Sent in place of the feed's kind, so that the periodic check and a timeline request can be under way together.
+constexpr int newPostsCheck = 2;
+
+QString keyOfPosts(const QString& id, int reqType)
+{
+    return reqType == DynamicRequestData::TopicPageType ? MomentsKey::topic(id) : MomentsKey::user(id);
+}
+
+/// The page shows its empty or failure text, unless the list was being continued after lastId.
+void endLoad(bool success, const QString& lastId)
+{
+    DynamicDialog::instance()->appendMessage({}, {}, success, lastId, false);
+}
+
+} // namespace
+
+void DynamicManager::requestTimeline(bool refresh, int count, bool autoRefresh)
+{
+    const int kind = refresh && autoRefresh ? newPostsCheck : SendReqType::Moments;
+    HttpMgr::instance()->getHomeTimeline(openList(MomentsKey::timeline, refresh, count), autoRefresh, kind);
+}
+
+void DynamicManager::requestSquare(bool refresh, int count, bool /*autoRefresh*/)
+{
+    HttpMgr::instance()->getSquareList(openList(MomentsKey::square, refresh, count), false, SendReqType::Moments);
+}
+
+DynamicRequestData DynamicManager::openList(const QString& key, bool refresh, int count)
+{
+    // Asking for a single post is a look at what is new, not a change of view.
+    if (count != 1)
+        m_pageKey = key;
+    return FeedRequests::list(refresh ? QString() : m_paging.lastStatusIds.value(m_pageKey), count);
+}
+
+void DynamicManager::requestHotDynamics(bool first)
+{
+    m_pageKey = MomentsKey::hot;
+    if (first)
+        m_hotPage = 1;
+    HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_hotPage), SendReqType::Moments);
+}
+
+void DynamicManager::requestPageDynamics(const QString& id, int reqType)
+{
+    m_pageKey = keyOfPosts(id, reqType);
+    HttpMgr::instance()->getDynamic(FeedRequests::postsOf(id, reqType, m_paging.lastStatusIds.value(m_pageKey)),
+                                    SendReqType::Moments);
+}
+
+void DynamicManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
+{
+    m_pageKey = MomentsKey::detail(statusId, statusUid);
+    HttpMgr::instance()->getDynamicById(FeedRequests::postById(statusId, statusUid, count), SendReqType::Moments);
+}
+
+void DynamicManager::requestNotices(bool refresh)
+{
+    m_pageKey = MomentsKey::notices;
+    if (refresh) {
+        m_lastNoticeId.clear();
+        m_paging.noticesReceived = 0;
+    }
+    const bool lastPageWasShort = m_paging.noticesReceived % feedPageSize != 0;
+    if (lastPageWasShort)
+        endLoad(true, m_lastNoticeId);
+    else
+        HttpMgr::instance()->getNoticeContent(FeedRequests::list(m_lastNoticeId), SendReqType::Moments);
+}
+
+void DynamicManager::clearNotice()
+{
+    if (m_unreadNoticeCount != 0)
+        HttpMgr::instance()->clearNotice({}, SendReqType::Moments);
+}
+
+void DynamicManager::noticeListFinished(bool finished)
+{
+    DynamicDialog::instance()->appendNoticeFinished(finished);
+}
+
+void DynamicManager::requestComments(const QString& id, const QString& statusId, const QString& ownerUid,
+                                     const QString& count)
+{
+    m_paging.comments.noteTotal(id, count.toInt());
+    m_paging.awaitedComments.insert(id);
+    HttpMgr::instance()->getCommentContent(FeedRequests::comments(id, statusId, ownerUid, m_paging.comments.lastId(id)),
+                                           SendReqType::Moments);
+}
+
+bool DynamicManager::isAwaited(int feedKind, const QString& key) const
+{
+    return feedKind == SendReqType::Moments && key == m_pageKey;
+}
+
+void DynamicManager::showPosts(bool success, const QList<DynamicResponseData>& posts)
+{
+    if (!success || posts.isEmpty()) {
+        endLoad(success, m_paging.lastStatusIds.value(m_pageKey));
+        return;
+    }
+    m_paging.lastStatusIds.insert(m_pageKey, posts.last().getStatusId());
+    for (const DynamicResponseData& post : posts)
+        renderDynamicHtml(post, false, false);
+}
+
+void DynamicManager::slot_getHomeTimelineFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
+{
+    if (feedKind == newPostsCheck && success)
+        checkForNewPosts(posts);
+    else if (isAwaited(feedKind, MomentsKey::timeline))
+        showPosts(success, posts);
+}
+
+void DynamicManager::checkForNewPosts(const QList<DynamicResponseData>& posts)
+{
+    if (posts.isEmpty())
+        return;
+    const QString newestId = posts.first().getStatusId();
+    const QString knownId = std::exchange(m_newestTimelineId, newestId);
+    if (!knownId.isEmpty() && knownId != newestId)
+        DynamicDialog::instance()->showUnreadMark();
+}
+
+void DynamicManager::slot_getSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
+{
+    if (!isAwaited(feedKind, MomentsKey::square))
+        return;
+
+    const auto latest = std::find_if_not(posts.cbegin(), posts.cend(), std::mem_fn(&DynamicResponseData::getIsSticky));
+    if (latest != posts.cend())
+        CommonFun::setLatestStatusId(latest->getStatusId().toInt());
+    showPosts(success, posts);
+    if (success)
+        DynamicDialog::instance()->showPendingShare();
+}
+
+void DynamicManager::slot_getHotStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts)
+{
+    if (!isAwaited(feedKind, MomentsKey::hot))
+        return;
+    if (success && !posts.isEmpty())
+        ++m_hotPage;
+    showPosts(success, posts);
+}
+
+void DynamicManager::slot_getDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
+                                         int feedKind, const QList<DynamicResponseData>& posts, const TopicData& topic)
+{
+    if (!isAwaited(feedKind, keyOfPosts(id, reqType)))
+        return;
+    if (success && reqType == DynamicRequestData::TopicPageType) {
+        m_topics.store(id, topic);
+        DynamicDialog::instance()->showTopicHeader(topic);
+    }
+    showPosts(success, posts);
+}
+
+void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post)
+{
+    const QString statusId = post.getStatusId();
+    if (feedKind != SendReqType::Moments || !m_pageKey.startsWith(MomentsKey::detail(statusId, {})))
+        return;
+    if (!success) {
+        endLoad(false, {});
+        return;
+    }
+
+    renderDynamicHtml(post, false, true);
+    renderCommentHtml(statusId, statusId, post.getUid(), post.getCommentDynamicList(), false, true);
+    m_paging.comments.noteDetail(post);
+    DynamicDialog::instance()->showMoreCommentBtn(statusId, false);
+    DynamicDialog::instance()->showDynamicDetailBtn(statusId, false);
+}
+
+void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
+{
+    if (feedKind == SendReqType::Moments && success) {
+        setNoticeCount(0, {});
+        MurmelEventProcess::sendUnreadCount(0);
+    }
+    if (!isAwaited(feedKind, MomentsKey::notices))
+        return;
+    if (notices.isEmpty()) {
+        endLoad(success, m_lastNoticeId);
+        return;
+    }
+
+    m_paging.noticesReceived += notices.size();
+    m_lastNoticeId = notices.last().getNoticeId();
+    for (const DynamicResponseData& notice : notices)
+        renderNoticeHtml(notice);
+    noticeListFinished(true);
+}
+
+void DynamicManager::slot_getCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
+                                                const QString& ownerUid, const QList<DynamicResponseData>& comments)
+{
+    // Comments are not awaited once their view has been left, nor twice when the same page was asked for twice.
+    if (feedKind != SendReqType::Moments || !success || !m_paging.awaitedComments.remove(id))
+        return;
+
+    const QList<DynamicResponseData> accepted = m_paging.comments.acceptPage(id, comments);
+    const bool isDetail = m_pageKey.startsWith(MomentsKey::detailPrefix);
+    const bool offersDetail =
+        !isDetail && m_paging.comments.hasMore(id) && m_paging.comments.loadedCount(id) > embeddedCommentsShown;
+    DynamicDialog::instance()->showMoreCommentBtn(id, false);
+    DynamicDialog::instance()->showDynamicDetailBtn(id, offersDetail);
+    renderCommentHtml(id, statusId, ownerUid, accepted, false, isDetail);
+}
+
+void DynamicManager::slot_inblack(int feedKind)
+{
+    if (feedKind != SendReqType::Moments)
+        return;
+    DynamicDialog::instance()->appendMessage({}, {}, false, {}, true);
+    DynamicDialog::instance()->blockPublishing();
+}
