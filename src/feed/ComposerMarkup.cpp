@@ -4,6 +4,8 @@
 #include "feed/HtmlScanner.h"
 #include "feed/PostMarkup.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -42,8 +44,7 @@ public:
 
     void addText(QStringView html)
     {
-        QString text = m_options.sendsReferences ? html.toString().replace(QLatin1String("&nbsp;"), QLatin1String(" "))
-                                                 : decodeReferences(html);
+        QString text = m_options.sendsReferences ? html.toString().split("&nbsp;").join(' ') : decodeReferences(html);
         m_text += text.replace(QChar::Nbsp, ' ');
     }
 

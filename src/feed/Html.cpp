@@ -1,8 +1,10 @@
 #include "feed/Html.h"
 
+#include "feed/HtmlScanner.h"
+
 Html Html::escaped(const QString& text)
 {
-    return trusted(text.toHtmlEscaped().replace('\'', QLatin1String("&#39;")));
+    return trusted(encodeReferences(text, u"&<>\"'"));
 }
 
 Html Html::trusted(QString markup)

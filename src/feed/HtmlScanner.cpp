@@ -180,6 +180,23 @@ qsizetype firstCharacterLength(QStringView text)
     return text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
 }
 
+QString encodeReferences(QStringView text, QStringView characters)
+{
+    static const QHash<QChar, QString> references{
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+
+    // Not QString::replace(), which moves the rest of the text again for every thousand matches.
+    QString encoded;
+    encoded.reserve(int(text.size()));
+    for (const QChar character : text) {
+        if (characters.contains(character))
+            encoded += references.value(character);
+        else
+            encoded += character;
+    }
+    return encoded;
+}
+
 QString decodeReferences(QStringView text)
 {
     QString decoded;

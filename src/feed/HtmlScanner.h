@@ -37,5 +37,8 @@ private:
 /// The length of the first character that a reader would see: a whole character reference or surrogate pair.
 qsizetype firstCharacterLength(QStringView text);
 
+/// Writes those of &, <, >, " and ' that are among the characters as references.
+QString encodeReferences(QStringView text, QStringView characters);
+
 /// Decodes, once, numeric references and the named ones that an editor writes.
 QString decodeReferences(QStringView text);

@@ -21,15 +21,15 @@ struct Piece
 };
 using Pieces = std::vector<Piece>;
 
-/// Every "<" is escaped before the post is cut into pieces.
-QString escapeQuotes(QString text)
+// Every "<" is escaped before the post is cut into pieces, so these two need not.
+QString escapeQuotes(const QString& text)
 {
-    return text.replace('"', QLatin1String("&quot;")).replace('\'', QLatin1String("&#39;"));
+    return encodeReferences(text, u"\"'");
 }
 
 QString escapeField(const QString& field)
 {
-    return escapeQuotes(field).replace('>', QLatin1String("&gt;"));
+    return encodeReferences(field, u"\"'>");
 }
 
 Piece pageLink(const char* host, const MarkupMatch& match, const QString& label, const QString& color)
@@ -108,10 +108,10 @@ void urlsToLinks(Pieces& pieces, const QString& color)
 Html linesToHtml(const QStringList& lines, const FeedOptions& options, const FeedColors& colors)
 {
     Pieces pieces;
-    for (QString line : lines) {
+    for (const QString& line : lines) {
         if (!pieces.empty())
             pieces.push_back({lineBreak, false});
-        pieces.push_back({line.replace('<', QLatin1String("&lt;"))});
+        pieces.push_back({encodeReferences(line, u"<")});
     }
 
     mentionsToLinks(pieces, colors.name);
@@ -144,8 +144,7 @@ Html commentMarkupToHtml(const QString& markup, const FeedOptions& options, cons
 Html withInertLinks(const Html& converted)
 {
     // The post's own quotes are character references, so this can only match an attribute.
-    return Html::trusted(
-        QString(converted.toString()).replace(QLatin1String(" href='dynamic:"), QLatin1String(" unusehref='dynamic:")));
+    return Html::trusted(converted.toString().split(" href='dynamic:").join(" unusehref='dynamic:"));
 }
 
 QString topicNameOf(const QString& markup)
