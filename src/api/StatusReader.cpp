@@ -1,6 +1,7 @@
 #include "api/StatusReader.h"
 
 #include "api/FeedValues.h"
+#include "data/CommentRecord.h"
 #include "data/JsonFields.h"
 
 namespace {
@@ -11,7 +12,6 @@ using FeedValues::text;
 
 constexpr int auditApproved = 1;
 constexpr auto noTopic = "-1";
-constexpr auto noComment = "0";
 
 /// Cards and addresses are written by other users' clients. A bad one stays empty without spoiling the list.
 QString embeddedJson(const JsonNode& node)
@@ -104,23 +104,6 @@ void readBody(Record& record, const JsonNode& status)
     readLocation(record, status);
 }
 
-/// The service names a comment's author "replyUid", and the user whom it answers "uid".
-Record recordOf(const CommentData& comment)
-{
-    Record record;
-    record.setCommentId(comment.getId());
-    record.setComment(comment.getComment());
-    record.setCreateTime(comment.getCreate());
-    record.setUid(comment.getReplyUid());
-    record.setNick(comment.getReplyNick());
-    record.setReplyCMTId(comment.getReplyCMTId());
-    if (comment.getReplyCMTId() != noComment) {
-        record.setReplyUid(comment.getUid());
-        record.setReplyNick(comment.getNick());
-    }
-    return record;
-}
-
 } // namespace
 
 DynamicResponseData readStatus(const JsonNode& status, StatusKeys keys)
@@ -158,7 +141,7 @@ QList<DynamicResponseData> readCommentRecords(const JsonNode& comments)
 {
     QList<Record> records;
     for (const CommentData& comment : readComments(comments))
-        records << recordOf(comment);
+        records << commentRecord(comment);
     return records;
 }
 

@@ -36,8 +36,7 @@ TopicShareData topicCard(const QString& topicId, const TopicData& topic)
     card.setTopicId(topicId);
     card.setTopicName(topic.getTopicName());
     card.setTopicDesc(topic.getTopicDesc());
-    // The photo id gives way to a local path, and to the head photo id, only once the picture is on disk.
-    card.setPhotoId(topic.getHeadPhotoId().isEmpty() ? topic.getPhotoId() : topic.getHeadPhotoId());
+    card.setPhotoId(topic.getHeadPhotoId());
     card.setPartakeNum(QString::number(topic.getPartakeNum()));
     return card;
 }

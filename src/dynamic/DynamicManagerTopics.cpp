@@ -112,9 +112,7 @@ void DynamicManager::slot_getTopicListByIdDone(bool success, const QString& clas
     for (TopicData& topic : topics) {
         const QString topicId = topic.getTopicId();
         if (m_topics.contains(topicId)) {
-            const TopicData known = getTopicData(topicId);
-            topic.setPhotoId(known.getPhotoId());
-            topic.setHeadPhotoId(known.getHeadPhotoId());
+            topic.setPhotoId(getTopicData(topicId).getPhotoId());
             m_topics.store(topicId, topic);
         } else {
             cacheTopic(topic);

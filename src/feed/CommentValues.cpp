@@ -1,6 +1,7 @@
 #include "feed/CommentValues.h"
 
 #include "common/CommonFun.h"
+#include "data/CommentRecord.h"
 #include "feed/FeedDownloads.h"
 #include "feed/People.h"
 #include "feed/PostMarkup.h"
@@ -38,20 +39,8 @@ Html replyHtml(const DynamicResponseData& comment, const FeedColors& colors)
 QList<DynamicResponseData> firstComments(const DynamicResponseData& post)
 {
     QList<DynamicResponseData> comments;
-    for (const CommentData& embedded : post.getCommentDataList().mid(0, embeddedCommentsShown)) {
-        DynamicResponseData comment;
-        comment.setCommentId(embedded.getId());
-        comment.setUid(embedded.getUid());
-        comment.setNick(embedded.getNick());
-        comment.setComment(embedded.getComment());
-        comment.setCreateTime(embedded.getCreate());
-        comment.setReplyCMTId(embedded.getReplyCMTId());
-        if (embedded.getReplyCMTId() != noComment) {
-            comment.setReplyUid(embedded.getReplyUid());
-            comment.setReplyNick(embedded.getReplyNick());
-        }
-        comments.append(comment);
-    }
+    for (const CommentData& embedded : post.getCommentDataList().mid(0, embeddedCommentsShown))
+        comments.append(commentRecord(embedded));
     return comments;
 }
 

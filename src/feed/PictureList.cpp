@@ -84,7 +84,7 @@ Html pictureItemsHtml(const QStringList& pictureIds, const QList<QSize>& sizes, 
             continue;
         const QSize size = sizes.value(index);
         TemplateValues values = pictureValues(pictureIds[index], size, downloads);
-        if (index < sizes.size())
+        if (size.isValid())
             values.number("IMG_WIDTH", size.width()).number("IMG_HEIGHT", size.height());
         values.display("ICONDISPLAY", isLongPicture(size), "inline-block");
         if (isLongPicture(size))

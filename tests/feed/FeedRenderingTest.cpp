@@ -268,6 +268,21 @@ private slots:
         QVERIFY(Feed(forumOptions).comment(comment, "@COMMENT_TIME@").endsWith("年前"));
     }
 
+    void theFirstThreeCommentsAreShownUnderTheirAuthors()
+    {
+        CommentData embedded;
+        embedded.setReplyNick("Author");
+        embedded.setNick("Addressee");
+        embedded.setReplyCMTId("5");
+        DynamicResponseData post = makePost("1");
+        post.setCommentDataList({embedded, embedded, embedded, embedded});
+
+        const QList<DynamicResponseData> comments = firstComments(post);
+        QCOMPARE(comments.size(), 3);
+        QCOMPARE(comments.first().getNick(), "Author");
+        QCOMPARE(comments.first().getReplyNick(), "Addressee");
+    }
+
     void aNoticeSumsUpItsPost()
     {
         const Feed feed(momentsOptions);
