@@ -19,6 +19,8 @@ public:
     /// Closes a complete file, without whatever an earlier download left beyond its end.
     void complete();
 
+    /// By this download.
+    qint64 bytesWritten() const { return m_file.pos() - m_startOffset; }
     /// Empty while all is well.
     QString writeError() const { return m_writeError; }
     /// The path that results name. For a resumable download it is the final one, although the data stays in ".tmp"

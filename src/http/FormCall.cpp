@@ -43,6 +43,10 @@ FormReply readReply(QNetworkReply& source, const CallPolicy& policy)
     reply.headers = source.rawHeaderPairs();
     if (source.isReadable())
         reply.body = source.readAll();
+    if (reply.error == QNetworkReply::NoError && wasCut(source, reply.body.size())) {
+        reply.error = QNetworkReply::RemoteHostClosedError;
+        reply.errorString = cutReplyError;
+    }
     // An error beside a status that is none itself means that the body was cut.
     const bool arrivedWhole = reply.error == QNetworkReply::NoError || reply.status >= HttpStatus::BadRequest;
     reply.ok = arrivedWhole && policy.accepts(reply);

@@ -11,6 +11,15 @@ inline int statusOf(const QNetworkReply& reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+/// Qt sometimes ends a reply without an error although the connection closed before the announced length.
+inline bool wasCut(const QNetworkReply& reply, qint64 bytesReceived)
+{
+    return bytesReceived < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+}
+
+/// What Qt says when it does notice.
+inline constexpr char cutReplyError[] = "Connection closed";
+
 struct FormReply
 {
     /// Empty when there is no such header.

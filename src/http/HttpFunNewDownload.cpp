@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int maxAttempts = 3;
-// Without a limit Qt keeps in memory whatever arrives faster than it is written.
-constexpr qint64 readBufferSize = 1024 * 1024;
 constexpr char badPathError[] = "下载路径读取失败!";
 
 bool isRetried(int kind)
@@ -32,7 +30,9 @@ QString errorOf(const QNetworkReply& reply, const DownloadFile& file)
     if (reply.error() != QNetworkReply::NoError)
         return Address::errorWithoutCredentials(reply);
     const int status = statusOf(reply);
-    return HttpStatus::isSuccess(status) ? QString() : "http error,code=" + QString::number(status);
+    if (!HttpStatus::isSuccess(status))
+        return "http error,code=" + QString::number(status);
+    return wasCut(reply, file.bytesWritten()) ? cutReplyError : QString();
 }
 
 } // namespace
@@ -54,7 +54,6 @@ void CHttpFunNew::httpDownload(const QUrl& address)
     m_customRecord.addBeginTime();
 
     startTransfer(networkManager()->get(request));
-    m_transferReply->setReadBufferSize(readBufferSize);
     connect(m_transferReply, &QNetworkReply::metaDataChanged, this, &CHttpFunNew::checkRangeAnswer);
     connect(m_transferReply, &QNetworkReply::readyRead, this, &CHttpFunNew::slot_readyRead);
     connect(m_transferReply, &QNetworkReply::downloadProgress, this, &CHttpFunNew::slot_httpProgress);
