@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <set>
+
 namespace standin {
 namespace {
 
@@ -41,14 +43,49 @@ Request readRequest(const httplib::Request& source, const httplib::ContentReader
 
 } // namespace
 
+/// Serves one request per connection, so that no idle one occupies a thread, and knows its open connections.
+class Listener::SocketServer : public httplib::Server
+{
+public:
+    /// The library's stop() waits for every client that has not finished its request.
+    void hangUp()
+    {
+        const std::lock_guard guard(m_mutex);
+        for (const socket_t socket : m_open)
+            shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override
+    {
+        const auto serve = [this](httplib::Stream& stream) {
+            bool closed = false;
+            return process_request(stream, true, closed, nullptr);
+        };
+        std::unique_lock guard(m_mutex);
+        m_open.insert(socket);
+        const bool isStopped = svr_sock_ == INVALID_SOCKET;
+        guard.unlock();
+        const bool served =
+            !isStopped && httplib::detail::process_client_socket(socket, patienceSeconds, 0, patienceSeconds, 0, serve);
+        guard.lock();
+        m_open.erase(socket);
+        // A child process of a test may have inherited the descriptor.
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    std::mutex m_mutex;
+    std::set<socket_t> m_open;
+};
+
 Listener::Listener(std::recursive_mutex& mutex, Responder responder)
     : m_mutex(mutex)
     , m_responder(std::move(responder))
-    , m_server(std::make_unique<httplib::Server>())
+    , m_server(std::make_unique<SocketServer>())
 {
     m_server->new_task_queue = [] { return new httplib::ThreadPool(threadCount); };
-    // An idle kept-alive connection would occupy a thread too, and hold up stop().
-    m_server->set_keep_alive_max_count(1);
     m_server->set_read_timeout(patienceSeconds);
     m_server->set_write_timeout(patienceSeconds);
     m_server->set_tcp_nodelay(true);
@@ -99,6 +136,7 @@ void Listener::stop()
     }
     m_wakeUp.notify_all();
     m_server->stop();
+    m_server->hangUp();
     m_thread.join();
 }
 

@@ -15,7 +15,6 @@ class ContentReader;
 class DataSink;
 struct Request;
 struct Response;
-class Server;
 } // namespace httplib
 
 namespace standin {
@@ -36,6 +35,7 @@ public:
     void release(int count);
 
 private:
+    class SocketServer;
     using Ticket = qint64;
 
     void handle(const httplib::Request& source, httplib::Response& response, const httplib::ContentReader* reader);
@@ -44,7 +44,7 @@ private:
 
     std::recursive_mutex& m_mutex;
     const Responder m_responder;
-    const std::unique_ptr<httplib::Server> m_server;
+    const std::unique_ptr<SocketServer> m_server;
     std::thread m_thread;
     int m_socket = -1;
     int m_port = 0;

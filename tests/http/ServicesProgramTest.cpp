@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpSocket>
 
 class ServicesProgramTest : public QObject
 {
@@ -21,8 +22,15 @@ private slots:
 
         const QSettings table(path, QSettings::IniFormat);
         QCOMPARE(table.value("/own/entry").toString(), "kept");
+        const QUrl url = table.value("/ImFile/uploadFileUrl").toUrl();
+        // A client in the middle of its request does not keep the program from ending.
+        QTcpSocket dawdler;
+        dawdler.connectToHost(url.host(), url.port());
+        dawdler.write("POST /a/b HTTP/1.1\r\nContent-Length: 9\r\n\r\n");
+        QVERIFY(dawdler.waitForBytesWritten());
+
         QNetworkAccessManager manager;
-        const QNetworkReply* withoutLogin = manager.get(QNetworkRequest(table.value("/ImFile/uploadFileUrl").toUrl()));
+        const QNetworkReply* withoutLogin = manager.get(QNetworkRequest(url));
         QTRY_VERIFY_WITH_TIMEOUT(withoutLogin->isFinished(), 30000);
         QCOMPARE(withoutLogin->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 480);
 
