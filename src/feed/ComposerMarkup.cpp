@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Keeps the search for a name in its span cheap, whatever was pasted.
+constexpr int longestName = 256;
+
 bool isAnyOf(const HtmlToken& tag, std::initializer_list<const char*> names)
 {
     return std::ranges::any_of(names, [&](const char* name) { return tag.is(name); });
@@ -60,7 +63,8 @@ public:
             text.prepend('@');
         }
 
-        const int start = userId.isEmpty() || name.isEmpty() ? -1 : text.indexOf('@' + name);
+        const bool namesSomebody = !userId.isEmpty() && !name.isEmpty() && name.size() <= longestName;
+        const int start = namesSomebody ? text.indexOf('@' + name) : -1;
         if (start < 0) {
             addText(text.toHtmlEscaped());
             return;

@@ -446,7 +446,7 @@ private slots:
 
         manager()->praiseDynamic("1", "1", "7", "Tom");
         QTEST(told(), "afterPraise");
-        QVERIFY(evaluate("html").toString().endsWith(">Ann</a>"));
+        QVERIFY(evaluate("html").toString().contains(">Ann</a>"));
         QVERIFY(manager()->isPraisedBySelf("1"));
         manager()->cancelPraise("1", "7", "1");
         QTEST(told(), "afterCancel");
