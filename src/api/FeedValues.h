@@ -5,6 +5,9 @@
 
 namespace FeedValues {
 
+/// The "audited" of a post that is neither waiting (0) nor refused (-1).
+constexpr int auditApproved = 1;
+
 /// Ends at the first NUL.
 inline QString text(const JsonNode& node)
 {

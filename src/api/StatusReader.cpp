@@ -10,7 +10,6 @@ using Record = DynamicResponseData;
 using FeedValues::id;
 using FeedValues::text;
 
-constexpr int auditApproved = 1;
 constexpr auto noTopic = "-1";
 
 /// Cards and addresses are written by other users' clients. A bad one stays empty without spoiling the list.
@@ -97,7 +96,7 @@ void readBody(Record& record, const JsonNode& status)
         {"create", &Record::setCreateTime, FeedValues::time},
         {"praiseFlag", &Record::setPraiseFlag, FeedValues::isOne},
         {"audited", &Record::setAudited,
-         [](const JsonNode& node) { return node.isNull() ? auditApproved : node.toInt(); }},
+         [](const JsonNode& node) { return node.isNull() ? FeedValues::auditApproved : node.toInt(); }},
         {"pictures", readPictures},
     };
     fields.read(status, record);

@@ -289,6 +289,7 @@ void ApiRepliesTest::completesWhatWasSent()
              "me|我|T 1|a&b 中|9|12|4|17");
     QCOMPARE(post.getPictureIds() + post.getPictureSizes(), QStringList({"a", "b", "1", "2"}));
     QCOMPARE(post.getPictureRects(), fullRequest().getPicRects());
+    QCOMPARE(post.getAudited(), 1);
 
     QCOMPARE(answerData("commentdynamic", R"({"cmtId":99,"createTime":13})"),
              "commentDynamicDone(true, 0, 1, key, 55, <>)");
