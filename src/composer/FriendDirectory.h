@@ -15,6 +15,8 @@ public:
     QStringList groupNames() const { return m_groupNames; }
     /// JIDs. An empty group is asked for again.
     QStringList getGroupMembers(const QString& groupName);
+    /// The same without the user.
+    QStringList getOtherMembers(const QString& groupName);
     /// An empty record for somebody whom the host does not know.
     FriendData getFriendData(const QString& jid);
     /// In the order of the groups, once for each group that the friend is in. Never finds the user.

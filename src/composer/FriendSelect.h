@@ -53,6 +53,7 @@ private:
     void showGroupFriends(const QString& groupName);
     void showFriendTable(const QStringList& jids);
     void showSearchResult(const QList<FriendData>& friends);
+    void setChosen(const QString& jid, bool chosen);
     void markChosenCells();
     void addFriendLabel(const QString& jid, const QString& name);
     void removeFriendLabel(const QString& jid);
@@ -60,8 +61,7 @@ private:
 
     std::unique_ptr<Ui::FriendSelect> m_ui;
     FriendDirectory m_directory;
-    QStringList m_chosenJids;
-    QHash<QString, FriendLabel*> m_chips;
+    QHash<QString, FriendLabel*> m_chips; ///< The chosen friends, by JID.
     QList<SingleGroup*> m_groupRows;
     QList<SingleFriend*> m_friendCells;
     QString m_currentGroup;

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class QMovie;
 class SysUIData;
 
 namespace Ui {
@@ -69,11 +68,11 @@ private:
     void slot_retryBtnClicked();
 
     void applyStyles();
+    void showPage(Page page);
     void startLoadingAnimation();
-    void updateCloseButton();
+    void offerCloseButton();
 
     std::unique_ptr<Ui::ImageWidget> m_ui;
-    QMovie* m_loadingMovie = nullptr;
     QString m_uploadId;
     QString m_imagePath;
     QString m_picId;

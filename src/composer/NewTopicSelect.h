@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class SingleTopic;
 class TopicData;
 
 namespace Ui {
@@ -51,11 +50,12 @@ private:
     void slot_getTopicListByIdDone(bool bSucced, const QString& classId, const QList<TopicData>& dataList);
     void slot_selectTopic(const QString& topicName, const QString& topicId);
 
-    void loadRecommendTopics();
+    /// False while the classes are not known.
+    bool loadRecommendTopics();
     void appendRecommendTopics(const QList<TopicData>& topics, const QString& classId);
-    void appendChips(const QList<TopicData>& topics);
+    void appendSection(QString heading, const QList<TopicData>& topics);
+    void appendChip(const TopicData& topic);
     void appendLabel(const QString& text);
-    void appendRow(SingleTopic* row);
     void clearList();
 
     std::unique_ptr<Ui::NewTopicSelect> m_ui;

@@ -17,7 +17,7 @@ public:
     SingleGroup(QWidget* parent, const QString& groupName);
     ~SingleGroup() override;
 
-    QString getGroupName() const { return m_groupName; }
+    QString getGroupName() const;
     void setGroupName(const QString& groupName);
     /// Takes the look of the check box from the current skin.
     void initStyle();
@@ -29,5 +29,4 @@ private:
     void slot_checkBtnClicked();
 
     std::unique_ptr<Ui::SingleGroup> m_ui;
-    QString m_groupName;
 };

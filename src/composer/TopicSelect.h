@@ -47,7 +47,7 @@ private:
     void slot_topicScrollChanged(int iValue);
     void slot_getTopicClassDone(bool bSucced);
     void slot_getTopicListByIdDone(bool bSucced, const QString& classId, const QList<TopicData>& dataList);
-    void slot_downTopicAvatarDone(bool bSucced, const QString& id);
+    void slot_downTopicAvatarDone(bool bSucced, const QString& id, const QString& filePath);
 
     void connectSignals();
     void fillClassList();

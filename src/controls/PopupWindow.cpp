@@ -22,7 +22,8 @@ PopupWindow::PopupWindow(QWidget* parent, Kind kind)
 
 void PopupWindow::activatePopup()
 {
-    activateWindow();
+    if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        activateWindow();
     m_shown = true;
 }
 

@@ -31,3 +31,12 @@ QString textFieldStyleSheet(const QString& selector)
     };
     return loadUnscaledStyleSheet("controls/TextField", values);
 }
+
+QString checkBoxStyleSheet()
+{
+    const SysUIData* theme = CommonFun::themeData();
+    return theme->getCheckBoxStyle() + theme->getCheckBoxUncheckedHoverStyle() + theme->getCheckBoxCheckedStyle()
+           + theme->getCheckBoxCheckedHoverStyle() + theme->getCheckBoxDisabledStyle() + theme->getRadioButtonStyle()
+           + theme->getRadioButtonUncheckedHoverStyle() + theme->getRadioButtonCheckedStyle()
+           + theme->getRadioButtonCheckedHoverStyle() + theme->getRadioButtonDisabledStyle();
+}

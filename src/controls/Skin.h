@@ -12,3 +12,6 @@ QFont controlFont(int pixelSize = 12);
 
 /// The skin's background, border and hover border for the text fields that the selector matches.
 QString textFieldStyleSheet(const QString& selector);
+
+/// The skin's look for check boxes and radio buttons, in design pixels.
+QString checkBoxStyleSheet();

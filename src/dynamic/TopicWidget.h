@@ -62,5 +62,6 @@ private:
     QList<TopicClassData> m_classList;
     QList<TopicClassItem*> m_classItems;
     QListWidget* m_pSearchListWidget = nullptr;
-    QString m_currentClassId;
+    QString m_currentClassId; ///< Whose topics are shown or awaited.
+    QString m_checkedClassId;
 };

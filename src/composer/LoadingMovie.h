@@ -1,0 +1,7 @@
+// The animation that stands in for a picture or a list that is on its way.
+#pragma once
+
+class QLabel;
+
+/// Plays the animation in the label, which owns it. Once stopped, the label holds none.
+void showLoadingMovie(QLabel* label, bool running);
