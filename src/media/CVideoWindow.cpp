@@ -1,0 +1,181 @@
+#include "media/CVideoWindow.h"
+
+#include "common/Dpi.h"
+#include "controls/StyleSheets.h"
+#include "media/CMediaPlayer.h"
+#include "ui_CVideoWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto positionQueryInterval = 500ms;
+constexpr int controlBarHeight = 50;
+/// A window shows one video, so there is no other index to report.
+constexpr int videoIndex = 0;
+
+QString thumbnailPath(const QString& videoPath)
+{
+    const QFileInfo video(videoPath);
+    return video.dir().filePath(video.completeBaseName() + ".jpg");
+}
+
+} // namespace
+
+CVideoWindow::CVideoWindow(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::CVideoWindow>())
+{
+    m_ui->setupUi(this);
+    m_ui->closeVideoBtn->setAutoDefault(false);
+    m_ui->closeVideoBtn->setFlat(true);
+    m_ui->closeVideoBtn->setText(tr("关闭"));
+    dpiScaleWidget(m_ui->controlWidget);
+    setState(State::Playing);
+
+    const CMediaPlayer* const player = CMediaPlayer::instance();
+    connect(player, &CMediaPlayer::signal_currentPlayTime, this, &CVideoWindow::slot_updataCurPlayTime);
+    connect(player, &CMediaPlayer::signal_videoPlayFinished, this, &CVideoWindow::slot_playFinished);
+    connect(player, &CMediaPlayer::signal_changSize, this, &CVideoWindow::slot_changeSize);
+    connect(&m_playTimer, &QTimer::timeout, this, &CVideoWindow::slot_getCurPlayTime);
+    connect(m_ui->pausePlayBtn, &QPushButton::clicked, this, &CVideoWindow::slot_pauseOrPlayVideo);
+    connect(m_ui->closeVideoBtn, &PushButtonEx::clicked, this, &CVideoWindow::slot_closeVideo);
+}
+
+CVideoWindow::~CVideoWindow()
+{
+    CMediaPlayer::instance()->stop(this);
+}
+
+QSize CVideoWindow::fitPicture(const QSizeF& picture, const QSize& room)
+{
+    const bool fits = picture.width() <= room.width() && picture.height() <= room.height();
+    const QSizeF size = fits ? picture : picture.scaled(room, Qt::KeepAspectRatio);
+    return {static_cast<int>(size.width()), static_cast<int>(size.height())};
+}
+
+void CVideoWindow::resetPlayer()
+{
+    setState(State::Playing);
+    m_playTimer.stop();
+    CMediaPlayer::instance()->stop(this);
+}
+
+void CVideoWindow::setVideoInfo(const QString& id, const QString& filePath, int rotation)
+{
+    setState(State::Playing);
+    m_videoId = id;
+    m_filePath = filePath;
+    m_rotation = rotation;
+    showThumbnail();
+}
+
+bool CVideoWindow::startPlayback()
+{
+    CMediaPlayer* const player = CMediaPlayer::instance();
+    player->setCurrentItem(m_videoId, m_filePath);
+    return player->play(this, playWindowId(), m_rotation);
+}
+
+qint64 CVideoWindow::playWindowId() const
+{
+    return static_cast<qint64>(m_ui->playWidget->winId());
+}
+
+void CVideoWindow::startPlayTimer()
+{
+    m_playTimer.start(positionQueryInterval);
+}
+
+void CVideoWindow::closeEvent(QCloseEvent* event)
+{
+    resetPlayer();
+    emit signal_closeVideo(videoIndex);
+    QWidget::closeEvent(event);
+}
+
+void CVideoWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->closeVideoBtn->setText(tr("关闭"));
+}
+
+void CVideoWindow::slot_pauseOrPlayVideo()
+{
+    const State before = m_state;
+    setState(before == State::Playing ? State::Paused : State::Playing);
+    if (m_state == State::Playing)
+        startPlayTimer();
+
+    // Last, since resuming with no time left ends the video at once.
+    if (before == State::Ended)
+        startPlayback();
+    else
+        CMediaPlayer::instance()->pause(this);
+}
+
+void CVideoWindow::slot_getCurPlayTime()
+{
+    CMediaPlayer::instance()->queryPosition(this);
+}
+
+void CVideoWindow::slot_updataCurPlayTime(QObject* pObject, const QString& strCurPlayTime)
+{
+    if (pObject == this)
+        m_ui->currentPlayTimeLabel->setText(strCurPlayTime);
+}
+
+void CVideoWindow::slot_playFinished(QObject* pObject, const QString& strCurPlayTime)
+{
+    if (pObject != this)
+        return;
+    setState(State::Ended);
+    m_ui->currentPlayTimeLabel->setText(strCurPlayTime);
+}
+
+void CVideoWindow::slot_closeVideo()
+{
+    close();
+}
+
+void CVideoWindow::slot_changeSize(const QString& width, const QString& height)
+{
+    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    const QSize bar(0, dpiScale(controlBarHeight));
+    const QSize picture = fitPicture({width.toDouble(), height.toDouble()}, available - bar);
+
+    // The form's minimum would push the control bar out of a small video's window.
+    m_ui->playFramWidget->setMinimumSize(picture);
+    m_ui->playWidget->setFixedSize(picture);
+    setFixedSize(picture + bar);
+    showThumbnail();
+
+    const QSize spare = available - size();
+    move(spare.width() / 2, spare.height() / 2);
+}
+
+void CVideoWindow::setState(State state)
+{
+    m_state = state;
+    // The button shows what a press will do.
+    m_ui->pausePlayBtn->setStyleSheet(
+        loadStyleSheet(state == State::Playing ? "media/PauseButton" : "media/PlayButton"));
+    if (state != State::Playing)
+        m_playTimer.stop();
+}
+
+void CVideoWindow::showThumbnail()
+{
+    const QImage thumbnail(thumbnailPath(m_filePath));
+    QLabel* const area = m_ui->playWidget;
+    area->setPixmap(thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(thumbnail.scaled(area->size())));
+}
+
+#include "moc_CVideoWindow.cpp"

@@ -1,0 +1,69 @@
+#include "media/VideoLauncher.h"
+
+#include "controls/ErrorMessage.h"
+#include "media/CMediaPlayer.h"
+#include "media/CPluginDownLoad.h"
+#include "media/CVideoWindow.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int degreesPerQuarterTurn = 90;
+
+bool wantsFileAgain()
+{
+    ErrorMessage question(QObject::tr("sure"), QObject::tr("cancel"));
+    question.showTitledMessage(QObject::tr("tips"), QObject::tr("fileDownFail") + QObject::tr("videoMsgReDownload"));
+    return question.accepted;
+}
+
+} // namespace
+
+VideoLauncher::VideoLauncher(QWidget* page)
+    : QObject(page)
+    , m_page(page)
+{
+}
+
+VideoLauncher::~VideoLauncher() = default;
+
+void VideoLauncher::play(const QString& id, const QString& path, const QString& rotate)
+{
+    if (!QFileInfo::exists(path)) {
+        if (wantsFileAgain())
+            emit signal_downloadRequested(id, path);
+        return;
+    }
+
+    CMediaPlayer* const player = CMediaPlayer::instance();
+    player->slot_PlayFinish();
+    player->clearPaused();
+
+    CVideoWindow& video = window();
+    video.resetPlayer();
+    video.setVideoInfo(id, path, rotate.toInt() / degreesPerQuarterTurn);
+    if (!video.startPlayback()) {
+        offerPlayerDownload();
+        return;
+    }
+    video.startPlayTimer();
+    video.raise();
+    video.show();
+}
+
+void VideoLauncher::offerPlayerDownload()
+{
+    (new CPluginDownLoad(m_page))->showNormal();
+}
+
+CVideoWindow& VideoLauncher::window()
+{
+    if (!m_window) {
+        m_window = std::make_unique<CVideoWindow>();
+        m_window->setWindowTitle(QObject::tr("video"));
+    }
+    return *m_window;
+}
+
+#include "moc_VideoLauncher.cpp"
