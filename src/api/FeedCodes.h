@@ -15,6 +15,8 @@ enum : int {
     Unreadable = 10001, ///< The client's: no usable answer.
     PostDeleted = 10002,
     TooLong = 10003,
+    AlreadyPraised = 10005,
+    NotPraised = 10006,
     CommentDeleted = 10007,
     PostedAnyway = 10008,
     SensitiveWords = 10013,

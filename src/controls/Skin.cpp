@@ -8,8 +8,12 @@
 
 QString accentColor()
 {
-    const SysUIData* theme = CommonFun::themeData();
-    return theme->isBuiltInSkin() ? colorThemeGreen : theme->getThemeColor();
+    return accentColor(*CommonFun::themeData());
+}
+
+QString accentColor(const SysUIData& skin)
+{
+    return skin.isBuiltInSkin() ? colorThemeGreen : skin.getThemeColor();
 }
 
 QFont controlFont(int pixelSize)

@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QString>
 
+class SysUIData;
+
 /// The palette's green under a built-in skin, else the skin's own colour.
 QString accentColor();
+QString accentColor(const SysUIData& skin);
 
 /// The controls' text font at the given size in design pixels.
 QFont controlFont(int pixelSize = 12);

@@ -6,6 +6,7 @@
 #include "data/DynamicResponseData.h"
 #include "data/TopicClassData.h"
 #include "feed/CommentPaging.h"
+#include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
 #include "feed/TopicCache.h"
 
@@ -75,9 +76,9 @@ public:
                              const QList<QSize>& picRects, const QString& topicId, bool withService, bool withVote,
                              bool withLink);
     // The cards that the next post can ask for.
-    void setServiceCard(const ServiceCardData& card) { m_pendingServiceCard = card; }
-    void setVoteCard(const VoteShareData& card) { m_pendingVoteCard = card; }
-    void setLinkCard(const LinkShareData& card) { m_pendingLinkCard = card; }
+    void setServiceCard(const ServiceCardData& card) { m_cards.service = card; }
+    void setVoteCard(const VoteShareData& card) { m_cards.vote = card; }
+    void setLinkCard(const LinkShareData& card) { m_cards.link = card; }
     /// Hands the card to the page, which offers it in its composer.
     void shareServiceCard(const ServiceCardData& card);
 
@@ -197,13 +198,6 @@ private:
         Paging paging; ///< As it was when the view was left.
     };
 
-    struct PendingPraise
-    {
-        QString statusId;
-        QString statusUid;
-        bool praised = false; ///< False for a cancelled praise.
-    };
-
     DynamicManager();
 
     void connectResults();
@@ -214,7 +208,6 @@ private:
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
     void checkForNewPosts(const QList<DynamicResponseData>& posts);
     QString typedMarkup(const QString& html) const;
-    void showPraises(const QString& id, const QList<PraiseData>& praises, int count);
     void cacheTopic(const TopicData& topic);
     void fileTopics(const QList<TopicData>& topics);
     RenderContext renderContext() const;
@@ -228,7 +221,6 @@ private:
 
     QHash<QString, DynamicResponseData> m_shownStatuses;
     PraiseLists m_praiseLists;
-    QHash<QString, PendingPraise> m_pendingPraises;
 
     TopicCache m_topics;
     QList<TopicClassData> m_topicClasses;
@@ -237,9 +229,6 @@ private:
     int m_unreadNoticeCount = 0;
     QString m_noticeAvatarId;
 
-    ServiceCardData m_pendingServiceCard;
-    VoteShareData m_pendingVoteCard;
-    LinkShareData m_pendingLinkCard;
-
+    PendingCards m_cards;
     FeedDownloads* m_downloads;
 };

@@ -59,10 +59,7 @@ void DynamicManager::publishDynamic(const QString& contentHtml, const QString& t
         markup.prepend(tag);
 
     DynamicRequestData request = FeedRequests::newPost(withoutEmptyTopics(markup), picUrls, picSizes, picRects);
-    if (withVote) {
-        request.setCardKind(CardKind::Vote);
-        request.setVoteShare(m_pendingVoteCard);
-    }
+    m_cards.attachTo(request, false, withVote, false);
     HttpMgr::instance()->publishDynamic(request, SendReqType::Moments);
 }
 
@@ -76,18 +73,7 @@ void DynamicManager::publishShareDynamic(const QString& contentHtml, const QStri
         request.setCardKind(CardKind::Topic);
         request.setTopicShare(topicCard(topicId, getTopicData(topicId)));
     }
-    if (withService) {
-        request.setCardKind(CardKind::Service);
-        request.setServiceCard(m_pendingServiceCard);
-    }
-    if (withVote) {
-        request.setCardKind(CardKind::Vote);
-        request.setVoteShare(m_pendingVoteCard);
-    }
-    if (withLink) {
-        request.setCardKind(CardKind::Link);
-        request.setLinkShare(m_pendingLinkCard);
-    }
+    m_cards.attachTo(request, withService, withVote, withLink);
     HttpMgr::instance()->publishDynamic(request, SendReqType::Moments);
 }
 
@@ -134,13 +120,13 @@ void DynamicManager::slot_commentDynamicDone(bool success, int code, int feedKin
 void DynamicManager::praiseDynamic(const QString& id, const QString& statusId, const QString& statusUid,
                                    const QString& ownerNick)
 {
-    m_pendingPraises.insert(id, {statusId, statusUid, true});
+    m_praiseLists.noteChange(id, {statusId, statusUid, true});
     HttpMgr::instance()->praiseDynamic(FeedRequests::praise(id, statusId, statusUid, ownerNick), SendReqType::Moments);
 }
 
 void DynamicManager::cancelPraise(const QString& id, const QString& statusUid, const QString& statusId)
 {
-    m_pendingPraises.insert(id, {statusId, statusUid, false});
+    m_praiseLists.noteChange(id, {statusId, statusUid, false});
     HttpMgr::instance()->cancelPraise(FeedRequests::cancelPraise(id, statusId, statusUid), SendReqType::Moments);
 }
 
@@ -150,7 +136,7 @@ void DynamicManager::slot_praiseDynamicDone(bool success, int code, const QStrin
     if (feedKind != SendReqType::Moments)
         return;
     if (success)
-        requestCounts(id, m_pendingPraises.value(id).statusUid, statusId);
+        requestCounts(id, m_praiseLists.change(id).statusUid, statusId);
     else
         showNotice(failureText(code), false);
 }
@@ -172,25 +158,11 @@ void DynamicManager::slot_updateDynamicDone(bool success, const QString& id, int
     if (feedKind != SendReqType::Moments)
         return;
 
-    const PendingPraise pending = m_pendingPraises.value(id);
-    if (!success) {
-        // The praise or its cancellation did go through; only the fresh counts are missing.
-        m_praiseLists.setPraisedBySelf(pending.statusId, pending.praised);
-        const QList<PraiseData> praises = m_praiseLists.of(pending.statusId);
-        showPraises(id, praises, praises.size());
-        return;
+    m_paging.comments.setTotals(posts);
+    for (const auto& [praised, praises, count] : m_praiseLists.settleChange(id, success, posts)) {
+        const Html names = praiseNamesHtml(praises, count, renderContext());
+        DynamicDialog::instance()->updatePraise(praised, id, count, names.toString());
     }
-    for (const DynamicResponseData& post : posts) {
-        m_paging.comments.setTotal(post.getStatusId(), post.getCountComment());
-        m_praiseLists.store(post.getStatusId(), post.getPraiseList(), pending.praised);
-        showPraises(id, post.getPraiseList(), post.getCountPraise());
-    }
-}
-
-void DynamicManager::showPraises(const QString& id, const QList<PraiseData>& praises, int count)
-{
-    const Html names = praiseNamesHtml(praises, count, renderContext());
-    DynamicDialog::instance()->updatePraise(m_pendingPraises.value(id).praised, id, count, names.toString());
 }
 
 void DynamicManager::deleteDynamic(const QString& statusId)

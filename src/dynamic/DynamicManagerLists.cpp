@@ -1,14 +1,12 @@
 #include "dynamic/DynamicManager.h"
 
 #include "api/HttpMgr.h"
-#include "common/CommonFun.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "feed/CommentValues.h"
 #include "feed/FeedRequests.h"
+#include "feed/LatestPost.h"
 #include "host/MurmelEventProcess.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -141,9 +139,7 @@ void DynamicManager::slot_getSquareListFinished(bool success, int feedKind, cons
     if (!isAwaited(feedKind, MomentsKey::square))
         return;
 
-    const auto latest = std::find_if_not(posts.cbegin(), posts.cend(), std::mem_fn(&DynamicResponseData::getIsSticky));
-    if (latest != posts.cend())
-        CommonFun::setLatestStatusId(latest->getStatusId().toInt());
+    rememberLatestPost(posts);
     showPosts(success, posts);
     if (success)
         DynamicDialog::instance()->showPendingShare();

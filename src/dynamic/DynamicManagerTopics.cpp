@@ -4,16 +4,6 @@
 #include "dynamic/DynamicDialog.h"
 #include "feed/FeedRequests.h"
 
-namespace {
-
-/// The service sends all topics of these two classes at once.
-bool isLoadedOnce(const QString& classId)
-{
-    return classId == QLatin1String("1") || classId == QLatin1String("2");
-}
-
-} // namespace
-
 void DynamicManager::requestHotTopics(int count)
 {
     HttpMgr::instance()->getHotTopics(FeedRequests::list({}, count), SendReqType::Moments);
@@ -38,10 +28,9 @@ QList<TopicClassData> DynamicManager::getTopicClassList()
 
 void DynamicManager::requestTopicListById(const QString& classId)
 {
-    const int loadedCount = m_topics.countInClass(classId);
-    if (loadedCount > 0 && isLoadedOnce(classId))
+    if (m_topics.isComplete(classId))
         return;
-    if (const auto request = FeedRequests::nextTopics(loadedCount))
+    if (const auto request = FeedRequests::nextTopics(m_topics.countInClass(classId)))
         HttpMgr::instance()->getTopicListById(*request, classId, SendReqType::Moments);
 }
 
@@ -111,12 +100,10 @@ void DynamicManager::slot_getTopicListByIdDone(bool success, const QString& clas
 
     for (TopicData& topic : topics) {
         const QString topicId = topic.getTopicId();
-        if (m_topics.contains(topicId)) {
-            topic.setPhotoId(getTopicData(topicId).getPhotoId());
+        if (m_topics.lendPicture(topic))
             m_topics.store(topicId, topic);
-        } else {
+        else
             cacheTopic(topic);
-        }
         m_topics.file(classId, topicId);
     }
 

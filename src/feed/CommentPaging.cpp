@@ -5,7 +5,13 @@
 void CommentPaging::noteTotal(const QString& id, int total)
 {
     if (!m_totals.contains(id))
-        setTotal(id, total);
+        m_totals.insert(id, total);
+}
+
+void CommentPaging::setTotals(const QList<DynamicResponseData>& posts)
+{
+    for (const DynamicResponseData& post : posts)
+        m_totals.insert(post.getStatusId(), post.getCountComment());
 }
 
 void CommentPaging::continueAfter(const QString& id, const QList<DynamicResponseData>& comments)

@@ -9,9 +9,9 @@
 class CommentPaging
 {
 public:
-    /// The first total that is noted for a post holds, until setTotal() replaces it.
+    /// The first total that is noted for a post holds, until setTotals() replaces it.
     void noteTotal(const QString& id, int total);
-    void setTotal(const QString& id, int total) { m_totals.insert(id, total); }
+    void setTotals(const QList<DynamicResponseData>& posts);
 
     int loadedCount(const QString& id) const { return m_loadedCounts.value(id); }
     bool hasMore(const QString& id) const { return loadedCount(id) < m_totals.value(id); }

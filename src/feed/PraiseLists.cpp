@@ -42,3 +42,22 @@ void PraiseLists::setPraisedBySelf(const QString& statusId, bool praised)
     if (praised)
         praises.prepend(ownPraise());
 }
+
+QList<PraiseLists::Outcome> PraiseLists::settleChange(const QString& id, bool success,
+                                                      const QList<DynamicResponseData>& posts)
+{
+    const Change sent = change(id);
+    if (!success) {
+        // The change did go through; only the fresh counts are missing.
+        setPraisedBySelf(sent.statusId, sent.praised);
+        const QList<PraiseData> praises = of(sent.statusId);
+        return {{sent.praised, praises, praises.size()}};
+    }
+
+    QList<Outcome> outcomes;
+    for (const DynamicResponseData& post : posts) {
+        store(post.getStatusId(), post.getPraiseList(), sent.praised);
+        outcomes.append({sent.praised, post.getPraiseList(), post.getCountPraise()});
+    }
+    return outcomes;
+}

@@ -18,6 +18,21 @@ void TopicCache::setPicture(const QString& topicId, const QString& photoId, cons
     found->setHeadPhotoId(photoId);
 }
 
+bool TopicCache::lendPicture(TopicData& fresh) const
+{
+    const auto known = m_topics.constFind(fresh.getTopicId());
+    if (known == m_topics.cend())
+        return false;
+    fresh.setPhotoId(known->getPhotoId());
+    fresh.setHeadPhotoId(known->getHeadPhotoId());
+    return true;
+}
+
+bool TopicCache::isComplete(const QString& classId) const
+{
+    return (classId == QLatin1String("1") || classId == QLatin1String("2")) && countInClass(classId) > 0;
+}
+
 QList<TopicData> TopicCache::topicsOfClass(const QString& classId) const
 {
     QList<TopicData> topics;

@@ -17,7 +17,13 @@ public:
     void store(const QString& topicId, const TopicData& topic) { m_topics.insert(topicId, topic); }
     /// Notes where the picture of a known topic lies. The path takes the place of its photo id.
     void setPicture(const QString& topicId, const QString& photoId, const QString& path);
+    /// Gives a fresh record of a known topic the picture that was noted for it. False when the topic is not known.
+    bool lendPicture(TopicData& fresh) const;
+    /// The lists keep their ids.
+    void forgetTopics() { m_topics.clear(); }
 
+    /// Whether the class is one whose topics the service sends all at once, and they have come.
+    bool isComplete(const QString& classId) const;
     bool hasClass(const QString& classId) const { return m_idsByClass.contains(classId); }
     int countInClass(const QString& classId) const { return m_idsByClass.value(classId).size(); }
     /// In the order in which they were first filed.
