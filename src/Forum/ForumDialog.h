@@ -4,7 +4,7 @@
 
 #include "data/TopicData.h"
 
-#include <QSet>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +16,7 @@ class ForumCreateWidget;
 class ForumSetWidget;
 class ForumWebView;
 class LinkShareData;
+class PersonCardHover;
 class ServiceCardData;
 class SysUIData;
 class VoteShareData;
@@ -107,7 +108,7 @@ public:
     void refreshPic(const QString& pictureId, const QString& url);
     void showDynamicDetailBtn(const QString& statusId, bool shown);
     void showMoreCommentBtn(const QString& statusId, bool shown);
-    void showCommentInput(const QString& id, int shown);
+    void showCommentInput(const QString& id, bool shown);
     void essenseFinished(bool success, const QString& statusId, int operateType);
     void stickFinished(bool success, int operateType, const QString& statusId);
     void blackListFinished(bool success);
@@ -134,9 +135,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
 
-private slots:
-    void slot_showPersonInfo();
-
 private:
     using ViewCall = std::function<void(ForumWebView* view)>;
 
@@ -149,7 +147,7 @@ private:
     void markBoardRow();
     bool showList(const QString& key, const std::function<void()>& request);
     void restoreView(const QString& key);
-    void leaveFailurePage();
+    bool leaveFailurePage();
     static bool checkOffline();
 
     /// Calls the web view's operation now, or as soon as there is a web view.
@@ -167,8 +165,9 @@ private:
     QList<ViewCall> m_earlyCalls;
     ForumControlPanel* m_controlPanel;
     ForumControlBtn* m_controlBtn;
-    ForumCreateWidget* m_createWidget = nullptr;
-    ForumSetWidget* m_setWidget = nullptr;
+    // These two belong to the widget that they cover.
+    QPointer<ForumCreateWidget> m_createWidget;
+    QPointer<ForumSetWidget> m_setWidget;
 
     QList<TopicData> m_boards;
     bool m_isAllLoaded = false;
@@ -177,6 +176,5 @@ private:
     QString m_buttonHoverColor;
     QString m_pageSkinColor;
 
-    QString m_personInfoUid; ///< The user who was hovered last.
-    QSet<QString> m_hoveredUids;
+    PersonCardHover* m_personCard;
 };

@@ -221,6 +221,8 @@ private:
     void finishPraise(bool done, const QString& id, const QString& statusId, const QString& failureText);
     void cacheBoard(const TopicData& board);
     RenderContext renderContext() const;
+    QString postHtml(const DynamicResponseData& post, bool fullText, bool detail) const;
+    void showFirstComments(const DynamicResponseData& post);
 
     QString m_currentPage;
     QStringList m_pageHistory;

@@ -1,0 +1,108 @@
+// The layer over the social window in which a new forum post is written.
+#pragma once
+
+#include "Forum/MentionMap.h"
+#include "data/CardKind.h"
+#include "data/TopicData.h"
+#include "feed/PendingCards.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class FriendSelect;
+class ImageUpload;
+class PopupWindow;
+class VoteWidget;
+
+namespace Ui {
+class ForumCreateWidget;
+}
+
+/// Keeps text, pictures and vote until the post has been accepted, so that a failed one can be sent again.
+class ForumCreateWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ForumCreateWidget(QWidget* parent = nullptr);
+    ~ForumCreateWidget() override;
+
+    /// No board is chosen unless the id is one of theirs.
+    void setTopicList(const QList<TopicData>& boards, const QString& currentTopicId);
+    void publishFinished(bool success);
+
+    // A card replaces the one that was attached before.
+    void setServiceCard(const ServiceCardData& card);
+    void setVoteShare(const VoteShareData& vote);
+    void setLinkShare(const LinkShareData& link);
+    /// Attaches a vote that was made for this post. The record is copied at once.
+    void addVote(const VoteShareData* vote);
+    void closePopups();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    // Publishing (ForumCreateWidget.cpp)
+    void slot_close();
+    void slot_createNewPost();
+    void slot_setCreateBtnEnable(bool isEnable);
+    void slot_contentTextChanged();
+
+    // The body (ForumCreateWidgetBody.cpp)
+    void slot_showEmotionWidget();
+    void slot_selectEmoticon(const QString& senderjid, const QString& sel_index, const QString& sel_file);
+    void slot_cursorPosChanged();
+    void slot_showMetionWidget();
+    void slot_appendMetionFriend(const QString& jid, const QMap<QString, QString>& frdInfoMap);
+    void slot_paste();
+
+    // Pictures, votes and cards (ForumCreateWidgetAttachments.cpp)
+    void slot_showImageWidget();
+    void slot_showVoteWidget();
+    void slot_deleteVote();
+    void slot_removeVoteFinished(bool success, const QString& voteId);
+
+private:
+    static inline const QString inputId = QStringLiteral("PublishForum");
+
+    struct Draft
+    {
+        QString title;
+        QString bodyHtml;
+
+        bool operator==(const Draft& other) const = default;
+    };
+
+    void setUpControls();
+    void connectControls();
+    int bodyLength() const;
+    bool canPublish() const;
+    void applyPublishRule();
+    void send(const Draft& draft);
+    void showWarnTip(const QString& text, bool success);
+
+    bool pasteEmoticons(const QString& html);
+    static void showAbove(PopupWindow* popup, const QWidget* tool);
+    void showCard(CardKind kind, const QString& picture, const QString& title, const QString& info = {});
+    void dropVoteCard();
+
+    std::unique_ptr<Ui::ForumCreateWidget> m_ui;
+    QList<TopicData> m_boards;
+    MentionMap m_mentions;
+
+    QPointer<FriendSelect> m_friendPicker;
+    QPointer<ImageUpload> m_picturePopup;
+    bool m_isUploading = false;
+
+    VoteWidget* m_voteCard = nullptr;
+    VoteShareData m_newVote; ///< The one on the vote card.
+    PendingCards m_cards;
+    CardKind m_attachedKind = CardKind::None;
+
+    Draft m_lastSent;
+    QTimer m_repeatGuard{this};
+    bool m_awaitsResult = false;
+};

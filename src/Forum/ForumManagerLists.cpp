@@ -1,0 +1,224 @@
+#include "Forum/ForumManager.h"
+
+#include "Forum/ForumDialog.h"
+#include "Forum/ForumKey.h"
+#include "api/HttpMgr.h"
+#include "feed/FeedRequests.h"
+#include "feed/LatestPost.h"
+#include "host/MurmelEventProcess.h"
+
+namespace {
+
+DynamicRequestData inForum(DynamicRequestData request)
+{
+    request.setIsForum(true);
+    return request;
+}
+
+QString keyOfPosts(const QString& id, int reqType)
+{
+    return reqType == DynamicRequestData::TopicPageType ? ForumKey::board(id) : ForumKey::user(id);
+}
+
+/// The page shows its empty or failure text, unless the list was being continued after lastId.
+void endLoad(bool success, const QString& lastId)
+{
+    ForumDialog::instance()->appendMessage({}, {}, success, lastId, false);
+}
+
+} // namespace
+
+void ForumManager::requestSquareList(bool refresh, int count, bool autoFresh)
+{
+    HttpMgr::instance()->getSquareList(openList(ForumKey::all, refresh, count), autoFresh, SendReqType::Forum);
+}
+
+void ForumManager::requestHomeTimeline(bool refresh, int count, bool autoFresh)
+{
+    HttpMgr::instance()->getHomeTimeline(openList(ForumKey::timeline, refresh, count), autoFresh, SendReqType::Forum);
+}
+
+DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int count)
+{
+    const bool changesView = count != 1;
+    if (changesView)
+        m_currentPage = key;
+    return inForum(FeedRequests::list(refresh ? QString() : m_paging.lastIdByPage.value(m_currentPage), count));
+}
+
+void ForumManager::requestEssenseStatus(bool firstPage)
+{
+    m_currentPage = ForumKey::essence;
+    if (firstPage)
+        m_essencePage = 1;
+    HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
+}
+
+void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
+{
+    const QString key = keyOfPosts(id, reqType);
+    if (reqType == DynamicRequestData::UserPageType || reqType == DynamicRequestData::TopicPageType)
+        m_currentPage = key;
+    const QString lastId = refresh ? QString() : m_paging.lastIdByPage.value(key);
+    HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
+}
+
+void ForumManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
+{
+    m_currentPage = ForumKey::detail(statusId, statusUid);
+    HttpMgr::instance()->getDynamicById(inForum(FeedRequests::postById(statusId, statusUid, count)),
+                                        SendReqType::Forum);
+}
+
+void ForumManager::requestNoticeContent(bool firstPage)
+{
+    m_currentPage = ForumKey::notices;
+    DynamicRequestData request;
+    if (firstPage) {
+        m_noticeLastId.clear();
+        request.setCount(QString::number(feedPageSize));
+    } else if (m_paging.noticesReceived % feedPageSize != 0) {
+        endLoad(true, m_noticeLastId);
+        return;
+    }
+    request.setLastId(m_noticeLastId);
+    HttpMgr::instance()->getNoticeContent(inForum(request), SendReqType::Forum);
+}
+
+void ForumManager::nextNoticeStatuses()
+{
+    endLoad(true, m_noticeLastId);
+}
+
+void ForumManager::requestClearNotice()
+{
+    if (m_noticeCount != 0)
+        HttpMgr::instance()->clearNotice({}, SendReqType::Forum);
+}
+
+void ForumManager::requestCommentContent(const QString& id, const QString& statusId, const QString& statusUid,
+                                         const QString& count)
+{
+    m_paging.comments.noteTotal(id, count.toInt());
+    const DynamicRequestData request = FeedRequests::comments(id, statusId, statusUid, m_paging.comments.lastId(id));
+    HttpMgr::instance()->getCommentContent(request, SendReqType::Forum);
+}
+
+bool ForumManager::isAwaited(int feedKind, const QString& key) const
+{
+    return feedKind == SendReqType::Forum && key == m_currentPage;
+}
+
+void ForumManager::showPosts(bool success, const QList<DynamicResponseData>& posts)
+{
+    if (!success || posts.isEmpty()) {
+        endLoad(success, m_paging.lastIdByPage.value(m_currentPage));
+        return;
+    }
+    m_paging.lastIdByPage.insert(m_currentPage, posts.last().getStatusId());
+    for (const DynamicResponseData& post : posts)
+        renderDynamicHtml(post, false, false, false);
+}
+
+void ForumManager::slot_getForumSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
+{
+    if (isAwaited(feedKind, ForumKey::all)) {
+        rememberLatestPost(posts);
+        showPosts(success, posts);
+    }
+}
+
+void ForumManager::slot_getForumHomeTimelineFinished(bool success, int feedKind,
+                                                     const QList<DynamicResponseData>& posts)
+{
+    if (isAwaited(feedKind, ForumKey::timeline))
+        showPosts(success, posts);
+}
+
+void ForumManager::slot_getForumEssenseStatusDone(bool success, const QList<DynamicResponseData>& posts)
+{
+    if (m_currentPage != ForumKey::essence)
+        return;
+    if (!success) {
+        endLoad(false, {});
+        return;
+    }
+    if (!posts.isEmpty())
+        ++m_essencePage;
+    showPosts(true, posts);
+}
+
+void ForumManager::slot_getForumDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
+                                            int feedKind, const QList<DynamicResponseData>& posts,
+                                            const TopicData& board, int code)
+{
+    if (!isAwaited(feedKind, keyOfPosts(id, reqType)))
+        return;
+
+    if (!success && code == FeedCode::NoSuchBoard) {
+        ForumDialog::instance()->showToast(QObject::tr("panelnotexist_selectagain"), ForumDialog::FailureIcon);
+        requestTopicListById(allBoards);
+    }
+    // A reply that does not describe the board must not make it an unknown one.
+    if (success && reqType == DynamicRequestData::TopicPageType && !board.getTopicId().isEmpty())
+        m_boards.store(id, board);
+    showPosts(success, posts);
+}
+
+void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post)
+{
+    const QString statusId = post.getStatusId();
+    if (feedKind != SendReqType::Forum || !m_currentPage.startsWith(ForumKey::detail(statusId, {})))
+        return;
+    if (!success) {
+        endLoad(false, {});
+        return;
+    }
+
+    if (post.getIsForum())
+        post.setStickDisplay(m_detailIsStuck);
+    renderDynamicHtml(post, false, true, true);
+    m_paging.comments.noteDetail(post);
+    renderCommentHtml(statusId, statusId, post.getUid(), post.getCommentDynamicList(), false, true);
+
+    ForumDialog* const page = ForumDialog::instance();
+    page->showMoreCommentBtn(statusId, false);
+    page->showDynamicDetailBtn(statusId, false);
+}
+
+void ForumManager::slot_getForumNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
+{
+    if (feedKind != SendReqType::Forum)
+        return;
+    if (success) {
+        setNoticeCount(0, {});
+        MurmelEventProcess::sendUnreadCount(0);
+    }
+    if (m_currentPage != ForumKey::notices)
+        return;
+
+    if (notices.isEmpty()) {
+        endLoad(success, m_noticeLastId);
+        return;
+    }
+    m_noticeLastId = notices.last().getNoticeId();
+    m_paging.noticesReceived += notices.size();
+    for (const DynamicResponseData& notice : notices)
+        renderNoticeHtml(notice);
+}
+
+void ForumManager::slot_getForumCommentContentDone(bool success, const QString& id, const QString& statusId,
+                                                   int feedKind, const QString& ownerUid,
+                                                   const QList<DynamicResponseData>& comments)
+{
+    if (feedKind != SendReqType::Forum || !success)
+        return;
+    const bool isDetail = m_currentPage.startsWith(ForumKey::detailPrefix);
+    renderCommentHtml(id, statusId, ownerUid, m_paging.comments.acceptPage(id, comments), false, isDetail);
+}
+
+void ForumManager::slot_inForumblack(int feedKind)
+{
+    if (feedKind == SendReqType::Forum)
+        ForumDialog::instance()->appendMessage({}, {}, false, {}, true);
+}
