@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,6 +155,12 @@ private slots:
     {
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
+        // Small templates of our own: what is rendered matters here, not how it looks.
+        const QString templates = QDir::current().filePath("Resources/Html/messageTemplate/");
+        writeFile(templates + "Dynamic_content.html", "<div>@DYNAMIC_CONTENT@</div>");
+        writeFile(templates + "Dynamic_comment.html", "<p>@COMMENT_CONTENT@</p>");
+        writeFile(templates + "Dynamic_notice.html", "<p>@TEXT@</p>");
+        writeFile(templates + "Dynamic_pic.html", "<i>@ID@</i>");
         writeFile(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index/dynamicIndex.html", recordingPage());
         DynamicDialog::instance()->loadPage();
         QVERIFY(DynamicDialog::instance()->isLoaded());
