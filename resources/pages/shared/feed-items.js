@@ -53,6 +53,8 @@
                 if (file)
                     showPicture(element, file);
             });
+            if (Feed.inputs)
+                Feed.findAll(node, Feed.inputs.isInput).forEach(Feed.inputs.changed);
             Feed.skin.paint(node);
         });
     };

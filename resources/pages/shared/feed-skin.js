@@ -8,7 +8,9 @@
 
     // Fixed rules whose colour alone changes; the colour is set as a property value, never as style text.
     const rules = [
-        ['.uniteColor, .accent-text, .nick:hover, .action:hover, .action.is-on, .input-tool:hover, .link-action', 'color', 'accent'],
+        ['.uniteColor, .accent-text, .nick:hover, .action:hover, .action.is-on, .input-tool:hover, .link-action',
+         'color', 'accent'],
+        ['.comment-more, .comment-detail, .post-expand, .comment-action:hover, .card-more:hover', 'color', 'accent'],
         ['.button', 'background-color', 'accent'],
         ['.button, .input-box.is-focused, .feed-input .mention', 'border-color', 'accent'],
         ['.feed-input .mention, .about-me:hover', 'color', 'accent'],
