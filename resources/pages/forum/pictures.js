@@ -100,6 +100,7 @@ function showThisMenu(tile) {
 
 // A notice shows its post's first picture as a small square.
 function loadNoticePic(picture) {
+    picture.parentNode.classList.add('with-picture');
     picture.classList.add(picture.naturalWidth >= picture.naturalHeight ? 'wide' : 'tall');
 }
 
