@@ -32,11 +32,15 @@ public:
     void showChat(const QString& jid);
     void closeAll();
 
+    // What is open now, or null.
     QWidget* personCard() const { return m_personCard; }
+    QWidget* contactCard() const { return m_contactCard; }
     QWidget* imageViewer() const { return m_viewer; }
     QWidget* emoticonPicker() const { return m_picker; }
     QWidget* skinChooser() const { return m_skins; }
     QWidget* votePage() const { return m_votes; }
+    QWidget* voteDetail() const { return m_voteDetail; }
+    QWidget* chat() const { return m_chat; }
 
 private:
     QWidget* cardOf(const QString& jidOrId, QWidget* card) const;

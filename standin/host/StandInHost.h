@@ -43,6 +43,7 @@ public:
 
     QString appFolder() const { return m_appFolder; }
     QWidget* window() const { return m_window; }
+    PluginInterface* plugin() const { return m_plugin; }
     const HostCompany& company() const { return m_company; }
     HostContext& context() { return m_context; }
     HostDialogs& dialogs() { return *m_dialogs; }
