@@ -22,6 +22,31 @@ const QString seededBoard = QStringLiteral("201");
 
 enum UnreadKind { MomentsUnread = 0, ForumUnread = 1 };
 
+/// Lays buttons out three to a row, each doing one thing when clicked.
+class ButtonGrid
+{
+public:
+    ButtonGrid(QWidget* owner, QGridLayout* grid, int place)
+        : m_owner(owner)
+        , m_grid(grid)
+        , m_place(place)
+    {
+    }
+
+    void add(const QString& label, const std::function<void()>& action)
+    {
+        auto* const button = new QPushButton(label);
+        QObject::connect(button, &QPushButton::clicked, m_owner, action);
+        m_grid->addWidget(button, m_place / 3, m_place % 3);
+        ++m_place;
+    }
+
+private:
+    QWidget* m_owner;
+    QGridLayout* m_grid;
+    int m_place;
+};
+
 } // namespace
 
 HostPanel::HostPanel(StandInHost& host)
@@ -64,13 +89,9 @@ QString HostPanel::chosenId() const
 void HostPanel::addPages()
 {
     auto* const box = new QGroupBox("Pages");
-    auto* const grid = new QGridLayout(box);
-    int place = 0;
-    const auto add = [&](const QString& label, const std::function<void()>& action) {
-        auto* const button = new QPushButton(label);
-        connect(button, &QPushButton::clicked, this, action);
-        grid->addWidget(button, place / 3, place % 3);
-        ++place;
+    ButtonGrid buttons(this, new QGridLayout(box), 0);
+    const auto add = [&buttons](const QString& label, const std::function<void()>& action) {
+        buttons.add(label, action);
     };
     using Page = StandInHost::Page;
     add("Moments", [this] { m_host.showPage(Page::Moments); });
@@ -108,12 +129,9 @@ void HostPanel::addMessages()
     unread->addWidget(m_unreadKind);
     grid->addLayout(unread, 0, 0);
 
-    int place = 1;
-    const auto add = [&](const QString& label, const std::function<void()>& action) {
-        auto* const button = new QPushButton(label);
-        connect(button, &QPushButton::clicked, this, action);
-        grid->addWidget(button, place / 3, place % 3);
-        ++place;
+    ButtonGrid buttons(this, grid, 1);
+    const auto add = [&buttons](const QString& label, const std::function<void()>& action) {
+        buttons.add(label, action);
     };
     add("Unread notices", [this] {
         const QString photo = m_host.company().photoNameOf(chosenId());

@@ -29,6 +29,11 @@ bool enterHome(const QString& folder)
     qputenv("HOME", QFile::encodeName(home.path()));
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        home.mkdir("run");
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath("run")));
+    }
     return true;
 }
 
