@@ -1,5 +1,7 @@
 #include "HostDialogs.h"
 #include "PluginJourney.h"
+#include "common/CommonFun.h"
+#include "data/CUserInfo.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
 #include "data/VoteStatusData.h"
@@ -406,6 +408,41 @@ private slots:
         host().tell(HostMessage::UnreadCount, false, 0, 0, QString());
         QVERIFY(!dot->isVisible());
         QVERIFY(bubble->isVisible());
+    }
+
+    void theBubbleFetchesOnlyAvatarsThatItMayStoreAndShowsTheLatest()
+    {
+        showMoments();
+        const QString cache = CommonFun::userInfo()->getUserDataPath() + "/dynamic/";
+        standin::Server& server = m_journey->services().server;
+        const auto asked = [&server](const QByteArray& name) {
+            const QList<standin::Request> requests = server.requests();
+            return std::any_of(requests.begin(), requests.end(), [&name](const standin::Request& request) {
+                return request.body.contains(name) || request.query.contains(name);
+            });
+        };
+        const auto tellSender = [this](const QString& photo) {
+            host().tell(HostMessage::UnreadCount, false, 4, 0, photo);
+        };
+        auto* const head = m_journey->find("MsgAlertWidget")->findChild<QLabel*>("headLabel");
+        const auto shownHead = [head] { return head->pixmap(Qt::ReturnByValue).toImage(); };
+
+        server.reset();
+        tellSender("../avatar10005");
+        tellSender("avatar10005/..");
+        tellSender("avatar10006");
+        QTRY_VERIFY(QFileInfo::exists(cache + "avatar10006.jpg"));
+        QVERIFY(!QFileInfo::exists(cache + "avatar10006.jpg.tmp"));
+        QVERIFY(asked("avatar10006"));
+        QVERIFY(!asked("avatar10005"));
+
+        // A download that ends after another sender came is not shown.
+        tellSender("avatar10007");
+        tellSender("12");
+        const QImage systemHead = shownHead();
+        QTRY_VERIFY(QFileInfo::exists(cache + "avatar10007.jpg"));
+        QTest::qWait(100);
+        QCOMPARE(shownHead(), systemHead);
     }
 
     void hostMessagesReachTheirPage_data()
