@@ -5,6 +5,7 @@
 #include "services/FileService.h"
 #include "services/MonitorService.h"
 #include "services/Server.h"
+#include "services/directory/Directory.h"
 #include "services/social/FavoriteService.h"
 #include "services/social/FeedService.h"
 #include "services/social/VoteService.h"
@@ -24,6 +25,7 @@ struct Services
     FeedService feed{server, company, files};
     VoteService votes{server, company};
     FavoriteService favorites{server, company};
+    Directory directory{server};
 };
 
 } // namespace standin

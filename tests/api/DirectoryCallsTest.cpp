@@ -1,0 +1,227 @@
+#include "ApiFixture.h"
+
+#include "api/HttpProfileFun.h"
+#include "http/MonitorLog/MonitorLoggerHolder.h"
+
+#include <QTimer>
+
+namespace {
+
+using Start = std::function<void(HttpMgr&)>;
+
+struct Call
+{
+    const char* key;
+    Start start;
+};
+
+QList<SeqRegionData> regions(std::initializer_list<std::pair<qint64, qint64>> ranges)
+{
+    QList<SeqRegionData> list;
+    for (const auto& [from, to] : ranges) {
+        SeqRegionData region;
+        region.setFrom(from);
+        region.setTo(to);
+        list << region;
+    }
+    return list;
+}
+
+/// One call of every directory operation, as the calls test sends it.
+QList<Call> everyCall()
+{
+    VcardRequestData card;
+    card.setUserId("10003");
+    card.setFullVersion(2);
+    // clang-format off
+    return {
+        {"/roster/contactgroupurl", [](HttpMgr& m) { m.getGroupList(5); }},
+        {"/roster/creategroupurl", [](HttpMgr& m) { m.createGroup("a b中", true); }},
+        {"/roster/createFriendGroupUrl", [](HttpMgr& m) { m.createGroup("x", false); }},
+        {"/roster/modifygroupurl", [](HttpMgr& m) { m.changeGroupName("g1", "n&m", true); }},
+        {"/roster/renameFriendGroupUrl", [](HttpMgr& m) { m.changeGroupName("g1", "n", false); }},
+        {"/roster/deletegroupurl", [](HttpMgr& m) { m.deleteGroupById("g1", true); }},
+        {"/roster/removeFriendGroupUrl", [](HttpMgr& m) { m.deleteGroupById("g1", false); }},
+        {"/roster/createcontactsurl", [](HttpMgr& m) { m.addFriend("a_b@im.x", "好 友", "", "同事"); }},
+        {"/roster/deletecontactsurl", [](HttpMgr& m) { m.deleteFriend("u&1"); }},
+        {"/roster/movecontactsurl", [](HttpMgr& m) { m.moveFriend("10003@im.x", "1", "2", true); }},
+        {"/roster/moveFriendItemUrl", [](HttpMgr& m) { m.moveFriend("10003", "1", "2", false); }},
+        {"/roster/modifydescurl", [](HttpMgr& m) { m.changeRemark("10003@im.x", "阿远", "10003"); }},
+        {"/roster/batchAddFriendUrl", [](HttpMgr& m) { m.batchAddFriend({"a", "", "b"}, "1", "g"); }},
+        {"/roster/searchOutsideFriendUrl", [](HttpMgr& m) { m.searchOutsideFriend("a&b"); }},
+        {"/roster/addOutsideFriendUrl", [](HttpMgr& m) { m.addOutsideFriend("10005", "你好"); }},
+        {"/roster/deleteOutsideFriendUrl", [](HttpMgr& m) { m.deleteOutsideFriend("10005"); }},
+        {"/roster/getOutsideFriendListUrl", [](HttpMgr& m) { m.getOutsideFriendList(3); }},
+        {"/roster/confirmOutsideFriendUrl", [](HttpMgr& m) { m.confirmOutsideFriend("7", 1); }},
+        {"/vcard/loadurl", [card](HttpMgr& m) { m.getVcardInfo(card); }},
+        {"/vcard/updateurl", [](HttpMgr& m) { m.updateVcard(R"({"sign":"a b"})"); }},
+        {"/tags/loadurl", [](HttpMgr& m) { m.getUserLabels("10003@im.x", "1"); }},
+        {"/tags/updateurl", [](HttpMgr& m) { m.addUserLabels("0", "靠谱", "10001", "10003@im.x"); }},
+        {"/tags/deleteurl", [](HttpMgr& m) { m.deleteLabel("5", "10001"); }},
+        {"/tags/confirmurl", [](HttpMgr& m) { m.confirmLabel("5", "10001"); }},
+        {"/vcard/emailurl", [](HttpMgr& m) { m.getEmails("10003,10004", false); }},
+        {"/searchOrg/searchorgurl", [](HttpMgr& m) { m.searchOrg("110", "YS"); }},
+        {"/searchOrg/locateorgurl", [](HttpMgr& m) { m.locateOrg("10003", false); }},
+        {"/searchOrg/fuzzysearchorgurl", [](HttpMgr& m) { m.fuzzySearchOrg("ab c", 1, 2, 20); }},
+        {"/sharefileup/theurl", [](HttpMgr& m) { m.upLoadShareFile("", "", "d 1", "报告.pdf", "room@conf.x", "12"); }},
+        {"/sharefiledown/theurl", [](HttpMgr& m) { m.downLoadShareFile("", "", "room@conf.x", "1", "20"); }},
+        {"/historymsg/servermsg", [](HttpMgr& m) { m.getServerMessage("s 1", regions({{5, 5}, {7, 9}}), "cls"); }},
+        {"/historymsg/deleteMsgBySequence", [](HttpMgr& m) { m.deleteMessageBySequence("s1", "3", "4"); }},
+        {"/historymsg/deleteMsgByTime", [](HttpMgr& m) { m.deleteMessageByTime("s1", "100", "200"); }},
+        {"/historymsg/deleteMsgBySeqList", [](HttpMgr& m) { m.deleteMessageBySequenceList("s1", {"3", "5"}); }},
+    };
+    // clang-format on
+}
+
+Call callOf(const QString& key)
+{
+    for (const Call& call : everyCall()) {
+        if (call.key == key)
+            return call;
+    }
+    qFatal("No such call");
+}
+
+constexpr char plain[] = "application/x-www-form-urlencoded";
+constexpr char utf8[] = "application/x-www-form-urlencoded; charset=UTF-8";
+constexpr char pcClient[] = "PcClient";
+/// What the network library sends when the client sets none.
+constexpr char anyAgent[] = "Mozilla/5.0";
+
+} // namespace
+
+class DirectoryCallsTest : public QObject, ApiFixture
+{
+    Q_OBJECT
+
+    /// The requests of one call, once it has ended.
+    QList<standin::Request> requestsOf(const QString& key, const Start& start)
+    {
+        start(manager);
+        settle();
+        return server.requests(key);
+    }
+
+    QString outcome(const QString& key, const Reply& reply, int times = 1)
+    {
+        server.script(key, reply, times);
+        callOf(key).start(manager);
+        return settle();
+    }
+
+    /// Runs every timer of the running calls at the next turn, the transport's and the call's alike, until the
+    /// calls have ended.
+    QString raceTimers()
+    {
+        log.clear();
+        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
+            for (QTimer* timer : manager.findChildren<QTimer*>()) {
+                if (timer->isActive())
+                    QTimer::singleShot(0, timer, [timer] {
+                        QTimerEvent expiry(timer->timerId());
+                        QCoreApplication::sendEvent(timer, &expiry);
+                    });
+            }
+            QTest::qWait(50);
+        }
+        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+    }
+
+    int monitored(const QString& key)
+    {
+        MonitorLoggerHolder::instance()->flush();
+        return services.monitor.records("http_data").filter(key).size();
+    }
+
+private slots:
+    void cleanup() { server.reset(); }
+
+    void sendsItsExactRequest_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QString>("agent");
+        QTest::addColumn<QString>("body");
+        const auto row = [](const char* key, const char* argument, const char* type, const char* agent,
+                            const char* body) { QTest::newRow(key) << key << argument << type << agent << body; };
+        row("/roster/contactgroupurl", "", plain, pcClient, "version=5");
+        row("/roster/creategroupurl", "", utf8, pcClient, "groupName=a%20b%E4%B8%AD");
+        row("/roster/createFriendGroupUrl", "", utf8, pcClient, "groupName=x");
+        row("/roster/modifygroupurl", "g1", utf8, pcClient, "groupId=g1&newGroupName=n%26m");
+        row("/roster/renameFriendGroupUrl", "", utf8, pcClient, "groupId=g1&newGroupName=n");
+        row("/roster/deletegroupurl", "g1", utf8, pcClient, "groupId=g1");
+        row("/roster/removeFriendGroupUrl", "", utf8, pcClient, "groupId=g1");
+        row("/roster/createcontactsurl", "", utf8, pcClient,
+            "groupId=&groupName=%E5%90%8C%E4%BA%8B&userIdToAdd=a_b&nickNameToAdd=%E5%A5%BD%20%E5%8F%8B&opResource=pc");
+        row("/roster/deletecontactsurl", "u&1", utf8, pcClient, "userIdToDel=u%261");
+        row("/roster/movecontactsurl", "", utf8, pcClient, "userIdsToMove=10003&oldGroupId=1&newGroupId=2");
+        row("/roster/moveFriendItemUrl", "", utf8, pcClient, "userIdsToMove=10003&oldGroupId=1&newGroupId=2");
+        row("/roster/modifydescurl", "", utf8, pcClient, "userIdToEdit=10003&newNickName=%E9%98%BF%E8%BF%9C");
+        row("/roster/batchAddFriendUrl", "", utf8, pcClient, "groupId=1&groupName=g&userIdToAdd=a_b&opResource=pc");
+        row("/roster/searchOutsideFriendUrl", "", utf8, pcClient, "searchText=a%26b");
+        row("/roster/addOutsideFriendUrl", "", utf8, pcClient, "friendUserId=10005&reason=%E4%BD%A0%E5%A5%BD");
+        row("/roster/deleteOutsideFriendUrl", "", utf8, pcClient, "friendUserId=10005&opResource=pc");
+        row("/roster/getOutsideFriendListUrl", "", utf8, pcClient, "version=3");
+        row("/roster/confirmOutsideFriendUrl", "", utf8, pcClient, "inviteRequestId=7&status=1&opResource=pc");
+        row("/vcard/loadurl", "", plain, anyAgent, "userId=10003&fullVersion=2");
+        row("/vcard/updateurl", "", plain, anyAgent, "vCardJson=%7B%22sign%22%3A%22a%20b%22%7D");
+        row("/tags/loadurl", "", plain, anyAgent, "userId=10003&confirm=1");
+        row("/tags/updateurl", "", plain, anyAgent, "labelflag=0&label=%E9%9D%A0%E8%B0%B1&friendjid=10003%40im.x");
+        row("/tags/deleteurl", "", plain, anyAgent, "userId=10001&labelId=5");
+        row("/tags/confirmurl", "", plain, anyAgent, "userId=10001&labelId=5");
+        row("/vcard/emailurl", "", plain, anyAgent, "userIds=10003%2C10004");
+        row("/searchOrg/searchorgurl", "", plain, pcClient, "orgId=110");
+        row("/searchOrg/locateorgurl", "", plain, pcClient, "empId=10003&type=EMP");
+        row("/searchOrg/fuzzysearchorgurl", "", plain, pcClient,
+            "searchText=ab%20c&containOrg=true&pageNo=2&pageSize=20");
+        row("/sharefileup/theurl", "", plain, anyAgent,
+            "filedownid=d%201&filename=%E6%8A%A5%E5%91%8A.pdf&filesize=12&groupid=room");
+        row("/sharefiledown/theurl", "", plain, anyAgent, "groupid=room&index=1&page=20&value=");
+        row("/historymsg/servermsg", "", plain, anyAgent, "sessionId=s%201&seqRegion=5,7-9");
+        row("/historymsg/deleteMsgBySequence", "", plain, anyAgent, "sessionId=s1&startSeq=3&endSeq=4&opResource=pc");
+        row("/historymsg/deleteMsgByTime", "", plain, anyAgent, "sessionId=s1&startTime=100&endTime=200&opResource=pc");
+        row("/historymsg/deleteMsgBySeqList", "", plain, anyAgent, "sessionId=s1&seqList=3,5&opResource=pc");
+    }
+
+    void sendsItsExactRequest()
+    {
+        QFETCH(QString, key);
+        // One answer that every client takes as final.
+        server.script(key, Reply::ok("{}"));
+        const QList<standin::Request> requests = requestsOf(key, callOf(key).start);
+        QCOMPARE(requests.size(), 1);
+        const standin::Request& request = requests.first();
+        QCOMPARE(request.method, "POST");
+        QTEST(request.argument, "argument");
+        QTEST(QString(request.header("Content-Type")), "contentType");
+        QTEST(QString(request.header("User-Agent")), "agent");
+        QTEST(QString(request.body), "body");
+        QCOMPARE(request.authId(), "standin-10001");
+    }
+
+    void sendsTheOtherFormsOfAnOperation()
+    {
+        const auto bodyOf = [this](const char* key, const Start& start) {
+            const QList<standin::Request> requests = requestsOf(key, start);
+            server.reset();
+            return requests.size() == 1 ? QString(requests.first().body) : QString("%1 requests").arg(requests.size());
+        };
+        QCOMPARE(bodyOf("/searchOrg/locateorgurl", [](HttpMgr& m) { m.locateOrg("110", true); }), "empId=110&type=ORG");
+        QCOMPARE(bodyOf("/tags/updateurl", [](HttpMgr& m) { m.addUserLabels("1", "x y", "10001", "10003"); }),
+                 "userId=10001&labelForm=10003&label=x%20y&confirm=1");
+        QCOMPARE(bodyOf("/tags/updateurl", [](HttpMgr& m) { m.addUserLabels("2", "x", "10001", "10003"); }), "");
+        QCOMPARE(bodyOf("/tags/loadurl", [](HttpMgr& m) { m.getUserLabels("10001", "0"); }), "userId=10001&confirm=0");
+        QCOMPARE(bodyOf("/vcard/emailurl", [](HttpMgr& m) { m.getEmails("111", true); }), "roomId=111");
+        QCOMPARE(
+            bodyOf("/sharefiledown/theurl", [](HttpMgr& m) { m.downLoadAllShareFile("", "", "@x", "2", "5", "a&b"); }),
+            "groupid=&index=2&page=5&value=a%26b");
+        QCOMPARE(bodyOf("/sharefiledele/theurl", [](HttpMgr& m) { m.deleLoadShareFile("", "", "room@conf.x", "f 1"); }),
+                 "fileid=f%201");
+        QCOMPARE(bodyOf("/historymsg/servermsg", [](HttpMgr& m) { m.getServerMessage("s1", {}, "cls"); }),
+                 "sessionId=s1&seqRegion=");
+    }
+};
+
+MURMEL_TEST_MAIN(DirectoryCallsTest)
+#include "DirectoryCallsTest.moc"
