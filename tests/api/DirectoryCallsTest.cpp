@@ -116,13 +116,41 @@ class DirectoryCallsTest : public QObject, ApiFixture
         log.clear();
         for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
             for (QTimer* timer : manager.findChildren<QTimer*>()) {
-                if (timer->isActive())
-                    QTimer::singleShot(0, timer, [timer] {
-                        QTimerEvent expiry(timer->timerId());
-                        QCoreApplication::sendEvent(timer, &expiry);
-                    });
+                if (!timer->isActive())
+                    continue;
+                // As the event loop does it: a timer that an earlier one stopped or restarted does not fire.
+                QTimer::singleShot(0, timer, [timer, id = timer->timerId()] {
+                    if (!timer->isActive() || timer->timerId() != id)
+                        return;
+                    QTimerEvent expiry(id);
+                    QCoreApplication::sendEvent(timer, &expiry);
+                });
             }
             QTest::qWait(50);
+        }
+        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+    }
+
+    /// The transport's timer runs while a request waits for its answer.
+    bool isSending() const
+    {
+        const QList<QTimer*> timers = manager.findChildren<QTimer*>();
+        return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer* timer) {
+            return timer->isActive() && timer->parent()->inherits("CHttpSession");
+        });
+    }
+
+    /// Gives every send this reply and lets each waiting timer fire at once, so that repeats need not be waited for.
+    QString hurried(const QString& key, const Reply& reply)
+    {
+        server.script(key, reply, standin::Server::always);
+        callOf(key).start(manager);
+        log.clear();
+        for (int round = 0; round < 20 && !manager.children().isEmpty(); ++round) {
+            static_cast<void>(QTest::qWaitFor([this] { return !isSending() || manager.children().isEmpty(); }, 5000));
+            if (!manager.children().isEmpty())
+                hurryNextTimer(&manager);
+            QTest::qWait(10);
         }
         return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
     }
@@ -130,6 +158,8 @@ class DirectoryCallsTest : public QObject, ApiFixture
     int monitored(const QString& key)
     {
         MonitorLoggerHolder::instance()->flush();
+        // A failed send has its records uploaded at once, and without waiting.
+        QTest::qWait(300);
         return services.monitor.records("http_data").filter(key).size();
     }
 
@@ -220,6 +250,96 @@ private slots:
                  "fileid=f%201");
         QCOMPARE(bodyOf("/historymsg/servermsg", [](HttpMgr& m) { m.getServerMessage("s1", {}, "cls"); }),
                  "sessionId=s1&seqRegion=");
+    }
+
+    void repeatsAsEachClientDoes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("records");
+        const auto row = [](const char* key, int status, int sends, const char* outcome, int records = 0) {
+            QTest::addRow("%s %d", key, status) << key << status << sends << outcome << (records ? records : sends);
+        };
+        row("/searchOrg/searchorgurl", 500, 3, "searchOrgFail(110, 500)");
+        row("/searchOrg/searchorgurl", 403, 1, "searchOrgFail(110, 403)");
+        row("/searchOrg/searchorgurl", 401, 1, "searchOrgFail(110, 401)");
+        row("/searchOrg/searchorgurl", 480, 1, "");
+        row("/searchOrg/locateorgurl", 204, 1, "noLocate(204)");
+        row("/searchOrg/locateorgurl", 500, 3, "locateOrgFail(10003)");
+        row("/searchOrg/fuzzysearchorgurl", 403, 3, "fuzzySearchFail(ab c)");
+        row("/roster/contactgroupurl", 480, 4, "getGroupFail()");
+        row("/roster/creategroupurl", 500, 4, "groupCreated(false, , , true)", 8);
+        row("/roster/creategroupurl", 302, 4, "groupCreated(false, , , true)", 8);
+        row("/roster/creategroupurl", 480, 1, "");
+        row("/roster/modifydescurl", 500, 4, "changeRemarkNameFail(10003@im.x, 阿远)", 8);
+        row("/roster/addOutsideFriendUrl", 500, 1, "addOutsideFriend(10005, false, -1)");
+        row("/roster/addOutsideFriendUrl", 480, 1, "addOutsideFriend(10005, false, -1)");
+        row("/roster/getOutsideFriendListUrl", 500, 1, "getOutsideFriendList([], 0, false)");
+        row("/vcard/loadurl", 500, 4, "getVcardInfoFail(10003)");
+        row("/vcard/loadurl", 480, 1, "");
+        row("/vcard/emailurl", 302, 4, "getEmailResult()");
+        row("/sharefiledown/theurl", 404, 1, "downPagefileInfosFailed(room@conf.x)");
+        row("/sharefiledown/theurl", 480, 1, "");
+        row("/historymsg/servermsg", 500, 3, "getServerMessageFinished(false, s 1, cls, [])");
+        row("/historymsg/servermsg", 480, 1, "");
+        row("/historymsg/deleteMsgByTime", 500, 1, "");
+    }
+
+    void repeatsAsEachClientDoes()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, status);
+        const int recordsBefore = monitored(key);
+        QTEST(hurried(key, Reply(status)), "outcome");
+        QTEST(int(server.requests(key).size()), "sends");
+        // A failed roster reply waits for the call's timer, and is recorded again as a time-out.
+        QTEST(monitored(key) - recordsBefore, "records");
+    }
+
+    void repeatsTheGroupListWithVersionZero()
+    {
+        QCOMPARE(hurried("/roster/contactgroupurl", Reply(500)), "getGroupFail()");
+        QStringList bodies;
+        for (const standin::Request& request : server.requests("/roster/contactgroupurl"))
+            bodies << request.body;
+        QCOMPARE(bodies, QStringList({"version=5", "version=0", "version=0", "version=0"}));
+    }
+
+    void repeatsASearchWithItsOwnPage()
+    {
+        QCOMPARE(hurried("/searchOrg/fuzzysearchorgurl", Reply(500)), "fuzzySearchFail(ab c)");
+        const QList<standin::Request> requests = server.requests("/searchOrg/fuzzysearchorgurl");
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.last().body, requests.first().body);
+    }
+
+    void endsOnceAlthoughItsTimersRace_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const Call& call : everyCall())
+            QTest::newRow(call.key) << call.key;
+    }
+
+    void endsOnceAlthoughItsTimersRace()
+    {
+        QFETCH(QString, key);
+        server.script(key, Reply::silence(), standin::Server::always);
+        callOf(key).start(manager);
+        const QString outcome = raceTimers();
+        QVERIFY2(outcome != "a client is left", qPrintable(key));
+        // The deletions report nothing, and nobody hears of a failed upload.
+        const bool silent = key.startsWith("/historymsg/delete") || key == "/sharefileup/theurl";
+        QCOMPARE(outcome.isEmpty() ? 0 : int(outcome.split("; ").size()), silent ? 0 : 1);
+        QVERIFY(!outcome.contains("(true"));
+    }
+
+    void endsCallsWithNothingToAskFor()
+    {
+        manager.batchAddFriend({}, "1", "g");
+        QCOMPARE(settle(), "");
+        QCOMPARE(server.requests().size(), 0);
     }
 };
 

@@ -101,7 +101,9 @@ QStringList SignalLog::lines() const
 {
     QStringList lines;
     for (const auto& spy : m_spies) {
-        const QString name = QString(spy->signal()).section(u'(', 0, 0).section(u'_', 1);
+        const QString signal = QString(spy->signal()).section(u'(', 0, 0);
+        // A few signals lack the prefix.
+        const QString name = signal.contains(u'_') ? signal.section(u'_', 1) : signal;
         for (const QVariantList& arguments : qAsConst(*spy))
             lines << name + u'(' + describeAll(arguments) + u')';
     }
