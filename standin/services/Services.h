@@ -25,7 +25,7 @@ struct Services
     FeedService feed{server, company, files};
     VoteService votes{server, company};
     FavoriteService favorites{server, company};
-    Directory directory{server};
+    Directory directory{server, files};
 };
 
 } // namespace standin

@@ -22,7 +22,8 @@ Directory::Group* Directory::Groups::holding(const QString& userId)
     return nullptr;
 }
 
-Directory::Directory(Server& server)
+Directory::Directory(Server& server, const FileService& files)
+    : m_fileService(files)
 {
     seed();
     routeRoster(server);

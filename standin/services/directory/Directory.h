@@ -11,6 +11,8 @@
 
 namespace standin {
 
+class FileService;
+
 /// Qt 5's lists lack it. Returns how many went.
 template <typename List, typename Predicate>
 int eraseIf(List& list, Predicate matches)
@@ -24,7 +26,8 @@ int eraseIf(List& list, Predicate matches)
 class Directory
 {
 public:
-    explicit Directory(Server& server);
+    /// The file service answers the transfers that share an upload into a group, on the endpoint of the group files.
+    Directory(Server& server, const FileService& files);
 
 private:
     struct Group
@@ -88,6 +91,7 @@ private:
     QJsonObject employeeJson(const QJsonObject& person) const;
     QJsonObject cardJson(const QJsonObject& person) const;
 
+    const FileService& m_fileService;
     QString m_companyCode;
     QString m_companyName;
     QString m_signedIn;

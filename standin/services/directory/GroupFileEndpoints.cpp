@@ -1,6 +1,8 @@
 // The records of files shared into group chats, by group node. The files themselves lie in the file service.
 #include "services/directory/Directory.h"
 
+#include "services/FileService.h"
+
 #include "services/Seed.h"
 #include "services/social/Protocol.h"
 
@@ -14,6 +16,8 @@ enum Code { NoSuchFile = 7, BadForm = 3 };
 void Directory::routeGroupFiles(Server& server)
 {
     server.route("/sharefileup/theurl", [this](const Request& request) {
+        if (request.hasField("requestId"))
+            return m_fileService.fileUploadAway(request);
         const QString groupId = request.field("groupid");
         if (groupId.isEmpty() || request.field("filedownid").isEmpty())
             return coded(BadForm);
