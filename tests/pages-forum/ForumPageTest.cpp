@@ -325,6 +325,45 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('img[src=x]').length").toInt(), 0);
     }
 
+    void hostileRecordsRunNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"nick", "content", "title", "statusId", "uid", "boardName", "comment"})
+            QTest::newRow(field) << QString(field);
+    }
+
+    void hostileRecordsRunNothing()
+    {
+        QFETCH(QString, field);
+        const QString attack = "\"'><img src=x onerror=\"window.hacked=1\"><script>window.hacked=1</script>";
+        DynamicResponseData post = boardPost("s1");
+        DynamicResponseData comment = commentBy("c1", "8", "Ann");
+        const QMap<QString, std::function<void()>> set{
+            {"nick", [&] { post.setNick(attack), comment.setNick(attack); }},
+            {"content", [&] { post.setContent(attack); }},
+            {"title", [&] { post.setTitle(attack); }},
+            {"statusId", [&] { post.setStatusId(attack); }},
+            {"uid", [&] { post.setUid(attack), comment.setUid(attack); }},
+            {"boardName", [&] { post.setTopicName(attack); }},
+            {"comment", [&] { comment.setComment(attack); }},
+        };
+        set[field]();
+        append(m_render->post(post, true), post.getStatusId());
+        appendComment(post.getStatusId(), m_render->comment(comment, post.getStatusId()),
+                      post.getStatusId() + comment.getCommentId());
+        click(".post .name");
+        QTest::qWait(50);
+
+        QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
+        QCOMPARE(js("document.querySelectorAll('.comment').length").toInt(), 1);
+        QCOMPARE(js("document.querySelectorAll('#areas script, #areas img[src=x], [onerror], [onmouseover]').length")
+                     .toInt(),
+                 0);
+        QVERIFY(js("window.hacked === undefined").toBool());
+        if (field == "nick")
+            QCOMPARE(frame()->findFirstElement(".post .name").toPlainText(), attack);
+    }
+
     void onlyLocalPicturesAndRealColoursAreTaken()
     {
         DynamicResponseData post = boardPost("s1");
