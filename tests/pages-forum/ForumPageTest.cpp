@@ -50,6 +50,7 @@ public slots:
         note({"slot_praise", id, statusId, uid, nick});
     }
     void slot_viewImage(const QString& path) { note({"slot_viewImage", path}); }
+    void slot_selectEmotion(const QString& id) { note({"slot_selectEmotion", id}); }
     void slot_showNoContent() { note({"slot_showNoContent"}); }
     void slot_showCanNotCommentTip() { note({"slot_showCanNotCommentTip"}); }
     void slot_showTopicalDetail(const QString& id) { note({"slot_showTopicalDetail", id}); }
@@ -388,14 +389,21 @@ private slots:
 
     void emoticonsGoToTheInputTheyWereChosenFor()
     {
+        // The post stands in the feed and, in front, on its detail page.
+        append(m_render->post(boardPost("s1")), "s1");
+        js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
         append(m_render->post(boardPost("s1"), false, true), "s1");
         const QString face = CommonFun::toFileUrl(writeFile(userFile("face.png"), pngOfSize(20, 20)));
 
+        click(".area:not(.is-hidden) .post-box [data-action=emotion]");
+        const QString inputId = lastCall("slot_selectEmotion").section('|', 1);
+        QCOMPARE(inputId, QString("comment_s10"));
+
         js("addEmotion('PublishForum', '[smile]', " + quoted(face) + ")");
         QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 0);
-
-        js("addEmotion('comment_s10', '[smile]', " + quoted(face) + ")");
-        QCOMPARE(js("document.querySelector('.post-box .comment-input img.emotion').id").toString(),
+        js("addEmotion(" + quoted(inputId) + ", '[smile]', " + quoted(face) + ")");
+        QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 1);
+        QCOMPARE(js("document.querySelector('.area:not(.is-hidden) .post-box img.emotion').id").toString(),
                  QString("[smile]"));
     }
 
