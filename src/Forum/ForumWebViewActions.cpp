@@ -79,7 +79,7 @@ void ForumWebView::slot_sendComment(const QString& id, const QString& statusId, 
     if (checkOffline())
         return;
     if (isBlankComment(commentHtml)) {
-        showWarnDialog(tr("inputcontent"));
+        showWarnDialog(QObject::tr("inputcontent"));
         return;
     }
     QString sent = commentHtml;
@@ -127,7 +127,7 @@ void ForumWebView::slot_deleteComment(const QString& id, const QString& statusId
 
 void ForumWebView::slot_deleteDynamic(const QString& statusId)
 {
-    if (!checkOffline() && confirm(tr("deletenew"), tr("confirmdeletenew")))
+    if (!checkOffline() && confirm(QObject::tr("deletenew"), QObject::tr("confirmdeletenew")))
         forum()->requestDeleteDynamic(statusId);
 }
 
@@ -222,5 +222,5 @@ void ForumWebView::slot_showPushForumDynamicWidget(const QString& strTopicalId)
 
 void ForumWebView::slot_showCanNotCommentTip()
 {
-    showWarnDialog(tr("帖子审核通过后才可以评论哦~"));
+    showWarnDialog(QObject::tr("帖子审核通过后才可以评论哦~"));
 }

@@ -108,11 +108,11 @@ void ForumWebView::slot_showOperateMenu(const QString& id, const QString& topica
     ForumManager* const forum = ForumManager::instance();
     if (forum->getAdminTopicalIds().contains(topicalId)) {
         const bool stuck = isShowStick == QLatin1String("1");
-        menus.stick->setText(stuck ? tr("cancelsetpaneltop") : tr("setpaneltop"));
+        menus.stick->setText(stuck ? QObject::tr("cancelsetpaneltop") : QObject::tr("setpaneltop"));
         menus.stick->setData(!stuck);
         menus.stick->setVisible(showsStickAction(forum->getCurrentPage()));
         const bool essence = isShowBoutique == QLatin1String("1");
-        menus.essence->setText(essence ? tr("cancelsetessense") : tr("setessense"));
+        menus.essence->setText(essence ? QObject::tr("cancelsetessense") : QObject::tr("setessense"));
         menus.essence->setData(!essence);
         menus.essence->setVisible(true);
         menus.blacklist->setVisible(true);
@@ -145,8 +145,8 @@ void ForumWebView::slot_operateMenuClick(QAction* action)
         forum->requestSetEssense(m_operatePostId, action->data().toBool() ? 1 : 2);
     } else if (action == m_menus->remove) {
         ErrorMessage question(QString(), QStringLiteral("确定"));
-        question.setButtonTexts(tr("sure"), tr("cancel"));
-        question.showTitledMessage(tr("deletedynamic"), tr("suretodeletedynamic"));
+        question.setButtonTexts(QObject::tr("sure"), QObject::tr("cancel"));
+        question.showTitledMessage(QObject::tr("deletedynamic"), QObject::tr("suretodeletedynamic"));
         if (question.accepted)
             forum->requestDeleteDynamic(m_operatePostId);
     } else if (action == m_menus->blacklist) {
@@ -230,7 +230,7 @@ QStringList ForumWebView::getPicListFromHtml(const QString& html)
     const CUserInfo* const user = CommonFun::userInfo();
     if (!user)
         return {};
-    const QString marker = tr("doubleclickorginalpic");
+    const QString marker = QObject::tr("doubleclickorginalpic");
     const qsizetype bodyStart = html.indexOf(QLatin1String("<body"));
     const qsizetype bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
     if (bodyStart < 0 || bodyEnd < bodyStart)
