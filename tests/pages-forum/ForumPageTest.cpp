@@ -429,6 +429,28 @@ private slots:
         QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
     }
 
+    void theDetailPageKeepsItsCommentBox()
+    {
+        append(m_render->post(boardPost("s1")), "s1");
+        js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
+        append(m_render->post(boardPost("s1"), false, true), "s1");
+        const QString box = ".area:not(.is-hidden) .post-box";
+        QVERIFY(isShown(box));
+        QVERIFY(isShown(".area:not(.is-hidden) .sofa"));
+
+        click(box + QString(" .comment-input"));
+        QTest::keyClicks(m_view, "first");
+        click(box + QString(" .send"));
+        QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|7|Tom|0|first|"));
+        appendComment("s1", m_render->comment(commentBy("c1", "10001", "Me"), "s1"), "s1c1");
+        js("addCommentCount('s1'); closeCommentComment('s10'); clearCommentContent('s1')");
+
+        QVERIFY(isShown(box));
+        QVERIFY(!isShown(".area:not(.is-hidden) .sofa"));
+        QCOMPARE(frame()->findFirstElement(box + QString(" .comment-input")).toPlainText(), QString());
+        QCOMPARE(frame()->findFirstElement(".area:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+    }
+
     void aPostWaitingForApprovalCannotBeCommented()
     {
         DynamicResponseData post = boardPost("s1");

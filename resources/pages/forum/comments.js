@@ -34,8 +34,6 @@ function appendComment(statusId, flag, elementId, detail) {
     const html = Feed.newLine();
     const id = String(elementId);
     posts.copies(statusId).forEach((post) => {
-        if (Feed.isOn(detail))
-            post.dataset.detail = '1';
         if (comments.ofPost(post).some((comment) => comment.id === id))
             return;
         const comment = forum.element(html);

@@ -21,6 +21,9 @@ const posts = {
         });
         if (!entry.classList.contains('post'))
             return;
+        // Only a post's detail page shows its comment box from the start, and keeps it.
+        if (Feed.first(entry, 'post-box').style.display !== 'none')
+            entry.dataset.detail = '1';
         Feed.withClass(entry, 'comment-box').forEach((box) => composer.update(box));
         const board = Feed.first(entry, 'board');
         const boardId = entry.dataset.boardId;
