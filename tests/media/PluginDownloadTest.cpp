@@ -1,4 +1,4 @@
-#include "PlayerFolders.h"
+#include "PlayerTesting.h"
 #include "controls/ControlTesting.h"
 #include "controls/PushButtonEx.h"
 #include "media/CPluginDownLoad.h"

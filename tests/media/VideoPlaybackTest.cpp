@@ -1,4 +1,4 @@
-#include "PlayerFolders.h"
+#include "PlayerTesting.h"
 #include "controls/ControlTesting.h"
 #include "controls/PushButtonEx.h"
 #include "media/CMediaPlayer.h"
@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
-
-#include <unistd.h>
 
 namespace {
 
@@ -53,20 +51,6 @@ QString quarters(const CVideoWindow& window)
     for (const QPointF& point : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)})
         names += colourName(shot.pixelColor(int(point.x() * shot.width()), int(point.y() * shot.height())));
     return names;
-}
-
-/// The children of this process that are still there, zombies included.
-int childProcesses()
-{
-    int count = 0;
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-        const QByteArray stat = readFile("/proc/" + pid + "/stat");
-        // The parent follows the state, after the name in parentheses.
-        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1].toInt() == getpid())
-            ++count;
-    }
-    return count;
 }
 
 /// The control bar of a narrow video still shows the whole time text and the close button.

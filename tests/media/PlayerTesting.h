@@ -1,4 +1,5 @@
-// The two folders in which the client looks for the player, emptied for a test that starts without one.
+// What the tests of the player share: its two folders, emptied for a test that starts without one, and a look at
+// the processes it leaves.
 #pragma once
 
 #include "common/Constants.h"
@@ -6,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace PlayerFolders {
 
@@ -44,3 +47,18 @@ inline QString installed()
 }
 
 } // namespace PlayerFolders
+
+/// The children of this process that are still there, zombies included.
+inline int childProcesses()
+{
+    int count = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        const QByteArray line = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        // The parent follows the state, after the name in parentheses.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == getpid())
+            ++count;
+    }
+    return count;
+}
