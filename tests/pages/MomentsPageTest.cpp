@@ -263,9 +263,9 @@ private slots:
         page().run("document.querySelector('#s1c2').dispatchEvent(new MouseEvent('mouseover', {bubbles: true}))");
         QVERIFY(page().click("#s1c2 [data-action=reply]"));
         QCOMPARE(page().textOf(postOfTom + " .reply-name"), "Ann");
-        QTest::keyClicks(&page().view(), "thanks");
+        QTest::keyClicks(&page().view(), "thank you");
         QVERIFY(page().click(postOfTom + " [data-action=send-comment]"));
-        QCOMPARE(page().bridge().callsOf("slot_sendComment"), QStringList{"s1|s1|7|8|Ann|c2|thanks|"});
+        QCOMPARE(page().bridge().callsOf("slot_sendComment"), QStringList{"s1|s1|7|8|Ann|c2|thank you|"});
 
         page().call("closeCommentComment", QString("s1c2"));
         QCOMPARE(page().textOf(postOfTom + " .comment-input"), "");
@@ -402,11 +402,11 @@ private slots:
     void pickersPutTheirChoiceAtTheCaret()
     {
         page().call("showMomentInput", QString("1"));
-        QTest::keyClicks(&page().view(), "hi@");
-        QCOMPARE(page().bridge().callsOf("slot_showInputContent").last(), "hi@|moment|false|x|y");
+        QTest::keyClicks(&page().view(), "hi @");
+        QCOMPARE(page().bridge().callsOf("slot_showInputContent").last(), "hi @|moment|false|x|y");
         page().call("setRemindFriend", QString("Tom"), QString("moment"), QString("2"), QString("7"));
         QCOMPARE(page().run("document.getElementById('moment').innerHTML").toString(),
-                 R"(hi<span class="mention" jid="7" name="Tom" data-remind="2" contenteditable="false">@Tom</span>)"
+                 R"(hi <span class="mention" jid="7" name="Tom" data-remind="2" contenteditable="false">@Tom</span>)"
                  "&nbsp;");
 
         const QString smile = CommonFun::toFileUrl(userFile("smile.png"));
@@ -420,7 +420,7 @@ private slots:
         QTest::keyClicks(&page().view(), "#ne");
         page().call("addTopicWithCount", QString("#News#"), QString("moment"), 2);
         QCOMPARE(page().run("document.getElementById('moment').textContent").toString(),
-                 QString("hi@Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
+                 QString("hi @Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
     }
 
     void picturesShowTheirFilesAndOpenAtFullSize()
