@@ -4,6 +4,7 @@
 #include "services/Company.h"
 #include "services/FileService.h"
 #include "services/MonitorService.h"
+#include "services/PlayerDownload.h"
 #include "services/Server.h"
 #include "services/social/FavoriteService.h"
 #include "services/social/FeedService.h"
@@ -20,6 +21,7 @@ struct Services
     Server server;
     FileService files{server};
     MonitorService monitor{server};
+    PlayerDownload player{server};
     Company company;
     FeedService feed{server, company, files};
     VoteService votes{server, company};

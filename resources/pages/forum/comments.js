@@ -1,0 +1,89 @@
+'use strict';
+
+const comments = {
+    ofPost(post) {
+        return Array.prototype.slice.call(posts.part(post, 'comments').children);
+    },
+
+    all() {
+        return byClass(document, 'comment');
+    },
+
+    count(post) {
+        return parseInt(posts.part(post, 'comment-count').textContent, 10) || 0;
+    },
+
+    setCount(post, count) {
+        posts.part(post, 'comment-count').textContent = count > 0 ? String(count) : '';
+        posts.part(post, 'bubble-arrow').style.display = count > 0 ? '' : 'none';
+        this.updateBubble(post);
+    },
+
+    // The bubble under a post shows while it has anything to hold.
+    updateBubble(post) {
+        const box = posts.part(post, 'post-box');
+        const holdsSomething = this.ofPost(post).length > 0 || box.style.display !== 'none'
+            || posts.part(post, 'praise-list').style.display !== 'none' || post.dataset.detail === '1';
+        posts.part(post, 'bubble').style.display = holdsSomething ? '' : 'none';
+        posts.part(post, 'sofa').style.display = post.dataset.detail === '1' && this.ofPost(post).length === 0
+            ? 'block' : 'none';
+    },
+};
+
+function appendComment(statusId, flag, elementId, detail) {
+    const html = bridge.read('strNewLine');
+    const id = String(elementId);
+    posts.copies(statusId).forEach((post) => {
+        if (isSet(detail))
+            post.dataset.detail = '1';
+        if (comments.ofPost(post).some((comment) => comment.id === id))
+            return;
+        const comment = fragmentFrom(html);
+        if (!comment)
+            return;
+        posts.part(post, 'comments').appendChild(comment);
+        posts.adopt(comment);
+        skin.adopt(comment);
+        comments.updateBubble(post);
+    });
+}
+
+function addCommentCount(statusId) {
+    posts.copies(statusId).forEach((post) => comments.setCount(post, comments.count(post) + 1));
+}
+
+// The box that a comment was written in: a post's own box is the status id and "0", a reply box the comment's id.
+function closeCommentComment(boxId) {
+    composer.boxes().forEach((box) => {
+        if (composer.identity(box) === String(boxId))
+            composer.close(box);
+    });
+}
+
+function clearCommentContent(statusId) {
+    posts.copies(statusId).forEach((post) => {
+        byClass(post, 'comment-box').forEach((box) => composer.clear(box));
+    });
+}
+
+function deleteCommentHtml(commentId) {
+    const id = String(commentId);
+    comments.all().forEach((comment) => {
+        if (comment.id !== id && comment.dataset.commentId !== id)
+            return;
+        const post = comment.closest('.post');
+        comment.parentNode.removeChild(comment);
+        if (post)
+            comments.setCount(post, Math.max(0, comments.count(post) - 1));
+    });
+}
+
+function showCommentInput(statusId, flag) {
+    posts.copies(statusId).forEach((post) => {
+        const box = posts.part(post, 'post-box');
+        if (isSet(flag))
+            composer.open(box);
+        else
+            composer.close(box);
+    });
+}
