@@ -1,5 +1,6 @@
 #include "PageHarness.h"
 
+#include "dynamic/MessageObject.h"
 #include "feed/Html.h"
 #include "feed/ScriptCall.h"
 #include "support/FeedRecords.h"
@@ -7,6 +8,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -89,6 +91,31 @@ private slots:
         QCOMPARE(functions.size(), 55);
         for (const QString& function : functions)
             QVERIFY2(page().run("typeof window." + function).toString() == "function", qPrintable(function));
+    }
+
+    /// The page is tested against a stand-in, so the stand-in must offer nothing that the real bridge lacks.
+    void callsOnlyWhatTheBridgeOffers()
+    {
+        const QMetaObject& standIn = RecordingBridge::staticMetaObject;
+        for (int index = standIn.methodOffset(); index < standIn.methodCount(); ++index) {
+            const QByteArray signature = standIn.method(index).methodSignature();
+            QVERIFY2(MessageObject::staticMetaObject.indexOfSlot(signature) >= 0, signature.constData());
+        }
+        const QStringList scripts = {"moments/page.js",       "moments/controls.js",  "moments/composer.js",
+                                     "shared/feed-views.js",  "shared/feed-items.js", "shared/feed-inputs.js",
+                                     "shared/feed-actions.js"};
+        const QRegularExpression slotName("'(slot_\\w+)'");
+        for (const QString& script : scripts) {
+            const QString text = QString::fromUtf8(readFile("index/" + script));
+            QVERIFY2(!text.isEmpty(), qPrintable(script));
+            for (QRegularExpressionMatchIterator found = slotName.globalMatch(text); found.hasNext();) {
+                const QByteArray slot = found.next().captured(1).toLatin1();
+                bool offered = false;
+                for (int index = standIn.methodOffset(); index < standIn.methodCount(); ++index)
+                    offered = offered || standIn.method(index).name() == slot;
+                QVERIFY2(offered, slot.constData());
+            }
+        }
     }
 
     void flagsArriveAsNumbersOrTexts_data()
