@@ -1,24 +1,34 @@
 // The forum window with its real page in the real web view, against the stand-in services and their seeded forum.
 #include "Forum/ForumWebView.h"
+#include "Forum/ForumCreateWidget.h"
 #include "Forum/ForumDialog.h"
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumSetWidget.h"
 #include "api/HttpMgr.h"
+#include "composer/FriendSelect.h"
+#include "composer/ImageUpload.h"
 #include "controls/CMenuEx.h"
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
+#include "data/VoteShareData.h"
 #include "dynamic/DynamicManager.h"
+#include "emotion/CEmoticonManager.h"
+#include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
+#include "support/Files.h"
 #include "support/Sandbox.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
@@ -42,6 +52,7 @@ const QString blacklistKey = "/dynamic/addForumBlackList";
 const QString commentKey = "/dynamic/commentdynamic";
 const QString praiseKey = "/dynamic/praisedynamic";
 const QString unpraiseKey = "/dynamic/cancelpraise";
+const QString publishKey = "/dynamic/publishdynamic";
 const QString deleteKey = "/dynamic/deletedynamic";
 
 ForumDialog* dialog()
@@ -150,6 +161,27 @@ void chooseInMenu(QMenu* menu, const QString& text)
         }
     }
     QFAIL(qPrintable("No action " + text));
+}
+
+void clickButton(QWidget* button)
+{
+    // The themed buttons are a frame around a plain one.
+    auto* const plain = button->findChild<QPushButton*>();
+    QTest::mouseClick(plain ? plain : button, Qt::LeftButton);
+}
+
+/// Answers the next file dialog with the file, as the user would.
+void chooseFile(const QString& path)
+{
+    QTimer::singleShot(20, [path] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            chooseFile(path);
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
 }
 
 } // namespace
@@ -417,6 +449,94 @@ private slots:
         click(QString("[id=\"%1\"] [data-action=deletePost]").arg(own));
         QCOMPARE(sent(deleteKey, "statusId"), QStringList(own));
         QVERIFY(!shownPosts().contains(own));
+    }
+
+    void aPostWithTitlePicturesMentionEmoticonAndVoteGoesToItsBoard()
+    {
+        QWidget host;
+        host.resize(900, 700);
+        host.show();
+        dialog()->showTopicPage(adminBoard);
+        shownPosts();
+        dialog()->showCreateWidget(&host, adminBoard);
+        auto* const composer = host.findChild<ForumCreateWidget*>();
+        QVERIFY(composer && composer->isVisible());
+        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const body = composer->findChild<QTextEdit*>("textEdit");
+        QWidget* const publish = composer->findChild<QWidget*>("pbtnCreate");
+
+        QTest::keyClicks(title, "A&B");
+        body->setFocus();
+        QTest::keyClicks(body, "Hi ");
+        QTest::keyClicks(body, "@");
+        auto* const picker = composer->findChild<FriendSelect*>();
+        QVERIFY(picker);
+        emit picker->signal_appendMetionFriend("PublishForum", {{"10007", "Li"}});
+        QTest::keyClicks(body, " and @Lily ");
+        const EmoData emoticon = CEmoticonManager::instance()->getEmoticonByGroup("default").value(0);
+        emit DynamicSignalSender::instance()->signal_selectEmoticon("PublishForum", emoticon.shortcut,
+                                                                    emoticon.imagePath);
+
+        clickButton(composer->findChild<QWidget*>("pbtnImage"));
+        QTRY_VERIFY(composer->findChild<ImageUpload*>());
+        auto* const pictures = composer->findChild<ImageUpload*>();
+        chooseFile(writeFile(QDir::home().filePath("view.png"), pngOfSize(40, 30)));
+        const auto addTiles = pictures->findChildren<QWidget*>("addBtn");
+        clickButton(addTiles.last());
+        QTRY_COMPARE_WITH_TIMEOUT(pictures->pictureNames().size(), 1, patience);
+
+        VoteShareData vote;
+        vote.setVoteId("77");
+        vote.setTitle("Lunch?");
+        dialog()->addVote(&vote);
+
+        // A refused post keeps everything, so that it can go again.
+        m_services.server.script(publishKey, Reply(500));
+        clickButton(publish);
+        settle();
+        QCOMPARE(m_services.server.requests(publishKey).size(), 1);
+        QVERIFY(composer->isVisible());
+        QCOMPARE(pictures->pictureNames().size(), 1);
+        QCOMPARE(title->text(), "A&B");
+
+        const QStringList uploaded = pictures->pictureNames();
+        clickButton(publish);
+        settle();
+        const standin::Request sent = m_services.server.requests(publishKey).last();
+        QCOMPARE(sent.field("topicId"), adminBoard);
+        QCOMPARE(sent.field("title"), "A&amp;B");
+        QCOMPARE(sent.field("picUrls"), uploaded.join(','));
+        const QString content = sent.field("content");
+        QVERIFY2(content.contains(emoticon.shortcut), qPrintable(content));
+        QVERIFY2(content.contains("10007"), qPrintable(content));
+        QVERIFY2(content.contains("@Lily"), qPrintable(content));
+        QCOMPARE(content.count("10007"), 1);
+        QVERIFY2(sent.field("info").contains("77"), qPrintable(sent.field("info")));
+        QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+
+        // The new post is on top of its board, its title as it was typed.
+        const QString newest = shownPosts().value(0);
+        QCOMPARE(js(QString("areas.entry(areas.current(), '%1').getElementsByClassName('post-title')[0]"
+                            ".textContent.trim()")
+                        .arg(newest))
+                     .toString(),
+                 "A&B");
+    }
+
+    void publishingWaitsForABoardAndTheUploads()
+    {
+        QWidget host;
+        host.show();
+        dialog()->showCreateWidget(&host, QString());
+        auto* const composer = host.findChild<ForumCreateWidget*>();
+        QVERIFY(composer);
+        composer->setTopicList({}, QString());
+        QTest::keyClicks(composer->findChild<QLineEdit*>("lineEdit"), "Title");
+        QTest::keyClicks(composer->findChild<QTextEdit*>("textEdit"), "Text");
+        clickButton(composer->findChild<QWidget*>("pbtnCreate"));
+        settle();
+        QCOMPARE(m_services.server.requests(publishKey).size(), 0);
+        composer->close();
     }
 
     void blankCommentsAreNotSent_data()
