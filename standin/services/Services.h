@@ -4,7 +4,9 @@
 #include "services/Company.h"
 #include "services/FileService.h"
 #include "services/MonitorService.h"
+#include "services/PlayerDownload.h"
 #include "services/Server.h"
+#include "services/directory/Directory.h"
 #include "services/social/FavoriteService.h"
 #include "services/social/FeedService.h"
 #include "services/social/VoteService.h"
@@ -20,10 +22,12 @@ struct Services
     Server server;
     FileService files{server};
     MonitorService monitor{server};
+    PlayerDownload player{server};
     Company company;
     FeedService feed{server, company, files};
     VoteService votes{server, company};
     FavoriteService favorites{server, company};
+    Directory directory{server, files};
 };
 
 } // namespace standin

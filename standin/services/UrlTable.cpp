@@ -1,6 +1,7 @@
 #include "services/UrlTable.h"
 
 #include "services/MonitorService.h"
+#include "services/PlayerDownload.h"
 #include "services/Server.h"
 
 #include <QSettings>
@@ -61,6 +62,8 @@ bool writeUrlTable(const QString& path, const Server& server)
             table.setValue(prefix + entry.section(u'/', 0, 0), server.url(prefix + entry));
     }
     table.setValue("/logupload/signText", MonitorService::signText);
+    table.setValue(PlayerDownload::folderKey, server.url(PlayerDownload::folderKey));
+    table.setValue("/pluginDownload/sha256", PlayerDownload::digest());
     table.sync();
     return table.status() == QSettings::NoError;
 }

@@ -1,0 +1,127 @@
+'use strict';
+
+// Picture tiles come from the program as divs showing their picture as background. Each also gets a hidden <img> of
+// the full picture, marked so, which the program reads when it opens the viewer with all pictures of the page.
+const pictures = {
+    viewerMark: '双击查看原图',
+    viewerKey: 'doubleclickorginalpic',
+
+    isTile(element) {
+        return element.classList.contains('box') || element.classList.contains('single');
+    },
+
+    tiles(root) {
+        return Feed.withClass(root, 'box').concat(Feed.withClass(root, 'single'));
+    },
+
+    shownUrl(tile) {
+        return tile.dataset.src || '';
+    },
+
+    // A thumbnail is the full picture's file name with the thumbnail size and the extension again behind it.
+    fullUrl(url) {
+        return url.replace(/\.256x256_100\.[^./]*$/, '');
+    },
+
+    show(tile, url) {
+        if (!Feed.isPictureUrl(url))
+            return;
+        tile.dataset.src = url;
+        tile.style.backgroundImage = Feed.cssUrl(url);
+        tile.classList.toggle('is-loading', !/^file:/.test(url));
+        if (/^file:/.test(url))
+            this.mark(tile, url);
+    },
+
+    // The full picture is fetched after its thumbnail, so it is looked for again a few times before the viewer
+    // makes do with the thumbnail.
+    fullTries: 5,
+    fullRetryMs: 2000,
+
+    mark(tile, url) {
+        let full = Feed.withClass(tile, 'full-picture')[0];
+        if (!full) {
+            full = document.createElement('img');
+            full.className = 'full-picture';
+            full.alt = '';
+            full.title = this.viewerMark;
+            full.dataset.viewer = this.viewerKey;
+            tile.appendChild(full);
+        }
+        full.src = url;
+        const wanted = this.fullUrl(url);
+        if (wanted !== url)
+            this.lookForFull(full, wanted, this.fullTries);
+    },
+
+    lookForFull(full, wanted, triesLeft) {
+        const probe = new Image();
+        probe.onload = () => {
+            full.src = wanted;
+        };
+        probe.onerror = () => {
+            if (triesLeft > 1)
+                window.setTimeout(() => this.lookForFull(full, wanted, triesLeft - 1), this.fullRetryMs);
+        };
+        probe.src = wanted;
+    },
+
+    // The tiles name their picture in their style; the page takes it from there once.
+    adopt(root) {
+        this.tiles(root).forEach((tile) => {
+            if (tile.dataset.src !== undefined)
+                return;
+            const found = /url\((['"]?)([^'")]*)\1\)/.exec(tile.getAttribute('style') || '');
+            tile.dataset.src = found ? found[2] : '';
+            tile.classList.toggle('is-loading', !found || !/^file:/.test(found[2]));
+            if (found && /^file:/.test(found[2]))
+                this.mark(tile, found[2]);
+        });
+    },
+
+    bestUrl(tile) {
+        const full = Feed.withClass(tile, 'full-picture')[0];
+        return full && full.complete && full.naturalWidth > 0 ? full.src : this.shownUrl(tile);
+    },
+};
+
+function showThisPic(tile) {
+    const url = pictures.bestUrl(tile);
+    if (/^file:/.test(url))
+        Feed.call('slot_viewImage', url);
+}
+
+function showThisMenu(tile) {
+    Feed.actions.menuTaken();
+    const url = pictures.bestUrl(tile);
+    const post = tile.closest('[data-status-id]');
+    if (/^file:/.test(url))
+        Feed.call('slot_showImageMenu', url, post ? post.dataset.statusId : '');
+}
+
+// A notice shows its post's first picture as a small square.
+function loadNoticePic(picture) {
+    picture.parentNode.classList.add('with-picture');
+    picture.classList.add(picture.naturalWidth >= picture.naturalHeight ? 'wide' : 'tall');
+}
+
+function resizeImg(picture) {
+    const side = 256;
+    const scale = Math.min(1, side / Math.max(picture.naturalWidth, picture.naturalHeight, 1));
+    picture.style.width = Math.round(picture.naturalWidth * scale) + 'px';
+    picture.style.height = Math.round(picture.naturalHeight * scale) + 'px';
+}
+
+function showVcard(element) {
+    Feed.call('slot_showVcard', element.id);
+}
+
+function refreshPic(pictureId, fileUrl) {
+    const url = String(fileUrl);
+    Array.prototype.forEach.call(document.getElementsByName(String(pictureId)), (element) => {
+        if (pictures.isTile(element))
+            pictures.show(element, url);
+        else if (element.tagName === 'IMG' && Feed.isPictureUrl(url))
+            element.src = url;
+    });
+}

@@ -1,0 +1,147 @@
+'use strict';
+
+const posts = {
+    // Every copy of a post: it can be in a feed and on a sub page at once.
+    copies(statusId) {
+        const id = String(statusId);
+        return Feed.withClass(document, 'post').filter((post) => post.dataset.statusId === id);
+    },
+
+    isShown(value) {
+        return value === 'display';
+    },
+
+    // Once, when the program's fragment has become part of the page.
+    adopt(entry) {
+        pictures.adopt(entry);
+        Feed.withClass(entry, 'card-picture').concat(Feed.withClass(entry, 'video-still')).forEach((picture) => {
+            const url = Feed.data(picture, 'src');
+            if (Feed.isPictureUrl(url))
+                picture.src = url;
+        });
+        if (!entry.classList.contains('post'))
+            return;
+        // Only a post's detail page shows its comment box from the start, and keeps it.
+        if (Feed.first(entry, 'post-box').style.display !== 'none')
+            entry.dataset.detail = '1';
+        Feed.withClass(entry, 'comment-box').forEach((box) => composer.update(box));
+        const board = Feed.first(entry, 'board');
+        const boardId = entry.dataset.boardId;
+        Feed.show(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
+        Feed.show(Feed.first(entry, 'post-title'), Feed.first(entry, 'post-title').textContent !== '');
+        ['service-card', 'link-card'].forEach((name) => {
+            const card = Feed.first(entry, name);
+            card.classList.toggle('inert', Feed.data(card, 'link') === '');
+        });
+        skin.adopt(entry);
+    },
+
+    place(html, postId, atTop) {
+        const entry = forum.element(html);
+        if (!entry)
+            return;
+        const area = areas.current();
+        areas.prepare(area);
+        const id = postId === undefined ? entry.dataset.postId : String(postId);
+        if (areas.entry(area, id))
+            return;
+        const list = areas.list(area);
+        list.insertBefore(entry, atTop ? list.firstChild : null);
+        area.classList.toggle('notices', entry.classList.contains('notice'));
+        this.adopt(entry);
+    },
+};
+
+function appendMessage(postId) {
+    posts.place(Feed.newLine(), postId, false);
+}
+
+function prependMessage() {
+    posts.place(Feed.newLine(), undefined, true);
+    window.scrollTo(0, 0);
+}
+
+function deleteDynamicHtml(statusId) {
+    posts.copies(statusId).forEach((post) => post.parentNode.removeChild(post));
+    checkContentIsEmpty();
+}
+
+function updatePraise(flag, statusId, count) {
+    const praised = Feed.isOn(flag);
+    const names = Feed.newLine();
+    posts.copies(statusId).forEach((post) => {
+        const glyph = Feed.first(post, 'praise-glyph');
+        glyph.textContent = praised ? '\uf601' : '\ue601';
+        glyph.style.color = praised ? '#fc7143' : '#999999';
+        Feed.first(post, 'praise-count').textContent = String(count);
+        const list = Feed.first(post, 'praise-list');
+        list.innerHTML = names;
+        list.style.display = names === '' ? 'none' : 'block';
+        comments.updateBubble(post);
+        skin.adopt(post);
+    });
+}
+
+function showOrCancelBoutique(flag, statusId) {
+    posts.copies(statusId).forEach((post) => {
+        post.dataset.essence = Feed.isOn(flag) ? 'display' : 'none';
+        Feed.first(post, 'essence').style.display = Feed.isOn(flag) ? '' : 'none';
+    });
+}
+
+function showDynamicDetailBtn(statusId, flag) {
+    posts.copies(statusId).forEach((post) => {
+        Feed.first(post, 'view-detail').style.display = Feed.isOn(flag) ? '' : 'none';
+    });
+}
+
+function showMoreCommentBtn(statusId, flag) {
+    posts.copies(statusId).forEach((post) => {
+        Feed.first(post, 'more-comments').style.display = Feed.isOn(flag) ? '' : 'none';
+    });
+}
+
+function refreshHead(userId, fileUrl) {
+    const url = String(fileUrl);
+    if (!Feed.isPictureUrl(url))
+        return;
+    Feed.withClass(document, 'avatar').forEach((picture) => {
+        if (picture.dataset.uid === String(userId))
+            picture.src = url;
+    });
+}
+
+function refreshFriendName(userId, nick) {
+    Feed.withClass(document, 'name').forEach((name) => {
+        if (name.dataset.uid === String(userId)) {
+            name.textContent = String(nick);
+            name.dataset.nick = String(nick);
+        }
+    });
+}
+
+// A card's picture or a video's still has arrived.
+function updatePhoto(fileName, fileUrl) {
+    const url = String(fileUrl);
+    if (!Feed.isPictureUrl(url))
+        return;
+    const name = String(fileName);
+    Feed.withClass(document, 'card-picture').forEach((picture) => {
+        const wanted = Feed.data(picture, 'picture-name');
+        if (wanted !== '' && (wanted === name || wanted + '.png' === name))
+            picture.src = url;
+    });
+}
+
+function updateVedioImg(fileId, fileUrl) {
+    const url = String(fileUrl);
+    if (!Feed.isPictureUrl(url))
+        return;
+    Feed.withClass(document, 'video-still').forEach((still) => {
+        const id = Feed.data(still, 'still-id');
+        if (id !== '' && id === String(fileId)) {
+            still.src = url;
+            still.style.display = '';
+        }
+    });
+}
