@@ -5,18 +5,6 @@
 #include "host/CSelfAccount.h"
 #include "host/HostContext.h"
 
-namespace {
-
-QStringList idsOf(const OrgElementList& list)
-{
-    QStringList ids;
-    for (const OrgElement& element : list)
-        ids << element.getId();
-    return ids;
-}
-
-} // namespace
-
 class DirectoryRepliesTest : public QObject, ApiFixture
 {
     Q_OBJECT

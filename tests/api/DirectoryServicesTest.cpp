@@ -12,14 +12,6 @@ constexpr auto colleague = "10003";
 constexpr auto stranger = "10024";
 constexpr auto room = "room1@conf.murmel.invalid";
 
-QStringList idsOf(const OrgElementList& list)
-{
-    QStringList ids;
-    for (const OrgElement& element : list)
-        ids << element.getId();
-    return ids;
-}
-
 const ContactGroupInfo* groupNamed(const GroupInfoList& groups, const QString& name)
 {
     const auto found = std::find_if(groups.cbegin(), groups.cend(),
