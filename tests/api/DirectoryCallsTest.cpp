@@ -57,6 +57,25 @@ class DirectoryCallsTest : public QObject, ApiFixture
         return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
     }
 
+    /// Lets the call's own timer end each send of a service that never answers, before the transport gives up.
+    QString timedOut(const QString& key)
+    {
+        server.script(key, Reply::silence(), standin::Server::always);
+        callOf(key).start(manager);
+        log.clear();
+        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
+            QTest::qWait(50);
+            for (QTimer* timer : manager.findChildren<QTimer*>()) {
+                if (timer->isActive() && !timer->parent()->inherits("CHttpSession")) {
+                    QTimerEvent expiry(timer->timerId());
+                    QCoreApplication::sendEvent(timer, &expiry);
+                    break;
+                }
+            }
+        }
+        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+    }
+
     /// The transport's timer runs while a request waits for its answer.
     bool isSending() const
     {
@@ -259,6 +278,32 @@ private slots:
         const bool silent = key.startsWith("/historymsg/delete") || key == "/sharefileup/theurl";
         QCOMPARE(outcome.isEmpty() ? 0 : int(outcome.split("; ").size()), silent ? 0 : 1);
         QVERIFY(!outcome.contains("(true"));
+    }
+
+    void timesOutAsEachClientDoes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("roster") << "/roster/movecontactsurl" << 4 << "friendMoved(false, 10003@im.x, , , true)";
+        QTest::newRow("outside friends") << "/roster/addOutsideFriendUrl" << 1 << "addOutsideFriend(10005, false, -1)";
+        QTest::newRow("organisation") << "/searchOrg/searchorgurl" << 3 << "searchOrgFail(110, 0)";
+        QTest::newRow("profile") << "/vcard/loadurl" << 4 << "getVcardInfoFail(10003)";
+        QTest::newRow("group files") << "/sharefiledown/theurl" << 1 << "downPagefileInfosFailed(room@conf.x)";
+        QTest::newRow("history") << "/historymsg/servermsg" << 1 << "getServerMessageFinished(false, s 1, cls, [])";
+    }
+
+    void timesOutAsEachClientDoes()
+    {
+        QFETCH(QString, key);
+        const qsizetype logStart = host.logText().size();
+        QTEST(timedOut(key), "outcome");
+        QTEST(int(server.requests(key).size()), "sends");
+        if (key == "/roster/movecontactsurl") {
+            const QString log = host.logText().mid(logStart);
+            for (int count = 1; count <= 4; ++count)
+                QVERIFY(log.contains(QString("HttpContactFun::slot_timeout(),m_count=%1m_funType=7").arg(count)));
+        }
     }
 
     void endsCallsWithNothingToAskFor()
