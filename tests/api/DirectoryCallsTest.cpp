@@ -306,6 +306,24 @@ private slots:
         }
     }
 
+    void endsWhenTheTransportSwallowsTheReply_data() { endsOnceAlthoughItsTimersRace_data(); }
+    void endsWhenTheTransportSwallowsTheReply()
+    {
+        QFETCH(QString, key);
+        // The transport tells the login holder itself and hands the reply to nobody.
+        QCOMPARE(outcome(key, Reply::ok("{}").withHeader("passport.login.flag", "true")), "");
+    }
+
+    void relaysTheFavourites()
+    {
+        server.script("/favorite/removeUrl", Reply::ok(R"({"code": 0})"));
+        manager.deleteFavorite(9);
+        QCOMPARE(settle(), "deleteFavoriteFinished(true, 9)");
+        server.script("/favorite/getlisturl", Reply(500));
+        manager.getFavoriteList(2, 10, "a");
+        QCOMPARE(settle().section(u',', 0, 2), "getFavoriteListFinished(false, 2, 10");
+    }
+
     void endsCallsWithNothingToAskFor()
     {
         manager.batchAddFriend({}, "1", "g");
