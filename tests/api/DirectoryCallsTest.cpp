@@ -35,12 +35,21 @@ class DirectoryCallsTest : public QObject, ApiFixture
         return settle();
     }
 
-    /// Runs every timer of the running calls at the next turn, the transport's and the call's alike, until the
-    /// calls have ended.
-    QString raceTimers()
+    /// Answers every send of the call with the reply and takes a step while the call runs, ten rounds at the most.
+    QString driven(const QString& key, const Reply& reply, const std::function<void()>& step)
     {
+        server.script(key, reply, standin::Server::always);
+        callOf(key).start(manager);
         log.clear();
-        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
+        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round)
+            step();
+        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+    }
+
+    /// Runs every timer of a call that is never answered at the next turn, the transport's and the call's alike.
+    QString raceTimers(const QString& key)
+    {
+        return driven(key, Reply::silence(), [this] {
             for (QTimer* timer : manager.findChildren<QTimer*>()) {
                 if (!timer->isActive())
                     continue;
@@ -53,27 +62,22 @@ class DirectoryCallsTest : public QObject, ApiFixture
                 });
             }
             QTest::qWait(50);
-        }
-        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+        });
     }
 
     /// Lets the call's own timer end each send of a service that never answers, before the transport gives up.
     QString timedOut(const QString& key)
     {
-        server.script(key, Reply::silence(), standin::Server::always);
-        callOf(key).start(manager);
-        log.clear();
-        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
+        return driven(key, Reply::silence(), [this] {
             QTest::qWait(50);
             for (QTimer* timer : manager.findChildren<QTimer*>()) {
                 if (timer->isActive() && !timer->parent()->inherits("CHttpSession")) {
                     QTimerEvent expiry(timer->timerId());
                     QCoreApplication::sendEvent(timer, &expiry);
-                    break;
+                    return;
                 }
             }
-        }
-        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+        });
     }
 
     /// The transport's timer runs while a request waits for its answer.
@@ -88,16 +92,12 @@ class DirectoryCallsTest : public QObject, ApiFixture
     /// Gives every send this reply and lets each waiting timer fire at once, so that repeats need not be waited for.
     QString hurried(const QString& key, const Reply& reply)
     {
-        server.script(key, reply, standin::Server::always);
-        callOf(key).start(manager);
-        log.clear();
-        for (int round = 0; round < 20 && !manager.children().isEmpty(); ++round) {
+        return driven(key, reply, [this] {
             static_cast<void>(QTest::qWaitFor([this] { return !isSending() || manager.children().isEmpty(); }, 5000));
             if (!manager.children().isEmpty())
                 hurryNextTimer(&manager);
             QTest::qWait(10);
-        }
-        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+        });
     }
 
     int monitored(const QString& key)
@@ -270,9 +270,7 @@ private slots:
     void endsOnceAlthoughItsTimersRace()
     {
         QFETCH(QString, key);
-        server.script(key, Reply::silence(), standin::Server::always);
-        callOf(key).start(manager);
-        const QString outcome = raceTimers();
+        const QString outcome = raceTimers(key);
         QVERIFY2(outcome != "a client is left", qPrintable(key));
         // The deletions report nothing, and nobody hears of a failed upload.
         const bool silent = key.startsWith("/historymsg/delete") || key == "/sharefileup/theurl";
