@@ -322,6 +322,28 @@ private slots:
         QCOMPARE(settle().section(u',', 0, 2), "getFavoriteListFinished(false, 2, 10");
     }
 
+    void refreshesTheLoginOnARedirectWhereItShould_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refreshes");
+        QTest::newRow("organisation") << "/searchOrg/searchorgurl" << true;
+        QTest::newRow("roster") << "/roster/modifydescurl" << true;
+        QTest::newRow("group list") << "/roster/contactgroupurl" << false;
+        QTest::newRow("outside friends") << "/roster/confirmOutsideFriendUrl" << false;
+        QTest::newRow("card") << "/vcard/loadurl" << true;
+        QTest::newRow("mails") << "/vcard/emailurl" << false;
+        QTest::newRow("history") << "/historymsg/servermsg" << true;
+        QTest::newRow("history deletion") << "/historymsg/deleteMsgBySeqList" << false;
+    }
+
+    void refreshesTheLoginOnARedirectWhereItShould()
+    {
+        QFETCH(QString, key);
+        const qsizetype logStart = host.logText().size();
+        hurried(key, Reply(302));
+        QTEST(host.logText().mid(logStart).contains("ManualRefreshAuthID"), "refreshes");
+    }
+
     void endsCallsWithNothingToAskFor()
     {
         manager.batchAddFriend({}, "1", "g");
