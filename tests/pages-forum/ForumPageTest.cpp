@@ -75,6 +75,27 @@ private slots:
 
     void cleanupTestCase() { delete m_forum; }
 
+    void thePageHasEveryFunctionTheProgramCalls()
+    {
+        const QStringList functions{
+            "init", "refreash", "showLoading", "appendSpace", "showDynamic", "clearUidContent", "showMoments",
+            "getScroll", "isLoadDynamic", "checkContentIsEmpty", "showAboutMeBtn", "setNoticeCount", "showInputBox",
+            "setHeaderSpaceDisplay", "setTopicalHeaderSpaceDisplay", "setTitleNew", "addTopicalAdminNameListHtml",
+            "changSkin", "appendMessage", "prependMessage", "showInfo", "appendComment", "addCommentCount",
+            "closeCommentComment", "clearCommentContent", "deleteCommentHtml", "deleteDynamicHtml",
+            "showDynamicDetailBtn", "showMoreCommentBtn", "updatePraise", "refreshPic", "refreshHead",
+            "refreshFriendName", "showOrCancelBoutique", "addEmotion", "setRemindFriend", "selectAll",
+            // Called by the program beyond those, and by the markup that it builds.
+            "showCommentInput", "updatePhoto", "updateVedioImg", "showThisPic", "showThisMenu", "loadNoticePic",
+            "resizeImg", "showVcard"};
+        QStringList missing;
+        for (const QString& name : functions) {
+            if (js("typeof window[" + scriptArgument(name) + "]").toString() != "function")
+                missing << name;
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
     void aPostShownInAListIsNotShownTwiceAfterBack()
     {
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
