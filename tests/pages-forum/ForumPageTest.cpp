@@ -116,6 +116,18 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 3);
     }
 
+    void aNewPostGoesBelowThePinnedOnes()
+    {
+        DynamicResponseData pinned = boardPost("s1");
+        pinned.setStickDisplay(true);
+        m_forum->append(m_forum->render.post(pinned), "s1");
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+        m_forum->bridge.html = m_forum->render.post(boardPost("s3"));
+        js("prependMessage()");
+        QCOMPARE(js("Array.prototype.map.call(document.querySelectorAll('.post'), (p) => p.id).join()").toString(),
+                 QString("s1,s3,s2"));
+    }
+
     void emptyAndFailedListsSayWhy()
     {
         js("showLoading('1')");

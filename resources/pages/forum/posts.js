@@ -36,6 +36,11 @@ const posts = {
         skin.adopt(entry);
     },
 
+    // A new post goes above every other, but below the pinned ones.
+    firstUnpinned(list) {
+        return Array.prototype.filter.call(list.children, (entry) => !this.isShown(entry.dataset.stick))[0] || null;
+    },
+
     place(html, postId, atTop) {
         const entry = forum.element(html);
         if (!entry)
@@ -46,7 +51,7 @@ const posts = {
         if (areas.entry(area, id))
             return;
         const list = areas.list(area);
-        list.insertBefore(entry, atTop ? list.firstChild : null);
+        list.insertBefore(entry, atTop ? this.firstUnpinned(list) : null);
         area.classList.toggle('notices', entry.classList.contains('notice'));
         this.adopt(entry);
     },
