@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 3);
     }
 
+    void aLongPostOpensInPlace()
+    {
+        DynamicResponseData post = boardPost("s1");
+        post.setContent(QString("骑行").repeated(300));
+        m_forum->append(m_forum->render.post(post), "s1");
+        QVERIFY(isShown(".post .expand"));
+        QVERIFY(!isShown(".post .post-text-whole"));
+
+        click(".post .expand");
+        QVERIFY(isShown(".post .post-text-whole"));
+        QVERIFY(!isShown(".post .post-text"));
+        QCOMPARE(frame()->findFirstElement(".post .post-text-whole").toPlainText(), post.getContent());
+    }
+
     void aNewPostGoesBelowThePinnedOnes()
     {
         DynamicResponseData pinned = boardPost("s1");
