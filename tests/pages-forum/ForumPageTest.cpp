@@ -18,7 +18,7 @@ class ForumPageTest : public QObject
     QVariant js(const QString& script) const { return m_forum->js(script); }
     QString lastCall(const QString& slot) const { return m_forum->bridge.lastCall(slot); }
 
-    /// How many posts of this id the area in front shows.
+    /// How many posts of this id the list in front shows.
     int shownCopies(const QString& statusId) const
     {
         return js("Array.prototype.filter.call(document.querySelectorAll('.post'), (p) => p.offsetParent !== null"
@@ -148,11 +148,11 @@ private slots:
         QVERIFY(js("isLoadDynamic()").toBool());
         js("showLoading('0'); showInfo('1', 'Nothing here yet')");
         QVERIFY(!js("isLoadDynamic()").toBool());
-        QCOMPARE(frame()->findFirstElement(".info-text").toPlainText(), QString("Nothing here yet"));
-        QVERIFY(isShown(".info"));
+        QCOMPARE(frame()->findFirstElement(".feed-state-text").toPlainText(), QString("Nothing here yet"));
+        QVERIFY(isShown(".feed-state"));
 
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
-        QVERIFY(!isShown(".info"));
+        QVERIFY(!isShown(".feed-state"));
 
         js("appendSpace('u9')");
         QVERIFY(js("checkContentIsEmpty()").toBool());
@@ -173,7 +173,7 @@ private slots:
         QTest::newRow("board description") << "setTopicalHeaderSpaceDisplay(1, 'B', '3', '', %1, '12')"
                                            << "#boardHeader .board-description";
         QTest::newRow("notice") << "showInfo('1', %1)"
-                                << ".info-text";
+                                << ".feed-state-text";
         QTest::newRow("friend name") << "refreshFriendName('7', %1)"
                                      << ".post .name";
     }
@@ -221,9 +221,10 @@ private slots:
 
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
         QCOMPARE(js("document.querySelectorAll('.comment').length").toInt(), 1);
-        QCOMPARE(js("document.querySelectorAll('#areas script, #areas img[src=x], [onerror], [onmouseover]').length")
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            js("document.querySelectorAll('#feedViews script, #feedViews img[src=x], [onerror], [onmouseover]').length")
+                .toInt(),
+            0);
         QVERIFY(js("window.hacked === undefined").toBool());
         if (field == "nick")
             QCOMPARE(frame()->findFirstElement(".post .name").toPlainText(), attack);
@@ -259,7 +260,7 @@ private slots:
         m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
         const QString face = CommonFun::toFileUrl(writeFile(userFile("face.png"), pngOfSize(20, 20)));
 
-        click(".area:not(.is-hidden) .post-box [data-action=emotion]");
+        click(".feed-view:not(.is-hidden) .post-box [data-action=emotion]");
         const QString inputId = lastCall("slot_selectEmotion").section('|', 1);
         QCOMPARE(inputId, QString("comment_s10"));
 
@@ -267,7 +268,7 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 0);
         js("addEmotion(" + scriptArgument(inputId) + ", '[smile]', " + scriptArgument(face) + ")");
         QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 1);
-        QCOMPARE(js("document.querySelector('.area:not(.is-hidden) .post-box img.emotion').id").toString(),
+        QCOMPARE(js("document.querySelector('.feed-view:not(.is-hidden) .post-box img.emotion').id").toString(),
                  QString("[smile]"));
     }
 
@@ -298,9 +299,9 @@ private slots:
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
         js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
         m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
-        const QString box = ".area:not(.is-hidden) .post-box";
+        const QString box = ".feed-view:not(.is-hidden) .post-box";
         QVERIFY(isShown(box));
-        QVERIFY(isShown(".area:not(.is-hidden) .sofa"));
+        QVERIFY(isShown(".feed-view:not(.is-hidden) .sofa"));
 
         click(box + QString(" .comment-input"));
         QTest::keyClicks(&m_forum->view(), "first");
@@ -310,9 +311,9 @@ private slots:
         js("addCommentCount('s1'); closeCommentComment('s10'); clearCommentContent('s1')");
 
         QVERIFY(isShown(box));
-        QVERIFY(!isShown(".area:not(.is-hidden) .sofa"));
+        QVERIFY(!isShown(".feed-view:not(.is-hidden) .sofa"));
         QCOMPARE(frame()->findFirstElement(box + QString(" .comment-input")).toPlainText(), QString());
-        QCOMPARE(frame()->findFirstElement(".area:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+        QCOMPARE(frame()->findFirstElement(".feed-view:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
     }
 
     void aPostWaitingForApprovalCannotBeCommented()

@@ -42,18 +42,18 @@ const posts = {
     },
 
     place(html, postId, atTop) {
-        const entry = forum.element(html);
-        if (!entry)
+        const probe = forum.element(html);
+        if (!probe)
             return;
-        const area = areas.current();
-        areas.prepare(area);
-        const id = postId === undefined ? entry.dataset.postId : String(postId);
-        if (areas.entry(area, id))
+        const view = areas.current();
+        const id = postId === undefined ? probe.dataset.postId : String(postId);
+        if (areas.holds(view, id))
             return;
-        const list = areas.list(area);
-        list.insertBefore(entry, atTop ? this.firstUnpinned(list) : null);
-        area.classList.toggle('notices', entry.classList.contains('notice'));
-        this.adopt(entry);
+        const before = atTop ? this.firstUnpinned(Feed.views.items(view)) : null;
+        Feed.views.add(html, before || false).forEach((entry) => {
+            view.classList.toggle('notices', entry.classList.contains('notice'));
+            this.adopt(entry);
+        });
     },
 };
 
