@@ -252,6 +252,34 @@ private slots:
         js("changSkin('#33af56', '#2c9a4b', '#3b6fb6')");
     }
 
+    void picturesThatArriveLaterAreShown()
+    {
+        DynamicResponseData linked = boardPost("s1");
+        LinkShareData link;
+        link.setTitle("Map");
+        link.setImage("map1");
+        linked.setLinkShare(link);
+        linked.setCardKind(CardKind::Link);
+        m_forum->append(m_forum->render.post(linked), "s1");
+        DynamicResponseData filmed = boardPost("s2");
+        VideoShareData video;
+        video.setVideoId("clip.mp4");
+        video.setPreviewId("still.jpg");
+        video.setPreviewName("still.jpg");
+        filmed.setVideoShare(video);
+        filmed.setCardKind(CardKind::Video);
+        m_forum->append(m_forum->render.post(filmed), "s2");
+        QVERIFY(!isShown("#s2 .video-still"));
+
+        const QString picture = CommonFun::toFileUrl(writeFile(userFile("picRec/map1.png"), pngOfSize(40, 40)));
+        m_forum->call("updatePhoto", "map1.png", picture);
+        m_forum->call("updateVedioImg", "still", picture);
+        m_forum->call("refreshHead", "7", picture);
+        QCOMPARE(js("document.querySelector('#s1 .link-card .card-picture').getAttribute('src')").toString(), picture);
+        QVERIFY(isShown("#s2 .video-still"));
+        QCOMPARE(js("document.querySelector('#s2 .post-head .avatar').getAttribute('src')").toString(), picture);
+    }
+
     void emoticonsGoToTheInputTheyWereChosenFor()
     {
         // The post stands in the feed and, in front, on its detail page.

@@ -107,46 +107,18 @@ function showMoreCommentBtn(statusId, flag) {
 }
 
 function refreshHead(userId, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    Feed.withClass(document, 'avatar').forEach((picture) => {
-        if (picture.dataset.uid === String(userId))
-            picture.src = url;
-    });
+    Feed.items.refreshHead(userId, fileUrl);
 }
 
 function refreshFriendName(userId, nick) {
-    Feed.withClass(document, 'name').forEach((name) => {
-        if (name.dataset.uid === String(userId)) {
-            name.textContent = String(nick);
-            name.dataset.nick = String(nick);
-        }
-    });
+    Feed.items.refreshName(userId, nick);
 }
 
 // A card's picture or a video's still has arrived.
 function updatePhoto(fileName, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    const name = String(fileName);
-    Feed.withClass(document, 'card-picture').forEach((picture) => {
-        const wanted = Feed.data(picture, 'picture-name');
-        if (wanted !== '' && (wanted === name || wanted + '.png' === name))
-            picture.src = url;
-    });
+    Feed.items.updatePhoto(fileName, fileUrl);
 }
 
 function updateVedioImg(fileId, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    Feed.withClass(document, 'video-still').forEach((still) => {
-        const id = Feed.data(still, 'still-id');
-        if (id !== '' && id === String(fileId)) {
-            still.src = url;
-            still.style.display = '';
-        }
-    });
+    Feed.items.updateVideoPreview(fileId, fileUrl);
 }
