@@ -165,14 +165,7 @@ class DynamicDialogTest : public QObject
         return m_services.server.requests(key).size();
     }
 
-    QStringList sent(const QString& key, const QByteArray& field) const
-    {
-        settle();
-        QStringList values;
-        for (const standin::Request& request : m_services.server.requests(key))
-            values.append(request.field(field));
-        return values;
-    }
+    QStringList sent(const QString& key, const QByteArray& field) const { return sentFields(m_services, key, field); }
 
     void openSquare()
     {

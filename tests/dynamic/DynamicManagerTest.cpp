@@ -92,15 +92,7 @@ class DynamicManagerTest : public QObject
     void serve(const QString& key, const Reply& reply) { m_services.server.script(key, reply); }
     void serve(const QString& key, const QJsonObject& data) { serve(key, answer(data)); }
 
-    /// The field's value in each request for the key so far.
-    QStringList sent(const QString& key, const QByteArray& field) const
-    {
-        settle();
-        QStringList values;
-        for (const standin::Request& request : m_services.server.requests(key))
-            values.append(request.field(field));
-        return values;
-    }
+    QStringList sent(const QString& key, const QByteArray& field) const { return sentFields(m_services, key, field); }
 
     /// Opens a view in the order in which the page does.
     static void enter(const QString& key)

@@ -7,6 +7,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/Files.h"
+#include "support/TestServices.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -71,6 +72,16 @@ inline QString told(int heldCalls = 0)
 {
     settle(heldCalls);
     return evaluate("calls.splice(0).join(' ')").toString();
+}
+
+/// The field's value in each request for the key so far.
+inline QStringList sentFields(const TestServices& services, const QString& key, const QByteArray& field)
+{
+    settle();
+    QStringList values;
+    for (const standin::Request& request : services.server.requests(key))
+        values.append(request.field(field));
+    return values;
 }
 
 } // namespace moments
