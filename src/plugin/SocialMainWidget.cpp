@@ -1,0 +1,251 @@
+#include "plugin/SocialMainWidget.h"
+
+#include "Forum/ForumDialog.h"
+#include "Forum/ForumKey.h"
+#include "Forum/ForumManager.h"
+#include "common/CommonFun.h"
+#include "common/Dpi.h"
+#include "data/SysUIData.h"
+#include "dynamic/DynamicDialog.h"
+#include "host/DynamicSignalSender.h"
+#include "host/MurmelEventProcess.h"
+#include "plugin/MsgAlertWidget.h"
+#include "ui_SocialMainWidget.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+enum IconStyle { ToolGlyph = 1, TitleGlyph = 2, CloseGlyph = 3 };
+
+constexpr int titleGlyphSize = 8;
+constexpr int skinGlyphSize = 12;
+constexpr int toolGlyphSize = 20;
+/// A double-click this close above the tools' lower edge is not one on the title area.
+constexpr int doubleClickMargin = 19;
+
+const QChar minimiseGlyph(0xE62A);
+const QChar maximiseGlyph(0xE62B);
+const QChar restoreGlyph(0xE635);
+const QChar closeGlyph(0xE62C);
+const QChar skinGlyph(0xE64F);
+const QChar refreshGlyph(0xE631);
+const QChar myPostsGlyph(0xE617);
+const QChar noticesGlyph(0xE654);
+const QChar publishGlyph(0xE61A);
+const QChar backGlyph(0xE63A);
+
+// Not scaled, so that the tab's 16-pixel font stays 16 pixels.
+const QString tabStyle =
+    QStringLiteral("font:16px Microsoft Yahei;color:%1;border:1px solid transparent;border-bottom-color:%1;");
+
+SocialMainWidget* theWindow = nullptr;
+
+} // namespace
+
+SocialMainWidget* SocialMainWidget::instance()
+{
+    if (!theWindow)
+        theWindow = new SocialMainWidget;
+    return theWindow;
+}
+
+SocialMainWidget::SocialMainWidget()
+    : m_ui(std::make_unique<Ui::SocialMainWidget>())
+{
+    m_ui->setupUi(this);
+    m_ui->btnMin->raise();
+    m_ui->btnClose->raise();
+    m_ui->btnMax->raise();
+    m_ui->titleleftwidget->raise();
+    m_ui->pbtnSkinChange->raise();
+    initConnect();
+    initStyle();
+    m_ui->titleleftwidget->hide();
+}
+
+SocialMainWidget::~SocialMainWidget() = default;
+
+void SocialMainWidget::initConnect()
+{
+    const auto onClick = [this](auto* button, void (SocialMainWidget::*slot)()) {
+        connect(button, &std::remove_pointer_t<decltype(button)>::clicked, this, slot);
+    };
+    onClick(m_ui->btnClose, &SocialMainWidget::slot_close);
+    onClick(m_ui->btnMin, &SocialMainWidget::slot_showMinimized);
+    onClick(m_ui->btnMax, &SocialMainWidget::slot_showMaximized);
+    onClick(m_ui->pbtnSkinChange, &SocialMainWidget::slot_skinChangeWidgetShow);
+    onClick(m_ui->pbtnDynamic, &SocialMainWidget::slot_showDynamicWidget);
+    onClick(m_ui->pbtnForum, qOverload<>(&SocialMainWidget::slot_showForumWidget));
+    onClick(m_ui->backBtn, &SocialMainWidget::slot_back);
+    onClick(m_ui->refreshBtn, &SocialMainWidget::slot_refresh);
+    onClick(m_ui->altWithMeBtn, &SocialMainWidget::slot_showNoticePage);
+    onClick(m_ui->pbtnPublish, qOverload<>(&SocialMainWidget::slot_showPublishWidget));
+    onClick(m_ui->pbtnMyDynamic, &SocialMainWidget::slot_showMyDynamic);
+    onClick(m_ui->pbtnSquare, &SocialMainWidget::slot_showSquare);
+    onClick(m_ui->pbtnForumRefresh, &SocialMainWidget::slot_refreshForum);
+
+    connect(MsgAlertWidget::instance(), &MsgAlertWidget::signal_showNoticePage, this,
+            &SocialMainWidget::slot_msgAlertShowNoticePage);
+    DynamicSignalSender* const relay = DynamicSignalSender::instance();
+    connect(relay, &DynamicSignalSender::signal_notifyWindowsSize, this, &SocialMainWidget::slot_notifyWindowsSize);
+    connect(relay, &DynamicSignalSender::signal_SkinChange, this, &SocialMainWidget::slot_SkinChange);
+}
+
+void SocialMainWidget::initStyle()
+{
+    m_dotStyle = QStringLiteral("border-radius:4px;background-color: rgba(%1, %2);");
+
+    m_ui->btnMin->setText(minimiseGlyph, titleGlyphSize, TitleGlyph);
+    m_ui->btnMin->setToolTip(QObject::tr("min"));
+    m_ui->btnMax->setText(maximiseGlyph, titleGlyphSize, TitleGlyph);
+    m_ui->btnMax->setToolTip(QObject::tr("max"));
+    m_ui->btnClose->setText(closeGlyph, titleGlyphSize, CloseGlyph);
+    m_ui->btnClose->setToolTip(QObject::tr("close"));
+    m_ui->pbtnSkinChange->setText(skinGlyph, skinGlyphSize, TitleGlyph);
+    m_ui->pbtnSkinChange->setToolTip(QObject::tr("changeskin"));
+
+    m_ui->pbtnSquare->setText(refreshGlyph, toolGlyphSize, ToolGlyph);
+    m_ui->pbtnSquare->setCheckable(true);
+    m_ui->pbtnForumRefresh->setText(refreshGlyph, toolGlyphSize, ToolGlyph);
+    m_ui->pbtnMyDynamic->setText(myPostsGlyph, toolGlyphSize, ToolGlyph);
+    m_ui->pbtnMyDynamic->setToolTip(QObject::tr("mydynamic"));
+    m_ui->pbtnMyDynamic->setCheckable(true);
+    m_ui->pbtnMyDynamic->setChecked(false);
+    m_ui->altWithMeBtn->setText(noticesGlyph, toolGlyphSize, ToolGlyph);
+    m_ui->altWithMeBtn->setToolTip(QObject::tr("relationToMe"));
+    m_ui->pbtnPublish->setText(publishGlyph, toolGlyphSize, ToolGlyph);
+    m_ui->pbtnPublish->setToolTip(QObject::tr("publishdynamic"));
+    m_ui->pbtnPublish->setCheckable(true);
+
+    m_ui->backBtn->setIconAndText(backGlyph, QObject::tr("back"));
+    m_ui->backBtn->setToolTip(QObject::tr("back"));
+    m_ui->refreshBtn->setIconAndText(refreshGlyph, QObject::tr("refresh"));
+    m_ui->refreshBtn->setToolTip(QObject::tr("refresh"));
+
+    styleTabs(CommonFun::themeData()->getThemeColor());
+    m_ui->altWithMeBtn->setCheckable(true);
+    dpiScaleWidget(this);
+}
+
+void SocialMainWidget::styleTabs(const QString& themeColor)
+{
+    m_ui->pbtnDynamic->setStyleSheet(tabStyle.arg(themeColor));
+    m_ui->pbtnForum->setStyleSheet(tabStyle.arg(themeColor));
+}
+
+void SocialMainWidget::updateMaxButton()
+{
+    const bool maximizing = !m_maximized;
+    m_ui->btnMax->setToolTip(maximizing ? QObject::tr("restore") : QObject::tr("max"));
+    m_ui->btnMax->setText(maximizing ? restoreGlyph : maximiseGlyph, titleGlyphSize, TitleGlyph);
+    m_maximized = maximizing;
+}
+
+void SocialMainWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int titleHeight = m_ui->titleWidget->height() + m_ui->topBtnWidget->height() - dpiScale(doubleClickMargin);
+    const QRect titleArea(0, 0, width(), titleHeight);
+    if (event->buttons() == Qt::LeftButton && titleArea.contains(event->pos()))
+        slot_showMaximized();
+    event->accept();
+}
+
+void SocialMainWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyBubbleRule();
+}
+
+void SocialMainWidget::slot_notifyWindowsSize()
+{
+    updateMaxButton();
+}
+
+void SocialMainWidget::slot_showMinimized()
+{
+    MurmelEventProcess::minimizeMainWindow();
+}
+
+void SocialMainWidget::slot_close()
+{
+    MurmelEventProcess::closeMainWindow();
+}
+
+void SocialMainWidget::slot_showMaximized()
+{
+    updateMaxButton();
+    MurmelEventProcess::maximizeMainWindow();
+    if (m_unreadDot) {
+        placeUnreadDot();
+        const QWidget* const notices = m_ui->altWithMeBtn;
+        placeBubble({notices->x() + notices->width() / 2 - MsgAlertWidget::instance()->width() / 2, dpiScale(30)});
+    }
+}
+
+void SocialMainWidget::slot_skinChangeWidgetShow()
+{
+    MurmelEventProcess::openSkinSetting();
+}
+
+void SocialMainWidget::slot_SkinChange(const SysUIData& skindata)
+{
+    styleTabs(skindata.getThemeColor());
+    if (isForumMode() && m_forumDialog)
+        m_forumDialog->changeSkin(skindata);
+    update();
+}
+
+void SocialMainWidget::slot_showDynamicWidget()
+{
+    m_mode = MomentsMode;
+    if (!m_dynamicDialog) {
+        m_dynamicDialog = DynamicDialog::instance();
+        m_ui->stackedWidget->addWidget(m_dynamicDialog);
+        connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this,
+                &SocialMainWidget::slot_setBtnWidgetShow);
+    }
+    m_ui->stackedWidget->setCurrentWidget(m_dynamicDialog);
+    updateNoticeButton();
+}
+
+void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
+{
+    m_mode = ForumMode;
+    if (!m_forumDialog) {
+        m_forumDialog = ForumDialog::instance();
+        m_ui->stackedWidget->addWidget(m_forumDialog);
+        connect(m_forumDialog, &ForumDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::slot_setBtnWidgetShow);
+        connect(m_forumDialog, &ForumDialog::signal_showSetBlackListWidget, this,
+                &SocialMainWidget::slot_showSetBlackListWidget);
+        connect(m_forumDialog, &ForumDialog::signal_showSetStickWidget, this,
+                &SocialMainWidget::slot_showSetStickWidget);
+        connect(m_forumDialog, &ForumDialog::signal_showPushForumDynamicWidget, this,
+                &SocialMainWidget::slot_showPushForumDynamicWidget);
+    }
+    if (bLoadAll) {
+        m_forumDialog->showAllPage();
+        m_forumDialog->setLoadAll(true);
+    }
+    m_ui->stackedWidget->setCurrentWidget(m_forumDialog);
+    updateNoticeButton();
+}
+
+void SocialMainWidget::slot_showForumWidget()
+{
+    slot_showForumWidget(true);
+}
+
+void SocialMainWidget::updateNoticeButton()
+{
+    m_ui->altWithMeBtn->setChecked(ForumManager::instance()->getCurrentPage() == ForumKey::notices);
+}
+
+void SocialMainWidget::slot_setBtnWidgetShow(bool bShow)
+{
+    m_ui->titleleftwidget->setVisible(bShow);
+    m_ui->topBtnWidget->setVisible(!bShow);
+    applyBubbleRule();
+}
+
+#include "moc_SocialMainWidget.cpp"

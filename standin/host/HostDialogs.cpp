@@ -1,0 +1,356 @@
+#include "HostDialogs.h"
+
+#include "StandInHost.h"
+#include "host/HostProtocol.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int cardAvatarSide = 64;
+constexpr int emoticonSide = 28;
+constexpr int emoticonColumns = 8;
+constexpr QSize viewerSize(640, 520);
+
+struct Skin
+{
+    const char* label;
+    const char* name;
+    const char* color;
+};
+
+// The two skins of the client, and two of the kind a user makes, whose accent the plug-in takes over.
+constexpr Skin skins[] = {
+    {"Green", "ThemeGreen", "#33af56"},
+    {"Grey", "ThemeGrey", "#7c7c7c"},
+    {"Blue", "ThemeBlue", "#2f7fd8"},
+    {"Red", "ThemeRed", "#e6513d"},
+};
+
+struct Emoticon
+{
+    QString image;
+    QString shortcut;
+    QString explain;
+};
+
+QList<Emoticon> readEmoticons(const QString& indexFile)
+{
+    QFile file(indexFile);
+    QList<Emoticon> emoticons;
+    if (!file.open(QIODevice::ReadOnly))
+        return emoticons;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("emoticons"))
+            continue;
+        Emoticon emoticon;
+        while (xml.readNextStartElement()) {
+            const QString value = xml.readElementText();
+            if (xml.name() == QLatin1String("image"))
+                emoticon.image = value;
+            else if (xml.name() == QLatin1String("shortcut"))
+                emoticon.shortcut = value;
+            else if (xml.name() == QLatin1String("explain"))
+                emoticon.explain = value;
+        }
+        emoticons.append(emoticon);
+    }
+    return emoticons;
+}
+
+QJsonArray readVotes(const QString& votesFile)
+{
+    QFile file(votesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object()["votes"].toArray();
+}
+
+QString line(const QString& label, const QString& value)
+{
+    return value.isEmpty() ? QString() : QString("<tr><td>%1</td><td>%2</td></tr>").arg(label, value.toHtmlEscaped());
+}
+
+/// Left and right page through the pictures.
+class ImageViewer : public QDialog
+{
+public:
+    ImageViewer(const QString& path, const QStringList& paths)
+        : m_paths(paths.contains(path) ? paths : QStringList{path})
+        , m_index(int(m_paths.indexOf(path)))
+    {
+        setWindowTitle("Picture");
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_picture.setAlignment(Qt::AlignCenter);
+        m_picture.setMinimumSize(1, 1);
+        auto* const layout = new QVBoxLayout(this);
+        layout->addWidget(&m_picture, 1);
+        auto* const bar = new QHBoxLayout;
+        auto* const previous = new QPushButton("<");
+        auto* const next = new QPushButton(">");
+        bar->addWidget(previous);
+        bar->addWidget(&m_place, 1, Qt::AlignCenter);
+        bar->addWidget(next);
+        layout->addLayout(bar);
+        connect(previous, &QPushButton::clicked, this, [this] { turn(-1); });
+        connect(next, &QPushButton::clicked, this, [this] { turn(1); });
+        resize(viewerSize);
+        turn(0);
+    }
+
+    QString shownPath() const { return m_paths.value(m_index); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Left)
+            turn(-1);
+        else if (event->key() == Qt::Key_Right)
+            turn(1);
+        else
+            QDialog::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        turn(0);
+    }
+
+private:
+    void turn(int step)
+    {
+        m_index = qBound(0, m_index + step, int(m_paths.size()) - 1);
+        const QPixmap picture(shownPath());
+        if (picture.isNull())
+            m_picture.setText("This picture cannot be shown:\n" + shownPath());
+        else
+            m_picture.setPixmap(picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_place.setText(QString("%1 / %2").arg(m_index + 1).arg(m_paths.size()));
+    }
+
+    QStringList m_paths;
+    int m_index;
+    QLabel m_picture;
+    QLabel m_place;
+};
+
+} // namespace
+
+HostDialogs::HostDialogs(StandInHost& host)
+    : m_host(host)
+{
+}
+
+HostDialogs::~HostDialogs()
+{
+    closeAll();
+}
+
+template <typename Window>
+Window* HostDialogs::replace(QPointer<QWidget>& slot)
+{
+    delete slot.data();
+    auto* const window = new Window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    slot = window;
+    return window;
+}
+
+QWidget* HostDialogs::cardOf(const QString& jidOrId, QWidget* card) const
+{
+    const HostCompany& company = m_host.company();
+    const FriendData* person = company.friendOf(jidOrId);
+    auto* const avatar = new QLabel;
+    auto* const text = new QLabel;
+    text->setTextFormat(Qt::RichText);
+    if (person) {
+        const VcardInfo vcard = person->getVcardInfo();
+        const QPixmap picture(company.storedAvatar(company.photoNameOf(jidOrId)));
+        avatar->setPixmap(
+            picture.scaled(cardAvatarSide, cardAvatarSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        text->setText(QString("<b>%1</b><table>%2%3%4%5%6%7</table>")
+                          .arg(vcard.getNickName().toHtmlEscaped(), line("Duty", vcard.getDuty()),
+                               line("Unit", vcard.getOrgName()), line("Mobile", vcard.getMobile()),
+                               line("Phone", vcard.getExtension()), line("Mail", vcard.getEmail()),
+                               line("Motto", vcard.getSign())));
+    } else {
+        text->setText("Nobody in the company has the id " + HostCompany::idOf(jidOrId).toHtmlEscaped());
+    }
+    auto* const layout = new QHBoxLayout(card);
+    layout->addWidget(avatar, 0, Qt::AlignTop);
+    layout->addWidget(text, 1);
+    return card;
+}
+
+void HostDialogs::showPersonCard(const QString& jid, const QPoint& at)
+{
+    auto* const card = replace<QFrame>(m_personCard);
+    card->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    card->setFrameShape(QFrame::Box);
+    card->setStyleSheet("QFrame { background: white; }");
+    cardOf(jid, card);
+    card->adjustSize();
+    card->move(at - QPoint(0, card->height()));
+    card->show();
+}
+
+void HostDialogs::hidePersonCard()
+{
+    if (m_personCard)
+        m_personCard->close();
+}
+
+void HostDialogs::showContactCard(const QString& userId)
+{
+    auto* const card = replace<QDialog>(m_contactCard);
+    card->setWindowTitle("Contact card");
+    cardOf(userId, card);
+    card->show();
+}
+
+void HostDialogs::viewImage(const QString& path, const QStringList& paths)
+{
+    delete m_viewer.data();
+    m_viewer = new ImageViewer(path, paths);
+    m_viewer->show();
+}
+
+void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int requester)
+{
+    auto* const picker = replace<QFrame>(m_picker);
+    picker->setWindowFlags(Qt::Popup);
+    picker->setFrameShape(QFrame::Box);
+    auto* const grid = new QGridLayout(picker);
+    grid->setSpacing(2);
+    const QString folder = m_host.appFolder() + "/Resources/Emotion/";
+    const QList<Emoticon> emoticons = readEmoticons(folder + "Emotcion_zh_CN.xml");
+    for (int i = 0; i < emoticons.size(); ++i) {
+        const Emoticon& emoticon = emoticons[i];
+        auto* const button = new QToolButton;
+        button->setObjectName(emoticon.shortcut);
+        button->setIcon(QIcon(folder + emoticon.image));
+        button->setIconSize({emoticonSide, emoticonSide});
+        button->setToolTip(emoticon.explain);
+        button->setAutoRaise(true);
+        QObject::connect(button, &QToolButton::clicked, picker, [this, picker, jid, emoticon, requester] {
+            picker->close();
+            m_host.tell(HostMessage::EmoticonChosen, jid, emoticon.shortcut, emoticon.image, requester);
+        });
+        grid->addWidget(button, i / emoticonColumns, i % emoticonColumns);
+    }
+    picker->adjustSize();
+    picker->move(at - QPoint(0, picker->height()));
+    picker->show();
+}
+
+void HostDialogs::showSkinChooser()
+{
+    auto* const chooser = replace<QDialog>(m_skins);
+    chooser->setWindowTitle("Skins");
+    auto* const layout = new QHBoxLayout(chooser);
+    for (const Skin& skin : skins) {
+        auto* const button = new QPushButton(skin.label);
+        button->setObjectName(skin.name);
+        button->setStyleSheet(QString("background: %1; color: white; padding: 12px 18px;").arg(skin.color));
+        QObject::connect(button, &QPushButton::clicked, chooser, [this, chooser, skin] {
+            SysUIData chosen = SysUIData::defaultSkin();
+            chosen.setThemeName(skin.name);
+            chosen.setThemeColor(skin.color);
+            m_host.applySkin(chosen);
+            chooser->close();
+        });
+        layout->addWidget(button);
+    }
+    chooser->show();
+}
+
+void HostDialogs::showVotePage()
+{
+    auto* const page = replace<QDialog>(m_votes);
+    page->setWindowTitle("Votes");
+    auto* const list = new QListWidget;
+    for (const QJsonValue& vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
+        auto* const item = new QListWidgetItem(vote["title"].toString(), list);
+        item->setData(Qt::UserRole, vote.toObject());
+    }
+    list->setCurrentRow(0);
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    auto* const layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel("Attach one of the company's votes:"));
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, page, [this, page, list] {
+        if (const QListWidgetItem* item = list->currentItem()) {
+            const QJsonObject vote = item->data(Qt::UserRole).toJsonObject();
+            m_chosenVote = VoteShareData();
+            m_chosenVote.setVoteId(QString::number(vote["id"].toInt()));
+            m_chosenVote.setTitle(vote["title"].toString());
+            m_chosenVote.setCreatorId(vote["by"].toString());
+            m_chosenVote.setShareMode(vote["shareable"].toBool());
+            m_host.tell(HostMessage::VoteMade, addressOf(&m_chosenVote));
+        }
+        page->close();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, page, &QDialog::close);
+    QObject::connect(page, &QDialog::finished, page, [this] { m_host.tell(HostMessage::EnableVoteButton); });
+    page->show();
+}
+
+void HostDialogs::showVoteDetail(const QString& voteId, const QString& voteName)
+{
+    auto* const detail = replace<QDialog>(m_voteDetail);
+    detail->setWindowTitle("Vote");
+    QString text = "<b>" + voteName.toHtmlEscaped() + "</b><table>";
+    for (const QJsonValue& vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
+        if (QString::number(vote["id"].toInt()) != voteId)
+            continue;
+        for (const QJsonValue& option : vote["options"].toArray())
+            text += line(option["title"].toString(), QString::number(option["voters"].toArray().size()));
+    }
+    auto* const layout = new QVBoxLayout(detail);
+    layout->addWidget(new QLabel(text + "</table>"));
+    detail->show();
+}
+
+void HostDialogs::showChat(const QString& jid)
+{
+    auto* const chat = replace<QDialog>(m_chat);
+    const FriendData* person = m_host.company().friendOf(jid);
+    chat->setWindowTitle("Chat with " + (person ? person->getVcardInfo().getNickName() : jid));
+    auto* const history = new QPlainTextEdit;
+    history->setReadOnly(true);
+    auto* const input = new QLineEdit;
+    input->setPlaceholderText("Message");
+    auto* const layout = new QVBoxLayout(chat);
+    layout->addWidget(history);
+    layout->addWidget(input);
+    QObject::connect(input, &QLineEdit::returnPressed, chat, [history, input] {
+        history->appendPlainText("Me: " + input->text());
+        input->clear();
+    });
+    chat->show();
+}
+
+void HostDialogs::closeAll()
+{
+    for (QPointer<QWidget>* window :
+         {&m_personCard, &m_contactCard, &m_viewer, &m_picker, &m_skins, &m_votes, &m_voteDetail, &m_chat})
+        delete window->data();
+}

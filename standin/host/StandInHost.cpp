@@ -1,0 +1,215 @@
+#include "StandInHost.h"
+
+#include "HostDialogs.h"
+#include "common/CommonFun.h"
+#include "host/BaseEvent.h"
+#include "host/PluginInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+/// From the top of the window: the title area and the tab strip, by which the window is dragged.
+constexpr int dragAreaHeight = 90;
+/// How close to the lower right corner a press starts resizing.
+constexpr int resizeGrip = 12;
+constexpr QSize firstSize(900, 720);
+
+} // namespace
+
+StandInHost::StandInHost()
+    : m_skin(SysUIData::defaultSkin())
+    , m_dialogs(std::make_unique<HostDialogs>(*this))
+{
+}
+
+StandInHost::~StandInHost()
+{
+    // Its queue waits for one more record to see the request.
+    m_logThread.stop();
+    m_logThread.enqueue(3, "StandInHost", "signed out");
+    m_logThread.wait();
+}
+
+QString StandInHost::start(const QString& appFolder)
+{
+    m_appFolder = appFolder;
+    const QString companyFile = appFolder + "/standin/company.json";
+    if (!m_company.load(companyFile))
+        return "cannot read the company " + QDir::toNativeSeparators(companyFile);
+
+    m_account.setUserId(m_company.signedInId());
+    m_account.setDomain(m_company.domain());
+    m_login.setAuthID(m_company.authId());
+    setUpProfile(appFolder);
+
+    m_logFile = std::make_unique<CLogFile>(m_user.getUserDataPath() + "/murmel.log");
+    m_logThread.setWriter(m_logFile.get());
+    m_logThread.start();
+
+    m_context.setNetworkAccessManager(&m_network);
+    m_context.setLogFile(m_logFile.get());
+    m_context.setLogThread(&m_logThread);
+    m_context.setPassportLoginServer(&m_login);
+    m_context.setSysUIData(&m_skin);
+    m_context.setSelfAccount(&m_account);
+    m_context.setUserInfo(&m_user);
+
+    if (m_translator.load(appFolder + "/translations/murmel_zh_CN.qm"))
+        QCoreApplication::installTranslator(&m_translator);
+    return {};
+}
+
+void StandInHost::setUpProfile(const QString& appFolder)
+{
+    m_user.loadMessageFolder();
+    m_user.loadUserSettings(m_company.signedInId());
+    QDir().mkpath(m_user.getUserDataPath());
+    QDir().mkpath(m_user.getHeadImageDir());
+    // The client installs the pages into the message folder, where the plug-in looks for them.
+    CommonFun::copyDirectory(QDir(appFolder + "/index"), QDir(m_user.getMsgFileAbsolutePath() + "/index"), true);
+}
+
+QString StandInHost::loadPlugin(const QString& pluginFile)
+{
+    m_loader.setFileName(pluginFile);
+    QObject* const root = m_loader.instance();
+    if (!root)
+        return m_loader.errorString();
+    m_plugin = qobject_cast<PluginInterface*>(root);
+    if (!m_plugin)
+        return QDir::toNativeSeparators(pluginFile) + " is not a Murmel plug-in";
+
+    m_plugin->setHostContext(&m_context);
+    // The cards resolve their avatars in the signed-in user's folders, which the context now names.
+    m_company.buildRecords();
+    m_context.setContactMap(m_company.contacts());
+    m_context.updateUserStatuses(m_company.presence());
+
+    m_plugin->setEventReceiver(this);
+    m_processor = m_plugin->messageProcessor();
+    m_window = m_plugin->mainWidget(nullptr);
+    m_window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_window->setWindowTitle(QStringLiteral("Murmel"));
+    m_window->resize(firstSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+    m_window->installEventFilter(this);
+    return {};
+}
+
+void StandInHost::showPage(Page page, const QString& target, int kind, const QByteArray& attachment)
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_pluginThinksMaximized = m_window->isMaximized();
+    const HostMessage code = page == Page::Moments ? HostMessage::ShowMomentsPage : HostMessage::ShowForumPage;
+    tell(code, m_pluginThinksMaximized, target, attachment, kind);
+}
+
+void StandInHost::sendToPlugin(HostMessage code, const QByteArray& payload)
+{
+    BaseEvent message(int(code), payload, ModuleId::plugin, ModuleId::mainWindow, {}, true, false);
+    QCoreApplication::sendEvent(m_processor, &message);
+    emit noted(QString("told the plug-in %1").arg(int(code), 0, 16));
+}
+
+QByteArray StandInHost::attachmentOf(const void* record)
+{
+    return writePayload(addressOf(record));
+}
+
+void StandInHost::announceFriendInfo(const QString& userId)
+{
+    if (const FriendData* person = m_company.friendOf(userId)) {
+        const VcardInfo card = person->getVcardInfo();
+        tell(HostMessage::FriendInfoChanged, person->getUserJid(), addressOf(&card));
+    }
+}
+
+void StandInHost::announceHeadImage(const QString& userId)
+{
+    if (const FriendData* person = m_company.friendOf(userId))
+        fetchHeadImage(person->getUserJid(), person->getVcardInfo().getAvatarPath());
+}
+
+void StandInHost::toggleMaximized()
+{
+    setMaximized(!m_window->isMaximized());
+}
+
+void StandInHost::setUnread(int count, const QString& senderPhoto)
+{
+    m_unreadCount = count;
+    m_unreadPhoto = senderPhoto;
+}
+
+void StandInHost::applySkin(const SysUIData& skin)
+{
+    // The context points at this record, so the plug-in reads the new skin from there too.
+    m_skin = skin;
+    tell(HostMessage::SkinChanged, addressOf(&m_skin));
+}
+
+bool StandInHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() != Qt::LeftButton || m_window->isMaximized())
+            break;
+        const QRect grip(m_window->width() - resizeGrip, m_window->height() - resizeGrip, resizeGrip, resizeGrip);
+        m_resizing = grip.contains(press->pos());
+        if (!m_resizing && press->pos().y() < dragAreaHeight)
+            m_dragOffset = press->globalPos() - m_window->frameGeometry().topLeft();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (m_resizing)
+            m_window->resize(m_window->minimumSizeHint().expandedTo(QSize(move->pos().x(), move->pos().y())));
+        else if (!m_dragOffset.isNull())
+            m_window->move(move->globalPos() - m_dragOffset);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragOffset = {};
+        m_resizing = false;
+        break;
+    case QEvent::WindowStateChange:
+        noteWindowState();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void StandInHost::setMaximized(bool maximized)
+{
+    if (maximized) {
+        m_normalGeometry = m_window->geometry();
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        m_window->setGeometry(m_window->screen()->availableGeometry());
+    } else {
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
+        m_window->setGeometry(m_normalGeometry);
+    }
+}
+
+void StandInHost::noteWindowState()
+{
+    if (m_window->isMinimized() || m_window->isMaximized() == m_pluginThinksMaximized)
+        return;
+    m_pluginThinksMaximized = m_window->isMaximized();
+    tell(HostMessage::WindowSizeChanged);
+}
+
+#include "moc_StandInHost.cpp"

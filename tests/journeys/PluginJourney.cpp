@@ -1,0 +1,55 @@
+#include "PluginJourney.h"
+
+#include "host/BaseEvent.h"
+
+#include <QStackedWidget>
+
+PluginJourney::PluginJourney()
+{
+    const QString appFolder = QCoreApplication::applicationDirPath();
+    if (const QString problem = m_host.start(appFolder); !problem.isEmpty())
+        qFatal("The stand-in client did not start: %s", qPrintable(problem));
+    if (const QString problem = m_host.loadPlugin(appFolder + "/libMurmelPlugin.so"); !problem.isEmpty())
+        qFatal("The plug-in did not load: %s", qPrintable(problem));
+    // Sees each request before the client answers it.
+    m_host.installEventFilter(this);
+}
+
+PluginJourney::~PluginJourney()
+{
+    m_host.removeEventFilter(this);
+}
+
+void PluginJourney::click(const QString& buttonName)
+{
+    // The common controls' buttons draw themselves with a button inside.
+    auto* const named = find(buttonName);
+    auto* button = qobject_cast<QAbstractButton*>(named);
+    if (!button && named)
+        button = named->findChild<QAbstractButton*>();
+    if (!button)
+        qFatal("The social window has no button %s", qPrintable(buttonName));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString PluginJourney::pageInFront() const
+{
+    const QWidget* page = find<QStackedWidget>("stackedWidget")->currentWidget();
+    return page ? page->metaObject()->className() : QStringLiteral("none");
+}
+
+QList<PluginJourney::Request> PluginJourney::requests()
+{
+    QCoreApplication::sendPostedEvents(&m_host);
+    return m_requests;
+}
+
+bool PluginJourney::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_host && event->type() == BaseEvent::eventType) {
+        if (const auto* request = dynamic_cast<const BaseEvent*>(event))
+            m_requests.append(
+                {request->code(), request->receiverId(), request->senderId(), request->isAsync(), request->data()});
+    }
+    return false;
+}

@@ -1,0 +1,56 @@
+// Drives the built plug-in as a user would: loaded by the stand-in client, signed in as the seeded user, against the
+// stand-in services.
+#pragma once
+
+#include "StandInHost.h"
+#include "support/TestServices.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+/// Make one for the whole test executable: the plug-in keeps its windows until the process ends.
+class PluginJourney : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// One event that the plug-in delivered to the client, before the client answered it.
+    struct Request
+    {
+        int code;
+        QString receiverId;
+        QString senderId;
+        bool async;
+        QByteArray payload;
+    };
+
+    PluginJourney();
+    ~PluginJourney() override;
+
+    StandInHost& host() { return m_host; }
+    TestServices& services() { return m_services; }
+    QWidget* window() const { return m_host.window(); }
+
+    /// The widget of that object name in the social window, or null.
+    template <typename Widget = QWidget>
+    Widget* find(const QString& name) const
+    {
+        return window()->findChild<Widget*>(name);
+    }
+    /// A left click in the middle of the named button of the social window.
+    void click(const QString& buttonName);
+    /// The page that the social window shows in front, by its class, or "none".
+    QString pageInFront() const;
+
+    /// Every request since the last clear, once the posted ones have arrived.
+    QList<Request> requests();
+    void clearRequests() { m_requests.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TestServices m_services;
+    StandInHost m_host;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,346 @@
+#include "ForumPageHarness.h"
+#include "feed/NoticeValues.h"
+#include "support/FeedRecords.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+
+#include <QRegularExpression>
+#include <QWebElement>
+#include <QWebFrame>
+
+class ForumPageTest : public QObject
+{
+    Q_OBJECT
+
+    ForumPage* m_forum = nullptr;
+
+    QWebFrame* frame() const { return m_forum->frame(); }
+    QVariant js(const QString& script) const { return m_forum->js(script); }
+    QString lastCall(const QString& slot) const { return m_forum->bridge.lastCall(slot); }
+
+    /// How many posts of this id the area in front shows.
+    int shownCopies(const QString& statusId) const
+    {
+        return js("Array.prototype.filter.call(document.querySelectorAll('.post'), (p) => p.offsetParent !== null"
+                  " && p.dataset.statusId === "
+                  + scriptArgument(statusId) + ").length")
+            .toInt();
+    }
+
+    /// Asked of the page, which lays itself out first.
+    QPoint centreOf(const QString& selector) const
+    {
+        const QVariantMap box =
+            js("(function () { const r = document.querySelector(" + scriptArgument(selector)
+               + ").getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2};"
+                 " })()")
+                .toMap();
+        return QPoint(box.value("x").toInt(), box.value("y").toInt());
+    }
+
+    bool isShown(const QString& selector) const
+    {
+        return js("document.querySelector(" + scriptArgument(selector) + ").offsetWidth > 0").toBool();
+    }
+
+    void click(const QString& selector)
+    {
+        js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
+        QTest::mouseClick(&m_forum->view(), Qt::LeftButton, {}, centreOf(selector));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        m_forum = new ForumPage;
+        QVERIFY(m_forum->load({760, 900}));
+    }
+
+    void init()
+    {
+        js("init()");
+        js("setHeaderSpaceDisplay(0, '', '', '')");
+        js("setTopicalHeaderSpaceDisplay(0, '', '', '', '', '')");
+        m_forum->bridge.calls.clear();
+    }
+
+    void cleanup()
+    {
+        const QStringList messages = std::exchange(m_forum->scripts().messages, {});
+        for (const QString& message : messages)
+            qWarning().noquote() << message;
+        QVERIFY(messages.isEmpty());
+    }
+
+    void cleanupTestCase() { delete m_forum; }
+
+    void aPostShownInAListIsNotShownTwiceAfterBack()
+    {
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+
+        // Into the post's detail page and back, as the program does it.
+        js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
+        m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
+        QCOMPARE(shownCopies("s1"), 1);
+        QCOMPARE(shownCopies("s2"), 0);
+        js("clearUidContent('s1&7'); refreash(); showMoments()");
+
+        // The next batch overlaps what the list holds.
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+        m_forum->append(m_forum->render.post(boardPost("s3")), "s3");
+        for (const char* id : {"s1", "s2", "s3"})
+            QCOMPARE(shownCopies(id), 1);
+        QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 3);
+    }
+
+    void emptyAndFailedListsSayWhy()
+    {
+        js("showLoading('1')");
+        QVERIFY(js("isLoadDynamic()").toBool());
+        js("showLoading('0'); showInfo('1', 'Nothing here yet')");
+        QVERIFY(!js("isLoadDynamic()").toBool());
+        QCOMPARE(frame()->findFirstElement(".info-text").toPlainText(), QString("Nothing here yet"));
+        QVERIFY(isShown(".info"));
+
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        QVERIFY(!isShown(".info"));
+
+        js("appendSpace('u9')");
+        QVERIFY(js("checkContentIsEmpty()").toBool());
+        QCOMPARE(lastCall("slot_showNoContent"), QString("slot_showNoContent"));
+    }
+
+    void argumentsAreShownAsText_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("selector");
+
+        QTest::newRow("user name") << "setHeaderSpaceDisplay('1', '', %1, '')"
+                                   << "#userHeader .header-name";
+        QTest::newRow("signature") << "setHeaderSpaceDisplay('1', '', 'Ann', %1)"
+                                   << "#userHeader .header-signature";
+        QTest::newRow("board name") << "setTopicalHeaderSpaceDisplay(1, %1, '3', '', '', '12')"
+                                    << "#boardHeader .header-name";
+        QTest::newRow("board description") << "setTopicalHeaderSpaceDisplay(1, 'B', '3', '', %1, '12')"
+                                           << "#boardHeader .board-description";
+        QTest::newRow("notice") << "showInfo('1', %1)"
+                                << ".info-text";
+        QTest::newRow("friend name") << "refreshFriendName('7', %1)"
+                                     << ".post .name";
+    }
+
+    void argumentsAreShownAsText()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, selector);
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+
+        const QString hostile = "<img src=x onerror=\"window.hacked=1\">'\"\\&amp;";
+        js(call.arg(scriptArgument(hostile)));
+        QCOMPARE(frame()->findFirstElement(selector).toPlainText(), hostile);
+        QCOMPARE(js("document.querySelectorAll('img[src=x]').length").toInt(), 0);
+    }
+
+    void hostileRecordsRunNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* field : {"nick", "content", "title", "statusId", "uid", "boardName", "comment"})
+            QTest::newRow(field) << QString(field);
+    }
+
+    void hostileRecordsRunNothing()
+    {
+        QFETCH(QString, field);
+        const QString attack = "\"'><img src=x onerror=\"window.hacked=1\"><script>window.hacked=1</script>";
+        DynamicResponseData post = boardPost("s1");
+        DynamicResponseData comment = commentBy("c1", "8", "Ann");
+        const QMap<QString, std::function<void()>> set{
+            {"nick", [&] { post.setNick(attack), comment.setNick(attack); }},
+            {"content", [&] { post.setContent(attack); }},
+            {"title", [&] { post.setTitle(attack); }},
+            {"statusId", [&] { post.setStatusId(attack); }},
+            {"uid", [&] { post.setUid(attack), comment.setUid(attack); }},
+            {"boardName", [&] { post.setTopicName(attack); }},
+            {"comment", [&] { comment.setComment(attack); }},
+        };
+        set[field]();
+        m_forum->append(m_forum->render.post(post, true), post.getStatusId());
+        m_forum->appendComment(post.getStatusId(), m_forum->render.comment(comment, post.getStatusId()),
+                               post.getStatusId() + comment.getCommentId());
+        click(".post .name");
+        QTest::qWait(50);
+
+        QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
+        QCOMPARE(js("document.querySelectorAll('.comment').length").toInt(), 1);
+        QCOMPARE(js("document.querySelectorAll('#areas script, #areas img[src=x], [onerror], [onmouseover]').length")
+                     .toInt(),
+                 0);
+        QVERIFY(js("window.hacked === undefined").toBool());
+        if (field == "nick")
+            QCOMPARE(frame()->findFirstElement(".post .name").toPlainText(), attack);
+    }
+
+    void onlyLocalPicturesAndRealColoursAreTaken()
+    {
+        DynamicResponseData post = boardPost("s1");
+        post.setPictureIds({"p1", "p2"});
+        m_forum->append(m_forum->render.post(post), "s1");
+        const QString tileStyle = "document.getElementById('p1').style.backgroundImage";
+        const QString before = js(tileStyle).toString();
+
+        js("refreshPic('p1', 'http://example.com/p1.jpg'); refreshPic('p1', 'javascript:alert(1)')");
+        QCOMPARE(js(tileStyle).toString(), before);
+        js("refreshHead('7', 'http://example.com/head.png')");
+        QVERIFY(!js("document.querySelector('.post .avatar').src").toString().startsWith("http"));
+
+        const QString nameColour = "getComputedStyle(document.querySelector('.post .name')).color";
+        js("changSkin('#2d8cf0', '#1f6fc5', '#8e44ad')");
+        QCOMPARE(js(nameColour).toString(), QString("rgb(142, 68, 173)"));
+        js("changSkin('red;}body{display:none', '#000', '#000')");
+        QCOMPARE(js(nameColour).toString(), QString("rgb(142, 68, 173)"));
+        QVERIFY(js("getComputedStyle(document.body).display").toString() != "none");
+        js("changSkin('#33af56', '#2c9a4b', '#3b6fb6')");
+    }
+
+    void emoticonsGoToTheInputTheyWereChosenFor()
+    {
+        // The post stands in the feed and, in front, on its detail page.
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
+        m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
+        const QString face = CommonFun::toFileUrl(writeFile(userFile("face.png"), pngOfSize(20, 20)));
+
+        click(".area:not(.is-hidden) .post-box [data-action=emotion]");
+        const QString inputId = lastCall("slot_selectEmotion").section('|', 1);
+        QCOMPARE(inputId, QString("comment_s10"));
+
+        js("addEmotion('PublishForum', '[smile]', " + scriptArgument(face) + ")");
+        QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 0);
+        js("addEmotion(" + scriptArgument(inputId) + ", '[smile]', " + scriptArgument(face) + ")");
+        QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 1);
+        QCOMPARE(js("document.querySelector('.area:not(.is-hidden) .post-box img.emotion').id").toString(),
+                 QString("[smile]"));
+    }
+
+    void commentsAndRepliesAreWrittenWithMouseAndKeys()
+    {
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        click(".post .comment-button");
+        click(".post-box .comment-input");
+        QTest::keyClicks(&m_forum->view(), "nice");
+        click(".post-box .send");
+        QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|7|Tom|0|nice|"));
+
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c1", "8", "Ann"), "s1"), "s1c1");
+        click(".comment [data-action=reply]");
+        QVERIFY(js("document.querySelector('.comment .reply-box') !== null").toBool());
+        click(".comment .reply-box .comment-input");
+        QTest::keyClicks(&m_forum->view(), "yes");
+        QTest::keyClick(&m_forum->view(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|8|Ann|c1|yes|"));
+
+        // The answer closes the box that the reply was written in.
+        js("closeCommentComment('s1c1')");
+        QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
+    }
+
+    void theDetailPageKeepsItsCommentBox()
+    {
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
+        m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
+        const QString box = ".area:not(.is-hidden) .post-box";
+        QVERIFY(isShown(box));
+        QVERIFY(isShown(".area:not(.is-hidden) .sofa"));
+
+        click(box + QString(" .comment-input"));
+        QTest::keyClicks(&m_forum->view(), "first");
+        click(box + QString(" .send"));
+        QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|7|Tom|0|first|"));
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c1", "10001", "Me"), "s1"), "s1c1");
+        js("addCommentCount('s1'); closeCommentComment('s10'); clearCommentContent('s1')");
+
+        QVERIFY(isShown(box));
+        QVERIFY(!isShown(".area:not(.is-hidden) .sofa"));
+        QCOMPARE(frame()->findFirstElement(box + QString(" .comment-input")).toPlainText(), QString());
+        QCOMPARE(frame()->findFirstElement(".area:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+    }
+
+    void aPostWaitingForApprovalCannotBeCommented()
+    {
+        DynamicResponseData post = boardPost("s1");
+        post.setUid("10001");
+        post.setAudited(0);
+        m_forum->append(m_forum->render.post(post), "s1");
+        click(".post .comment-button");
+        QCOMPARE(lastCall("slot_showCanNotCommentTip"), QString("slot_showCanNotCommentTip"));
+        QVERIFY(!isShown(".post-box"));
+    }
+
+    void moderatorsAskForTheMenuByThePostsOperateId()
+    {
+        DynamicResponseData pinned = boardPost("s1");
+        pinned.setStickDisplay(true);
+        pinned.setEssense(true);
+        m_forum->append(m_forum->render.post(pinned, true), "s1");
+        m_forum->append(m_forum->render.post(boardPost("s2"), false), "s2");
+
+        QVERIFY(isShown("#operate_s1"));
+        QVERIFY(!isShown("#operate_s2"));
+        click("#operate_s1");
+        QCOMPARE(lastCall("slot_showOperateMenu"), QString("slot_showOperateMenu|operate_s1|12|7|1|1"));
+    }
+
+    void everyPictureOfAPostIsListedForTheViewer()
+    {
+        writeFile(userFile("dynamic/p1.jpg.256x256_100.jpg"), pngOfSize(80, 60));
+        const QString p1 = writeFile(userFile("dynamic/p1.jpg"), pngOfSize(800, 600));
+        const QString p2Thumbnail = writeFile(userFile("dynamic/p2.png.256x256_100.png"), pngOfSize(80, 60));
+        DynamicResponseData post = boardPost("s1");
+        post.setPictureIds({"p1", "p2.png", "p3"});
+        post.setPictureRects({QSize(800, 600), QSize(800, 600), QSize(800, 600)});
+        m_forum->append(m_forum->render.post(post), "s1");
+        js("refreshPic('p2.png', " + scriptArgument(CommonFun::toFileUrl(p2Thumbnail)) + ")");
+
+        // What the viewer takes from the page: the marked pictures, in page order; the full picture where it is
+        // on disk, else the thumbnail. A picture still loading has none yet.
+        const QRegularExpression tag("<img[^>]+src\\s*=\\s*['\"]([^'\"]+)['\"][^>]*>");
+        const auto listed = [&] {
+            QStringList names;
+            for (auto match = tag.globalMatch(frame()->toHtml()); match.hasNext();) {
+                const QRegularExpressionMatch found = match.next();
+                if (found.captured(0).contains(QObject::tr("doubleclickorginalpic")))
+                    names << QFileInfo(QUrl(found.captured(1)).path()).fileName();
+            }
+            return names;
+        };
+        QTRY_COMPARE(listed(), QStringList({"p1.jpg", "p2.png.256x256_100.png"}));
+
+        click("#p1");
+        QCOMPARE(lastCall("slot_viewImage"), "slot_viewImage|" + CommonFun::toFileUrl(p1));
+    }
+
+    void noticesOpenTheirPost()
+    {
+        js("refreash()");
+        DynamicResponseData notice;
+        notice.setStatusId("s1");
+        notice.setStatusUid("7");
+        notice.setNoticeId("n1");
+        notice.setUid("8");
+        notice.setNick("Ann");
+        notice.setNoticeType("3");
+        notice.setComment("Well said");
+        notice.setContent("Hello board");
+        m_forum->append(m_forum->render.notice(notice), noticeElementId(notice));
+        QCOMPARE(frame()->findFirstElement(".notice .notice-comment").toPlainText(), QString("Well said"));
+
+        click(".notice .notice-subject");
+        QCOMPARE(lastCall("slot_showDynamicDetail"), QString("slot_showDynamicDetail|s1|7|0"));
+    }
+};
+
+MURMEL_TEST_MAIN(ForumPageTest)
+#include "ForumPageTest.moc"

@@ -1,0 +1,568 @@
+#include "HostDialogs.h"
+#include "PluginJourney.h"
+#include "common/CommonFun.h"
+#include "data/CUserInfo.h"
+#include "data/ServiceCardData.h"
+#include "data/VoteShareData.h"
+#include "data/VoteStatusData.h"
+#include "host/BaseEvent.h"
+#include "host/DynamicSignalSender.h"
+#include "host/MurmelEventProcess.h"
+#include "host/PluginInterface.h"
+#include "support/TestMain.h"
+
+#include <QLabel>
+#include <QPluginLoader>
+#include <QSignalSpy>
+
+using Host = MurmelEventProcess;
+using Step = std::function<QString()>;
+Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+const QString own = "{4188F242-B145-4416-8499-DC0257271F60}";
+const QString window = "{D2421E81-FC91-45ce-BA71-7116B45D04B1}";
+const QString contacts = "{7123C2B9-E89C-0CC5-5B1E-9496BB7427C8}";
+const QString heads = "{5EE3221F-AC38-4b54-9DDF-83773A91981B}";
+const QString card = "{77CCE3F9-79F5-C5E8-17E7-F6B7389AAA6E}";
+const QString viewer = "{FE9829B7-5267-D9AA-3917-514F39C709F0}";
+const QString nobody;
+
+// From the seeded company.
+const QString domain = "im.yunshan.example";
+const QString suWan = "10004@" + domain;
+const QString stranger = "99999@" + domain;
+
+QString describe(int code, bool async, const QString& to, const QString& from, const QByteArray& payload)
+{
+    return QString("%1 %2 to %3 from %4: %5\n")
+        .arg(QString::number(code, 16), async ? "posted" : "sent", to, from, payload.toHex());
+}
+
+QString sent(int code, const QString& to, const QByteArray& payload = {}, const QString& from = own)
+{
+    return describe(code, false, to, from, payload);
+}
+
+QString posted(int code, const QString& to, const QByteArray& payload = {}, const QString& from = own)
+{
+    return describe(code, true, to, from, payload);
+}
+
+QString shown(const QWidget* widget)
+{
+    return widget && widget->isVisible() ? widget->windowTitle() + " shown" : QStringLiteral("nothing shown");
+}
+
+QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+} // namespace
+
+class PluginTest : public QObject
+{
+    Q_OBJECT
+
+    PluginJourney* m_journey = nullptr;
+
+    StandInHost& host() { return m_journey->host(); }
+
+    QString eventsOf(const Step& step, QString* result)
+    {
+        m_journey->clearRequests();
+        *result = step();
+        QString events;
+        for (const PluginJourney::Request& request : m_journey->requests())
+            events += describe(request.code, request.async, request.receiverId, request.senderId, request.payload);
+        return events;
+    }
+
+    /// What the window shows of its state, in the words of the checks below.
+    QString windowState()
+    {
+        const auto visible = [this](const char* name) { return m_journey->find(name)->isVisible(); };
+        QString tabs = visible("pbtnDynamic") ? "moments tab" : "";
+        tabs += visible("pbtnForum") ? "forum tab" : "";
+        return m_journey->pageInFront() + ", " + tabs;
+    }
+
+    void showMoments() { host().showPage(StandInHost::Page::Moments); }
+
+private slots:
+    void initTestCase()
+    {
+        m_journey = new PluginJourney;
+        showMoments();
+        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+    }
+
+    void cleanupTestCase() { delete m_journey; }
+
+    void init()
+    {
+        host().setOnline(true);
+        host().dialogs().closeAll();
+        m_journey->window()->showNormal();
+    }
+
+    void theInterfaceAnswersAsTheClientExpects()
+    {
+        QPluginLoader loader(QCoreApplication::applicationDirPath() + "/libMurmelPlugin.so");
+        QCOMPARE(loader.metaData()["IID"].toString(), PluginInterface_iid);
+        QCOMPARE(loader.metaData()["className"].toString(), "MurmelPlugin");
+        QObject* const root = loader.instance();
+        QCOMPARE(loader.instance(), root);
+        QVERIFY(root->qt_metacast("MurmelPlugin"));
+        auto* const plugin = qobject_cast<PluginInterface*>(root);
+        QVERIFY(plugin);
+
+        QCOMPARE(plugin->pluginName(), "MurmelPlugin");
+        QCOMPARE(plugin->pluginId(), own);
+        int word = 0;
+        QVERIFY(plugin->queryFlagA(nullptr, &word, root));
+        QVERIFY(plugin->queryFlagB(&word, nullptr, nullptr));
+        QVERIFY(plugin->queryList(&word, root).isEmpty());
+        QCOMPARE(plugin->mainWidget(nullptr), m_journey->window());
+        QCOMPARE(plugin->mainWidget(&word), m_journey->window());
+        QCOMPARE(plugin->messageProcessor(), plugin->messageProcessor());
+
+        // A new plug-in object reaches the same window and processor.
+        QObject* const processor = plugin->messageProcessor();
+        delete root;
+        auto* const again = qobject_cast<PluginInterface*>(loader.instance());
+        QVERIFY(again);
+        QCOMPARE(again->mainWidget(nullptr), m_journey->window());
+        QCOMPARE(again->messageProcessor(), processor);
+    }
+
+    void requestsReachTheClientWhichAnswersThem_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("result");
+        const auto row = [](const char* name, const Step& step, const QString& events, const QString& result = {}) {
+            QTest::newRow(name) << step << events << result;
+        };
+        const auto act = [](const std::function<void()>& request) {
+            return [request] {
+                request();
+                return QString();
+            };
+        };
+        StandInHost& client = host();
+        HostDialogs& dialogs = client.dialogs();
+        const QString headFolder = QDir::homePath() + "/Documents/KorvelImFiles/10001/designHeadImage/";
+
+        row("close", act(Host::closeMainWindow), sent(0x1234, window));
+        row("minimise", act(Host::minimizeMainWindow), sent(0x1235, window, {}, card));
+        row("maximise", act(Host::maximizeMainWindow),
+            sent(0x1236, window, {}, card) + posted(0x1236, viewer) + posted(0x1236, card));
+        row(
+            "skin chooser",
+            [&] {
+                Host::openSkinSetting();
+                return shown(dialogs.skinChooser());
+            },
+            sent(0x11af, window), "Skins shown");
+        row("new posts badge", act([] { Host::setNewContentBadge(false); }), sent(0x124c, window, writePayload(false)));
+        row(
+            "tell unread",
+            [] {
+                Host::sendUnreadCount(7);
+                return QString::number(Host::queryUnreadCount());
+            },
+            sent(0x1199, window, writePayload(7)) + sent(0x119a, window), "7");
+        row(
+            "ask unread",
+            [&] {
+                client.setUnread(12, "avatar10004");
+                return QString::number(Host::queryUnreadCount());
+            },
+            sent(0x119a, window), "12");
+        row(
+            "ask unread avatar", [] { return Host::queryUnreadAvatarId(); }, sent(0x1247, window), "avatar10004");
+        row(
+            "chat",
+            [&] {
+                Host::openChatWindow(suWan, false);
+                return shown(dialogs.chat());
+            },
+            sent(0x105b, window, writePayload(suWan, false)), "Chat with 苏婉 shown");
+        row(
+            "emoticons",
+            [&] {
+                Host::showEmoticonPicker("PublishForum", {30, 40});
+                return shown(dialogs.emoticonPicker());
+            },
+            sent(0x12c0, window, writePayload(QString("PublishForum"), QPoint(30, 40), 2, false)), " shown");
+        row(
+            "vote detail",
+            [&] {
+                Host::showVoteDetail("1", "今年团建去哪里？");
+                QCoreApplication::sendPostedEvents();
+                return shown(dialogs.voteDetail());
+            },
+            posted(0x1262, window, writePayload(QString("1"), QString("今年团建去哪里？"))), "Vote shown");
+        row(
+            "vote page",
+            [&] {
+                Host::showVotePage();
+                QCoreApplication::sendPostedEvents();
+                return shown(dialogs.votePage());
+            },
+            posted(0x125e, window, {}, nobody), "Votes shown");
+        row(
+            "groups", [] { return Host::getGroupList(true).join(','); }, sent(0x1109, contacts, writePayload(true)),
+            "我的同事,产品与设计,常联系");
+        row(
+            "group members", [] { return Host::getGroupMemberIds("产品与设计", true).join(',').remove("@" + domain); },
+            sent(0x10ff, contacts, writePayload(QString("产品与设计"), true)), "10004,10008,10010,10019");
+        row(
+            "cached contact", [] { return Host::getFriendData(suWan).getVcardInfo().getNickName(); }, "", "苏婉");
+        row(
+            "unknown contact", [] { return Host::getFriendData(stranger).getUserId(); },
+            sent(0x103d, contacts, writePayload(stranger)), "");
+        row(
+            "self", [] { return Host::getSelfInfo().getVcardInfo().getNickName(); }, sent(0x10e3, contacts, {}, nobody),
+            "林晓");
+        row(
+            "a friend", [] { return yesNo(Host::isFriend(suWan)); }, sent(0x10f1, contacts, writePayload(suWan)),
+            "yes");
+        row(
+            "no friend", [] { return yesNo(Host::isFriend(stranger)); }, sent(0x10f1, contacts, writePayload(stranger)),
+            "no");
+        row(
+            "online", [] { return yesNo(Host::isOnline()); }, sent(0x1041, heads), "yes");
+        row(
+            "offline",
+            [&] {
+                client.setOnline(false);
+                return yesNo(Host::isOnline());
+            },
+            sent(0x1041, heads), "no");
+        row(
+            "presence", [] { return QString::number(Host::getUserStatus("10002@" + domain).getState1()); }, "",
+            QString::number(PresenceData::DoNotDisturb));
+        row(
+            "missing head",
+            [=] {
+                const QString path = Host::getHeadImagePath(suWan, headFolder + "avatar10004.jpg");
+                QTest::qWait(0);
+                return path + " then " + yesNo(QFileInfo::exists(headFolder + "avatar10004.jpg"));
+            },
+            sent(0x121d, heads,
+                 writePayload(suWan, QString("avatar10004.jpg"), headFolder + "avatar10004.jpg", 0, QString())),
+            "Resources/images/FriendDetail/defaultHead.png then yes");
+        row(
+            "stale head", [=] { return Host::getHeadImagePath(suWan, headFolder + "avatar10004.jpg"); },
+            posted(0x121e, heads, writePayload(suWan, headFolder + "avatar10004.jpg")), headFolder + "avatar10004.jpg");
+        row("heads of people", act([] { Host::requestHeadImages({suWan}, {"1"}, true); }),
+            posted(0x103f, heads, writePayload(QStringList{suWan}, QStringList{"1"}, true)));
+        row(
+            "contact card",
+            [&] {
+                Host::showContactCard("10004");
+                return shown(dialogs.contactCard());
+            },
+            sent(0x10b2, card, writePayload(QString("10004"))), "Contact card shown");
+        row(
+            "person card",
+            [&] {
+                Host::showPersonInfo(suWan, 300, 400, 60, false, false);
+                return shown(dialogs.personCard());
+            },
+            sent(0x10ab, card, writePayload(suWan, 300, 400, 60, false, false)), " shown");
+        row(
+            "hide person card",
+            [&] {
+                Host::showPersonInfo(suWan, 300, 400, 60, false, false);
+                Host::hidePersonInfo();
+                QCoreApplication::sendPostedEvents();
+                return shown(dialogs.personCard());
+            },
+            sent(0x10ab, card, writePayload(suWan, 300, 400, 60, false, false)) + posted(0x10ac, card, {}, nobody),
+            "nothing shown");
+        row(
+            "image",
+            [&] {
+                const QString picture = QDir::currentPath() + "/Resources/SystemAvatar/3.jpg";
+                Host::viewImage(picture, {picture});
+                return shown(dialogs.imageViewer());
+            },
+            sent(0x1190, viewer,
+                 writePayload(QDir::currentPath() + "/Resources/SystemAvatar/3.jpg",
+                              QStringList{QDir::currentPath() + "/Resources/SystemAvatar/3.jpg"})),
+            "Picture shown");
+    }
+
+    void requestsReachTheClientWhichAnswersThem()
+    {
+        QFETCH(Step, step);
+        QString result;
+        QTEST(eventsOf(step, &result), "events");
+        QTEST(result, "result");
+    }
+
+    void theVoteStatusLivesUntilTheViewerHasSeenIt()
+    {
+        QSignalSpy notes(&host(), &StandInHost::noted);
+        VoteStatusData status;
+        status.setVoteId("3");
+        status.setTitle("晚班班车几点发车合适？");
+        QString result;
+        const QString events = eventsOf(
+            [&] {
+                Host::sendVoteStatus(status);
+                return QString();
+            },
+            &result);
+        QVERIFY2(events.startsWith(posted(0x1264, viewer).chopped(2)), qPrintable(events));
+        QVERIFY(std::any_of(notes.begin(), notes.end(), [](const QList<QVariant>& note) {
+            return note.first().toString() == "vote 3 \"晚班班车几点发车合适？\" shared";
+        }));
+    }
+
+    void titleButtonsAskTheClientWhichActs()
+    {
+        QWidget* const social = m_journey->window();
+        auto* const maximise = m_journey->find("btnMax");
+        QSignalSpy notes(&host(), &StandInHost::noted);
+
+        m_journey->click("btnMax");
+        QVERIFY(social->isMaximized());
+        QCOMPARE(maximise->toolTip(), QObject::tr("restore"));
+        m_journey->click("btnMax");
+        QVERIFY(!social->isMaximized());
+        QCOMPARE(maximise->toolTip(), QObject::tr("max"));
+        // The client does not tell the plug-in of a change that it asked for itself.
+        for (const QList<QVariant>& note : notes)
+            QVERIFY2(!note.first().toString().startsWith("told the plug-in 1236"), qPrintable(note.first().toString()));
+
+        // A change that the client makes itself is told, and the button follows it.
+        host().toggleMaximized();
+        QVERIFY(social->isMaximized());
+        QCOMPARE(maximise->toolTip(), QObject::tr("restore"));
+        host().toggleMaximized();
+        QCOMPARE(maximise->toolTip(), QObject::tr("max"));
+
+        // A double-click on the title area maximises; one just above the tabs' lower edge does not.
+        QTest::mouseDClick(social, Qt::LeftButton, {}, {social->width() / 2, 10});
+        QVERIFY(social->isMaximized());
+        social->showNormal();
+        const int lowEdge = m_journey->find("titleWidget")->height() + m_journey->find("topBtnWidget")->height() - 5;
+        QTest::mouseDClick(social, Qt::LeftButton, {}, {social->width() / 2, lowEdge});
+        QVERIFY(!social->isMaximized());
+
+        m_journey->click("btnMin");
+        QVERIFY(social->windowState() & Qt::WindowMinimized);
+        social->showNormal();
+
+        QSignalSpy closed(&host(), &StandInHost::closed);
+        m_journey->click("btnClose");
+        QVERIFY(!social->isVisible());
+        QCOMPARE(closed.count(), 1);
+        showMoments();
+    }
+
+    void aSkinChosenInTheClientRecoloursTheWindow()
+    {
+        m_journey->click("pbtnSkinChange");
+        QWidget* const chooser = host().dialogs().skinChooser();
+        QVERIFY(chooser && chooser->isVisible());
+        QTest::mouseClick(chooser->findChild<QAbstractButton*>("ThemeBlue"), Qt::LeftButton);
+        QVERIFY(!chooser->isVisible());
+
+        auto* const tab = m_journey->find("pbtnDynamic");
+        QVERIFY2(tab->styleSheet().contains("color:#2f7fd8"), qPrintable(tab->styleSheet()));
+        // The tab's lower border is drawn in the accent colour.
+        const QImage drawn = tab->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1), QColor("#2f7fd8"));
+    }
+
+    void aThousandNoticesShowTheRedDotAndACappedCount()
+    {
+        showMoments();
+        host().tell(HostMessage::UnreadCount, false, 1000, 0, QString("12"));
+        auto* const dot = m_journey->find<QLabel>("unreadDot");
+        QVERIFY(dot && dot->isVisible());
+        const QImage drawn = dot->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(255, 0, 0));
+        auto* const bubble = m_journey->find("MsgAlertWidget");
+        QVERIFY(bubble && bubble->isVisible());
+        QCOMPARE(bubble->findChild<QLabel*>("msgLabel")->text(), "999+" + QObject::tr("newmsgnum"));
+
+        host().tell(HostMessage::UnreadCount, false, 999, 0, QString("12"));
+        QCOMPARE(bubble->findChild<QLabel*>("msgLabel")->text(), "999" + QObject::tr("newmsgnum"));
+
+        // Hiding all takes both away; a new count brings both back.
+        host().tell(HostMessage::UnreadCount, true, 5, 0, QString());
+        QVERIFY(!dot->isVisible());
+        QVERIFY(!bubble->isVisible());
+        host().tell(HostMessage::UnreadCount, false, 5, 0, QString());
+        QVERIFY(dot->isVisible());
+        QVERIFY(bubble->isVisible());
+        // A count of 0 takes the dot away and leaves the bubble.
+        host().tell(HostMessage::UnreadCount, false, 0, 0, QString());
+        QVERIFY(!dot->isVisible());
+        QVERIFY(bubble->isVisible());
+    }
+
+    void theBubbleFetchesOnlyAvatarsThatItMayStoreAndShowsTheLatest()
+    {
+        showMoments();
+        const QString cache = CommonFun::userInfo()->getUserDataPath() + "/dynamic/";
+        standin::Server& server = m_journey->services().server;
+        const auto asked = [&server](const QByteArray& name) {
+            const QList<standin::Request> requests = server.requests();
+            return std::any_of(requests.begin(), requests.end(), [&name](const standin::Request& request) {
+                return request.body.contains(name) || request.query.contains(name);
+            });
+        };
+        const auto tellSender = [this](const QString& photo) {
+            host().tell(HostMessage::UnreadCount, false, 4, 0, photo);
+        };
+        auto* const head = m_journey->find("MsgAlertWidget")->findChild<QLabel*>("headLabel");
+        const auto shownHead = [head] { return head->pixmap(Qt::ReturnByValue).toImage(); };
+
+        server.reset();
+        tellSender("../avatar10005");
+        tellSender("avatar10005/..");
+        tellSender("avatar10006");
+        QTRY_VERIFY(QFileInfo::exists(cache + "avatar10006.jpg"));
+        QVERIFY(!QFileInfo::exists(cache + "avatar10006.jpg.tmp"));
+        QVERIFY(asked("avatar10006"));
+        QVERIFY(!asked("avatar10005"));
+
+        // A download that ends after another sender came is not shown.
+        tellSender("avatar10007");
+        tellSender("12");
+        const QImage systemHead = shownHead();
+        QTRY_VERIFY(QFileInfo::exists(cache + "avatar10007.jpg"));
+        QTest::qWait(100);
+        QCOMPARE(shownHead(), systemHead);
+    }
+
+    void hostMessagesReachTheirPage_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QString>("state");
+        const auto row = [](const char* name, const Step& step, const QString& state) {
+            QTest::newRow(name) << step << state;
+        };
+        StandInHost& client = host();
+        const auto tell = [&client](HostMessage code, const QByteArray& payload) {
+            return [&client, code, payload] {
+                client.sendToPlugin(code, payload);
+                return QString();
+            };
+        };
+        const auto forumThen = [&client](HostMessage code, const QByteArray& payload) {
+            return [&client, code, payload] {
+                client.showPage(StandInHost::Page::Forum);
+                client.sendToPlugin(code, payload);
+                return QString();
+            };
+        };
+        static ServiceCardData card;
+        static VoteShareData vote;
+        const QByteArray none = writePayload(qint64(0));
+
+        row("moments", tell(HostMessage::ShowMomentsPage, writePayload(false, QString(), QByteArray(), 0)),
+            "DynamicDialog, moments tab");
+        row("forum", tell(HostMessage::ShowForumPage, writePayload(false, QString(), QByteArray(), 0)),
+            "ForumDialog, forum tab");
+        row("topic list", forumThen(HostMessage::ShowTopicList, writePayload(true)), "DynamicDialog, forum tab");
+        row("service card", forumThen(HostMessage::ShareServiceCard, writePayload(addressOf(&card))),
+            "ForumDialog, forum tab");
+        row("unread mark of the moments", forumThen(HostMessage::ShowUnreadMark, writePayload(0)),
+            "DynamicDialog, forum tab");
+        row("unread mark of the forum", forumThen(HostMessage::ShowUnreadMark, writePayload(1)),
+            "ForumDialog, forum tab");
+        row("refresh alert in the forum", forumThen(HostMessage::RefreshMessageAlert, {}), "ForumDialog, forum tab");
+        row("vote in the forum", forumThen(HostMessage::VoteMade, writePayload(addressOf(&vote))),
+            "ForumDialog, forum tab");
+        row("enable vote button", forumThen(HostMessage::EnableVoteButton, {}), "ForumDialog, forum tab");
+        row("no vote", forumThen(HostMessage::VoteMade, none), "ForumDialog, forum tab");
+        row("no card", forumThen(HostMessage::ShareServiceCard, none), "ForumDialog, forum tab");
+        row(
+            "to another module",
+            [&client] {
+                client.showPage(StandInHost::Page::Forum);
+                BaseEvent message(int(HostMessage::ShowTopicList), {}, contacts, own, {}, true, false);
+                QCoreApplication::sendEvent(client.plugin()->messageProcessor(), &message);
+                return QString();
+            },
+            "ForumDialog, forum tab");
+        row(
+            "to no module",
+            [&client] {
+                client.showPage(StandInHost::Page::Forum);
+                BaseEvent message(int(HostMessage::ShowTopicList), writePayload(false), nobody, contacts, {}, true,
+                                  false);
+                QCoreApplication::sendEvent(client.plugin()->messageProcessor(), &message);
+                return QString();
+            },
+            "DynamicDialog, forum tab");
+    }
+
+    void hostMessagesReachTheirPage()
+    {
+        QFETCH(Step, step);
+        step();
+        QTEST(windowState(), "state");
+    }
+
+    void notificationsReachTheRelay_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("signals");
+        static VcardInfo vcard;
+        vcard.setNickName("苏婉");
+
+        QTest::newRow("card") << 0x1009 << writePayload(suWan, addressOf(&vcard)) << "info " + suWan + " 苏婉";
+        QTest::newRow("no card") << 0x1009 << writePayload(suWan, qint64(0)) << "";
+        QTest::newRow("head") << 0x100b << writePayload(suWan, QString("/a/b.jpg")) << "head " + suWan + " /a/b.jpg";
+        QTest::newRow("size") << 0x1236 << QByteArray() << "size";
+        QTest::newRow("emoticon for the plug-in")
+            << 0x12c1 << writePayload(QString("PublishForum"), QString("/:smile:"), QString("smile.png"), 2)
+            << "emoticon PublishForum /:smile: smile.png";
+        QTest::newRow("emoticon for another")
+            << 0x12c1 << writePayload(QString("x"), QString("/:smile:"), QString(), 1) << "";
+    }
+
+    void notificationsReachTheRelay()
+    {
+        QFETCH(int, code);
+        QFETCH(QByteArray, payload);
+        QString received;
+        DynamicSignalSender* const relay = DynamicSignalSender::instance();
+        QObject receiver;
+        connect(
+            relay, &DynamicSignalSender::signal_updateFriendInfo, &receiver,
+            [&](const QString& jid, const VcardInfo& info) { received += "info " + jid + " " + info.getNickName(); });
+        connect(relay, &DynamicSignalSender::signal_updateFrdHead, &receiver,
+                [&](const QString& jid, const QString& path) { received += "head " + jid + " " + path; });
+        connect(relay, &DynamicSignalSender::signal_notifyWindowsSize, &receiver, [&] { received += "size"; });
+        connect(relay, &DynamicSignalSender::signal_selectEmoticon, &receiver,
+                [&](const QString& jid, const QString& shortcut, const QString& image) {
+                    received += "emoticon " + jid + " " + shortcut + " " + image;
+                });
+        host().sendToPlugin(HostMessage(code), payload);
+        QTEST(received, "signals");
+    }
+
+    void otherCustomEventsAreIgnored()
+    {
+        showMoments();
+        QEvent other(QEvent::Type(QEvent::User + 1));
+        QCoreApplication::sendEvent(host().plugin()->messageProcessor(), &other);
+        QCOMPARE(windowState(), "DynamicDialog, moments tab");
+    }
+};
+
+MURMEL_TEST_MAIN(PluginTest)
+#include "PluginTest.moc"
