@@ -163,14 +163,14 @@ void CInputTextEdit::contextMenuEvent(QContextMenuEvent* event)
 
     CMenuEx menu(this);
     menu.setMenuStyle(CMenuEx::TextOnly);
-    QAction* const cutAction = menu.addAction(tr("cut"), this, &QTextEdit::cut, QKeySequence::Cut);
+    QAction* const cutAction = menu.addAction(QObject::tr("cut"), this, &QTextEdit::cut, QKeySequence::Cut);
     cutAction->setEnabled(copyable);
-    QAction* const copyAction = menu.addAction(tr("duplicate"), this, &QTextEdit::copy, QKeySequence::Copy);
+    QAction* const copyAction = menu.addAction(QObject::tr("duplicate"), this, &QTextEdit::copy, QKeySequence::Copy);
     copyAction->setEnabled(copyable);
-    menu.addAction(tr("paste"), this, &CInputTextEdit::signal_paste)->setEnabled(pastable);
-    menu.addAction(tr("clear"), this, &CInputTextEdit::slot_clear)->setEnabled(hasText);
+    menu.addAction(QObject::tr("paste"), this, &CInputTextEdit::signal_paste)->setEnabled(pastable);
+    menu.addAction(QObject::tr("clear"), this, &CInputTextEdit::slot_clear)->setEnabled(hasText);
     menu.addSeparator();
-    menu.addAction(tr("allSelect"), this, &QTextEdit::selectAll, QKeySequence::SelectAll)->setEnabled(hasText);
+    menu.addAction(QObject::tr("allSelect"), this, &QTextEdit::selectAll, QKeySequence::SelectAll)->setEnabled(hasText);
     menu.setContentsMargins(2, 2, 2, 2);
     menu.exec(event->globalPos());
     logDebug("exit fun CInputTextEdit::contextMenuEvent(QContextMenuEvent *e)");

@@ -25,7 +25,7 @@ ForumSetWidget::ForumSetWidget(int mode, QWidget* parent)
     m_ui->backWidget->setHideBackgroundImage(true);
     m_ui->backWidget->setTitleHeight(35);
     m_ui->btnClose->setUpAsCloseButton();
-    m_ui->btnOk->setText(tr("sure"));
+    m_ui->btnOk->setText(QObject::tr("sure"));
     m_ui->lineEdit->setReadOnly(true);
     fillPeriods();
 
@@ -43,10 +43,10 @@ void ForumSetWidget::fillPeriods()
 {
     m_ui->selectTimeComBox->setListType(0);
     const QList<QPair<QString, int>> periods{
-        {QStringLiteral("7") + tr("day"), 7},
-        {QStringLiteral("30") + tr("day"), 30},
-        {QStringLiteral("90") + tr("day"), 90},
-        {tr("permanent"), forGood},
+        {QStringLiteral("7") + QObject::tr("day"), 7},
+        {QStringLiteral("30") + QObject::tr("day"), 30},
+        {QStringLiteral("90") + QObject::tr("day"), 90},
+        {QObject::tr("permanent"), forGood},
     };
     for (const auto& [text, days] : periods) {
         m_ui->selectTimeComBox->addItem(text, ListV::DisplayTextRole);
@@ -64,7 +64,7 @@ void ForumSetWidget::setMode(int mode)
     // A ban keeps the period chosen last; a sticky post starts from the default each time.
     if (sticks)
         resetDate();
-    m_ui->titleLabel->setText(sticks ? tr("topendtime") : tr("addblacktime"));
+    m_ui->titleLabel->setText(sticks ? QObject::tr("topendtime") : QObject::tr("addblacktime"));
 }
 
 void ForumSetWidget::resetDate()

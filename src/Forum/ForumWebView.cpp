@@ -206,7 +206,7 @@ bool ForumWebView::checkOffline()
     if (MurmelEventProcess::isOnline())
         return false;
     ErrorMessage message(QString(), QStringLiteral("确定"));
-    message.showMessage(tr("offline"), tr("yourImIsOffline"));
+    message.showMessage(QObject::tr("offline"), QObject::tr("yourImIsOffline"));
     return true;
 }
 

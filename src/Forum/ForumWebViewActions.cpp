@@ -4,6 +4,7 @@
 #include "Forum/ForumManager.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "common/FileName.h"
 #include "composer/FriendSelect.h"
 #include "controls/ErrorMessage.h"
 #include "dynamic/DeleteComment.h"
@@ -79,7 +80,7 @@ void ForumWebView::slot_sendComment(const QString& id, const QString& statusId, 
     if (checkOffline())
         return;
     if (isBlankComment(commentHtml)) {
-        showWarnDialog(tr("inputcontent"));
+        showWarnDialog(QObject::tr("inputcontent"));
         return;
     }
     QString sent = commentHtml;
@@ -127,7 +128,7 @@ void ForumWebView::slot_deleteComment(const QString& id, const QString& statusId
 
 void ForumWebView::slot_deleteDynamic(const QString& statusId)
 {
-    if (!checkOffline() && confirm(tr("deletenew"), tr("confirmdeletenew")))
+    if (!checkOffline() && confirm(QObject::tr("deletenew"), QObject::tr("confirmdeletenew")))
         forum()->requestDeleteDynamic(statusId);
 }
 
@@ -185,7 +186,9 @@ void ForumWebView::slot_clearFriendSelect()
 
 void ForumWebView::slot_showVedio(const QString& id, const QString& path, const QString& rotate)
 {
-    m_video->play(id, path, rotate);
+    // The path comes from the page; only our own video files are played.
+    if (isDirectlyInside(path, FeedFiles::videoFolder()))
+        m_video->play(id, path, rotate);
 }
 
 void ForumWebView::slot_PlayAudioError()
@@ -222,5 +225,5 @@ void ForumWebView::slot_showPushForumDynamicWidget(const QString& strTopicalId)
 
 void ForumWebView::slot_showCanNotCommentTip()
 {
-    showWarnDialog(tr("帖子审核通过后才可以评论哦~"));
+    showWarnDialog(QObject::tr("帖子审核通过后才可以评论哦~"));
 }

@@ -1,14 +1,13 @@
 #include "Forum/ForumWebView.h"
 
-#include "Forum/ForumClipboard.h"
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumPageMenus.h"
-#include "Forum/PictureSaving.h"
 #include "common/CommonFun.h"
 #include "controls/CMenuEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/CUserInfo.h"
+#include "dynamic/page/PictureSaving.h"
 #include "feed/HtmlScanner.h"
 #include "host/MurmelEventProcess.h"
 #include "ui_ForumWebView.h"
@@ -108,11 +107,11 @@ void ForumWebView::slot_showOperateMenu(const QString& id, const QString& topica
     ForumManager* const forum = ForumManager::instance();
     if (forum->getAdminTopicalIds().contains(topicalId)) {
         const bool stuck = isShowStick == QLatin1String("1");
-        menus.stick->setText(stuck ? tr("cancelsetpaneltop") : tr("setpaneltop"));
+        menus.stick->setText(stuck ? QObject::tr("cancelsetpaneltop") : QObject::tr("setpaneltop"));
         menus.stick->setData(!stuck);
         menus.stick->setVisible(showsStickAction(forum->getCurrentPage()));
         const bool essence = isShowBoutique == QLatin1String("1");
-        menus.essence->setText(essence ? tr("cancelsetessense") : tr("setessense"));
+        menus.essence->setText(essence ? QObject::tr("cancelsetessense") : QObject::tr("setessense"));
         menus.essence->setData(!essence);
         menus.essence->setVisible(true);
         menus.blacklist->setVisible(true);
@@ -145,8 +144,8 @@ void ForumWebView::slot_operateMenuClick(QAction* action)
         forum->requestSetEssense(m_operatePostId, action->data().toBool() ? 1 : 2);
     } else if (action == m_menus->remove) {
         ErrorMessage question(QString(), QStringLiteral("确定"));
-        question.setButtonTexts(tr("sure"), tr("cancel"));
-        question.showTitledMessage(tr("deletedynamic"), tr("suretodeletedynamic"));
+        question.setButtonTexts(QObject::tr("sure"), QObject::tr("cancel"));
+        question.showTitledMessage(QObject::tr("deletedynamic"), QObject::tr("suretodeletedynamic"));
         if (question.accepted)
             forum->requestDeleteDynamic(m_operatePostId);
     } else if (action == m_menus->blacklist) {
@@ -190,7 +189,7 @@ void ForumWebView::slot_showVedioMenu(const QString& /*vedioId*/)
 void ForumWebView::slot_textMenuClick(QAction* action)
 {
     if (action == m_menus->textCopy)
-        ForumClipboard::replaceText(m_selectedText);
+        setClipboardText(m_selectedText);
     else if (action == m_menus->textSelectAll)
         call("selectAll", m_selectAllId);
 }
@@ -198,11 +197,21 @@ void ForumWebView::slot_textMenuClick(QAction* action)
 void ForumWebView::slot_inputMenuClick(QAction* action)
 {
     if (action == m_menus->inputCopy)
-        ForumClipboard::replaceText(m_selectedText);
+        setClipboardText(m_selectedText);
     else if (action == m_menus->inputSelectAll)
         call("selectAll", m_selectAllId);
     else if (action == m_menus->inputPaste)
         m_ui->webView->triggerPageAction(QWebPage::Paste);
+}
+
+void ForumWebView::setClipboardText(const QString& text)
+{
+    QClipboard* const clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard())
+        clipboard->clear();
+    auto* const content = new QMimeData;
+    content->setText(text);
+    clipboard->setMimeData(content);
 }
 
 void ForumWebView::slot_refreashMenuClick(QAction* action)
@@ -216,7 +225,7 @@ void ForumWebView::slot_picMenuClick(QAction* action)
     if (action == m_menus->viewPicture)
         slot_viewImage(m_picturePath);
     else if (action == m_menus->savePicture)
-        savePictureAs(m_picturePath, PictureFolderChoice::RememberedFolder);
+        savePictureAs(m_picturePath, true);
 }
 
 void ForumWebView::slot_viewImage(const QString& strPicPath)
@@ -230,7 +239,7 @@ QStringList ForumWebView::getPicListFromHtml(const QString& html)
     const CUserInfo* const user = CommonFun::userInfo();
     if (!user)
         return {};
-    const QString marker = tr("doubleclickorginalpic");
+    const QString marker = QObject::tr("doubleclickorginalpic");
     const qsizetype bodyStart = html.indexOf(QLatin1String("<body"));
     const qsizetype bodyEnd = html.lastIndexOf(QLatin1String("</body>"));
     if (bodyStart < 0 || bodyEnd < bodyStart)

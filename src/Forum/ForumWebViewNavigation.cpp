@@ -250,7 +250,7 @@ void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
 
     const TopicData board = forum()->getTopicData(strTopicalId);
     if (board.getTopicId().isEmpty() || board.getTopicId() != strTopicalId) {
-        emit signal_topicPageShowFail(tr("panelnotexist"));
+        emit signal_topicPageShowFail(QObject::tr("panelnotexist"));
         return;
     }
     const QStringList header =

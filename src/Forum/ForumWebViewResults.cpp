@@ -58,7 +58,7 @@ void ForumWebView::appendMessage(const QString& html, const QString& postId, boo
     call("showLoading", false);
     if (!success) {
         if (noAccess) {
-            call("showInfo", true, tr("noAccessOfDynamic"));
+            call("showInfo", true, QObject::tr("noAccessOfDynamic"));
             return;
         }
         // A later batch that failed leaves what is shown.
@@ -162,7 +162,7 @@ void ForumWebView::setEssenseResult(bool success, const QString& statusId, int k
     if (success)
         call("showOrCancelBoutique", kind == markKind ? ScriptLiteral::One : ScriptLiteral::Zero, statusId);
     else
-        showWarnDialog(kind == markKind ? tr("setessensefail") : tr("cancelsetessensefail"));
+        showWarnDialog(kind == markKind ? QObject::tr("setessensefail") : QObject::tr("cancelsetessensefail"));
 }
 
 void ForumWebView::setTopResult(bool success, int kind, const QString& /*statusId*/)
@@ -174,7 +174,7 @@ void ForumWebView::setTopResult(bool success, int kind, const QString& /*statusI
     if (success)
         refreshCurrentPage();
     else
-        showWarnDialog(kind == stickKind ? tr("settopfail") : tr("cancelsettopfail"));
+        showWarnDialog(kind == stickKind ? QObject::tr("settopfail") : QObject::tr("cancelsettopfail"));
 }
 
 void ForumWebView::slot_showNoContent()
