@@ -12,19 +12,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include <algorithm>
-
 namespace {
 
 bool followsMentionSign(const QTextCursor& cursor)
 {
     return cursor.document()->characterAt(cursor.position() - 1) == '@';
-}
-
-/// The text that comes with copied files is only their paths.
-bool holdsOnlyFiles(const QMimeData& content)
-{
-    return content.hasUrls() && std::ranges::all_of(content.urls(), &QUrl::isLocalFile);
 }
 
 } // namespace

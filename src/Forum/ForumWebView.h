@@ -1,35 +1,59 @@
-// The web view of the forum: opens its views, puts results into the page, and does what the page asks for.
+// The web view of the forum page: opens its views, puts results into the page, and does what the page asks for.
 #pragma once
 
+#include "Forum/MsgObject.h"
+
+#include <QEventLoop>
 #include <QMap>
+#include <QMenu>
 #include <QPointer>
+#include <QUrl>
+#include <QVariant>
 #include <QWidget>
 
 #include <memory>
 
+class FriendSelect;
+class QAction;
 class SysUIData;
 class VcardInfo;
+class VideoLauncher;
+struct ForumPageMenus;
 
-/// Each group of operations is implemented in the source file named beside it.
+namespace Ui {
+class ForumWebView;
+}
+
+/// Each group of operations is implemented in the source file named beside it. A page function is called only
+/// through call(), which quotes every argument.
 class ForumWebView : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The frame: loading, notices and links (ForumWebView.cpp)
+
     /// Returns when the page has loaded or failed to.
     explicit ForumWebView(QWidget* parent = nullptr);
     ~ForumWebView() override;
 
     void loadPage();
+    bool isPageLoaded() const { return m_pageLoaded; }
     /// True when the client is offline, after telling the user so.
     static bool checkOffline();
     void showWarnDialog(const QString& text);
-    /// Takes the colours from the forum dialog, which has read them from the skin.
+    /// Passes the forum dialog's colours, which it has taken from the skin, to the page.
     void changeSkin(const SysUIData& skin);
+    MsgObject& bridge() { return m_bridge; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Views (ForumWebViewNavigation.cpp)
 
     void initPage();
     void refreshPage();
     void refreshCurrentPage();
+    /// The kind 0 opens a user's page with its header; any other only lists posts under the id.
     void showUserPage(const QString& uid, int kind, const QString& nick);
     void showTopicList() {}
     void clearUidContent(const QString& spaceId);
@@ -39,6 +63,8 @@ public:
     void restoreNoticePage();
     void hideHeader();
     void hideTopicalHeader();
+
+    // Results (ForumWebViewResults.cpp)
 
     /// Without HTML it ends a load. lastId is the paging id of the request, empty for a first batch.
     void appendMessage(const QString& html, const QString& postId, bool success, const QString& lastId, bool noAccess);
@@ -55,13 +81,79 @@ public:
     void updatePraise(bool praised, const QString& statusId, int count, const QString& html);
     void refreshPic(const QString& pictureId, const QString& fileUrl);
     /// The picture of a card, or the preview of a video, has arrived.
-    void updatePhoto(const QString& fileName, const QString& fileUrl);
-    void updateVedioImg(const QString& fileId, const QString& fileUrl);
+    void updatePhoto(const QString& path);
+    void updateVedioImg(const QString& fileId, const QString& path);
     void setEssenseResult(bool success, const QString& statusId, int kind);
     void setTopResult(bool success, int kind, const QString& statusId);
 
+    // Menus (ForumWebViewMenus.cpp)
+
+    /// The pictures of posts that the page shows, in page order, for the image viewer.
+    static QStringList getPicListFromHtml(const QString& html);
+
 public slots:
+    // The frame
+    void slot_loadFinished(bool isFinished);
+    void slot_openLink(const QUrl& url);
+    void slot_freshInterface();
+    void slot_getFocus();
+
+    // Views
+    void slot_beginShowDynamicDetail(const QString& statusid, const QString& statusuid,
+                                     const QString& strIsStick = QStringLiteral("0"), int count = 0);
+    void slot_showDynamicDetail(const QString& statusid, const QString& statusuid,
+                                const QString& strIsStick = QStringLiteral("0"), int count = 0);
+    void slot_beginShowFriendDynamic(const QString& uid, const QString& nick);
+    void slot_showFriendDynamic(const QString& uid, const QString& nick);
+    void slot_beginShowTopicalDetail(const QString& strTopicalId);
     void slot_showTopicalDetail(const QString& strTopicalId);
+    void slot_scrollToBottom(bool bBottom);
+
+    // Results
+    void slot_showNoContent();
+    void slot_updateFriendInfo(const QString& jid, const VcardInfo& info);
+    void slot_updateFrdHead(const QString& jid, const QString& path);
+
+    // Actions (ForumWebViewActions.cpp)
+    void slot_praise(const QString& id, const QString& statusId, const QString& uid, const QString& nick);
+    void slot_getCommentContent(const QString& id, const QString& statusId, const QString& dynamicOwnerUid,
+                                const QString& count);
+    void slot_sendComment(const QString& id, const QString& statusId, const QString& statusUid,
+                          const QString& bereplyuid, const QString& bereplynick, const QString& cmtid,
+                          const QString& commentHtml, const QString& strRemove);
+    void slot_deleteComment(const QString& id, const QString& statusId, const QString& statusUid, const QString& cmtId,
+                            const QString& xlength, const QString& ylength);
+    void slot_deleteDynamic(const QString& statusId);
+    void slot_selectEmotion(const QString& statusId = {});
+    void slot_sendEmotion(const QString& id, const QString& sel_index, const QString& sel_file);
+    void slot_selectFriend(const QString& id);
+    void slot_appendMetionFriend(const QString& id, const QMap<QString, QString>& friends);
+    void slot_clearFriendSelect();
+    void slot_showVedio(const QString& id, const QString& path, const QString& rotate);
+    void slot_PlayAudioError();
+    void slot_showVcard(const QString& uid);
+    void slot_showVoteDetail(const QString& voteId, const QString& voteName, const QString& voteDes);
+    void slot_showShareLink(const QString& strLink);
+    void slot_showShareService(const QString& link);
+    void slot_showPushForumDynamicWidget(const QString& strTopicalId);
+    void slot_showCanNotCommentTip();
+
+    // Menus
+    void slot_showOperateMenu(const QString& id, const QString& topicalId, const QString& fromUserId,
+                              const QString& isShowStick, const QString& isShowBoutique);
+    void slot_showImageMenu(const QString& picPath, const QString& dynamicId);
+    void slot_showTextMenu(const QString& selectedText, const QString& id);
+    void slot_showInputMenu(const QString& selectedText, const QString& id, const QString& content);
+    void slot_showVedioMenu(const QString& vedioId);
+    void slot_viewImage(const QString& strPicPath);
+    void slot_operateMenuClick(QAction* action);
+    void slot_picMenuClick(QAction* action);
+    void slot_textMenuClick(QAction* action);
+    void slot_inputMenuClick(QAction* action);
+    void slot_refreashMenuClick(QAction* action);
+    void slot_reportMenuClick(QAction*) {}
+    void slot_voteMenuClick(QAction*) {}
+    void slot_vedioMenuClick(QAction*) {}
 
 signals:
     void signal_showSetBlacListWidget(const QString& strId, const QString& strTopicalId);
@@ -70,4 +162,53 @@ signals:
     void signal_setBtnWidgetShow(bool bShow, const QString& strCurrentId);
     void signal_listWidgetSizeChanged();
     void signal_topicPageShowFail(const QString& strInfo);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initStyle();
+    void initMenus();
+    void initConnections();
+
+    /// Runs the page function with its arguments quoted, if the page has loaded.
+    template <typename... Arguments>
+    QVariant call(const char* function, const Arguments&... arguments);
+    QVariant evaluate(const QString& script);
+    void hideHeaders();
+    void scrollToTop();
+    void showUserHeader(const QString& uid, const QString& nick, bool fromHistory);
+    /// The texts of a board's header, and its id, in the order that the page takes them.
+    QStringList boardHeader(const QString& id, const QString& name);
+    void showMenuLeftOfCursor(QMenu* menu);
+    void setClipboardText(const QString& text);
+
+    std::unique_ptr<Ui::ForumWebView> m_ui;
+    MsgObject m_bridge;
+    std::unique_ptr<ForumPageMenus> m_menus;
+    QEventLoop m_loadLoop;
+    bool m_pageLoaded = false;
+    bool m_isLoading = false;
+    bool m_moreToLoad = false;
+
+    // What the menu that was opened last acts on.
+    QString m_picturePath;
+    QString m_selectedText;
+    QString m_selectAllId;
+    QString m_operatePostId;
+    QString m_operateBoardId;
+
+    QPointer<FriendSelect> m_friendPicker;
+    VideoLauncher* m_video;
 };
+
+#include "feed/ScriptCall.h"
+
+/// A comment of only spaces, empty lines and line breaks is not sent.
+bool isBlankComment(const QString& commentHtml);
+
+template <typename... Arguments>
+QVariant ForumWebView::call(const char* function, const Arguments&... arguments)
+{
+    return evaluate(scriptCall(function, arguments...));
+}

@@ -55,6 +55,11 @@ QVector<JsonNode> JsonNode::elements() const
     return result;
 }
 
+int JsonNode::size() const
+{
+    return isObject() || isArray() ? static_cast<int>(value().size()) : 0;
+}
+
 JsonNode JsonNode::embeddedObject() const
 {
     return parseObject(toText()).value_or(JsonNode());

@@ -31,6 +31,8 @@ public:
     JsonNode operator[](const char* key) const;
     /// The elements of an array.
     QVector<JsonNode> elements() const;
+    /// The members of an object or the elements of an array; 0 for anything else.
+    int size() const;
     /// The object that a string holds as a JSON text of its own.
     JsonNode embeddedObject() const;
 

@@ -4,6 +4,7 @@
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
+#include "feed/ScriptCall.h"
 
 #include <QDialog>
 #include <QMap>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class CPushButtonIconEx;
-class CVideoWindow;
 class FeedWebView;
 class FriendSelect;
 class HttpResponseData;
@@ -29,6 +29,7 @@ class SysUIData;
 class TopicClassData;
 class TopicData;
 class VcardInfo;
+class VideoLauncher;
 class VoteWidget;
 struct MomentsView;
 
@@ -53,8 +54,11 @@ public:
     /// Returns when the page has loaded or failed to. The argument is not read.
     void loadPage(bool maximized = false);
     bool isLoaded() const;
-    void initPage();
-    void reloadPageContent();
+    /// Both are false when the user has asked for another view while the page loaded.
+    bool initPage();
+    bool reloadPageContent();
+    /// The object that the page's script reaches as "messageObject".
+    MessageObject* bridge() const;
     /// True when the client is offline, after telling the user so.
     static bool checkOffline();
     /// The notice is always centred, whatever the two numbers.
@@ -116,7 +120,7 @@ public:
     void showTopicHeader(const TopicData& topic);
     void updateTopicAvatar(const QString& topicId, const QString& path);
 
-    // The native topic views (DynamicDialogTopics.cpp)
+    // The native topic views (DynamicDialogHeader.cpp)
 
     void appendHotTopics(const QList<TopicData>& topics);
     void appendTopicClasses(const QList<TopicClassData>& classes);
@@ -173,7 +177,7 @@ public:
     /// Saves the post under the last menu as a favourite.
     void collectMenuItem();
 
-    // People (DynamicDialogActions.cpp)
+    // Comments, praise, deletes and people (DynamicDialogActions.cpp)
 
     void showPersonInfoLater(const QString& uid);
     void hidePersonInfo(const QString& uid);
@@ -267,9 +271,17 @@ private:
     void initConnections();
     void connectBridge();
     FeedWebView* page() const;
+    /// The page takes the HTML from the bridge, not from the call.
+    template <typename... Arguments>
+    void callWithHtml(const QString& html, const char* function, const Arguments&... arguments)
+    {
+        runWithHtml(html, scriptCall(function, arguments...));
+    }
+    void runWithHtml(const QString& html, const QString& script);
 
     // DynamicDialogStyle.cpp
     void initStyle();
+    void applyFillerStyles(bool dimmed);
     void retranslateTexts();
     void placeMask();
     void checkTab(const CPushButtonIconEx* tab);
@@ -279,43 +291,46 @@ private:
     // DynamicDialogNavigation.cpp
     /// Loads the page if need be. False when the user has asked for another view during the wait.
     bool awaitPage();
-    void openMainList(const QString& key);
-    void loadMainList(const QString& key);
+    void beginNavigation();
+    bool openMainList(const QString& key, const CPushButtonIconEx* tab);
     void openUserOrTopic(const QString& id, PageMode mode, const QString& name);
-    void requestPage(const MomentsView& view, bool first);
     void restoreView(const QString& key);
-    bool restoreUserOrTopicPage(const QString& id, int mode, const QString& name);
-    bool restoreNoticePage();
+    void restoreUserOrTopicPage(const QString& id, PageMode mode);
 
     // DynamicDialogHeader.cpp: the native widgets and the page's own header for each kind of view
     void showFeedFrame(bool backBar, QWidget* header = nullptr);
-    void showMainListFrame(const QString& key);
     void showNoticeFrame(bool backBar);
+    void showOwnTitle();
     void showUserOrTopicFrame(const QString& id, int mode, const QString& name);
     void showUserFrame(const QString& uid, const QString& name);
     void showTopicFrame(const QString& topicId, const QString& name);
-    void fillTopicHeader(const TopicData& topic, const QString& title, int descriptionLines);
+    void fillTopicHeader(const TopicData& topic, const QString& title, int lines);
     static QString topicAvatar(const TopicData& topic);
+
+    // DynamicDialogResults.cpp
+    QString emptyListText() const;
+    QString failedListText() const;
+    void showInfo(const QString& text);
 
     // DynamicDialogMarks.cpp
     void startMomentTimer();
     void slot_getMomentTimer();
     void showMark(QLabel*& mark, const QWidget* tab);
-    void hideMark(QLabel* mark);
 
     // DynamicDialogPublish.cpp
-    void sendPost(const QString& content, bool bMoment, const QString& shareType);
     void slot_timeout();
 
     // DynamicDialogPopups.cpp
     void closePickers();
     void activatePickers();
     void closePicturePopup();
+    bool hasCaretPosition() const;
     /// The caret's place on the screen, which is then forgotten.
     QPoint takeCaretPosition();
 
     // DynamicDialogVotes.cpp
     bool hasVoteCard() const;
+    /// Closes the card and forgets it.
     void closeVoteCard();
     void slot_deleteVote();
     void slot_removeVoteFinished(bool ok, const QString& voteId);
@@ -336,7 +351,10 @@ private:
     bool m_showsNoAuthority = false;
 
     QString m_pageKey;
-    QString m_mainListKey; ///< Whose items the page's main list holds.
+    QString m_topicClass = QStringLiteral("mytopic");
+    QString m_detailStatusId;
+    QString m_detailOwnerUid;
+    bool m_hasContent = false;
     int m_navigationCount = 0;
     bool m_moreMayFollow = false;
     bool m_initPending = false;
@@ -349,6 +367,7 @@ private:
     QString m_lastPost;
     bool m_publishedFromMoment = false; ///< The last post came from the composer "moment", not a topic page's input.
     bool m_blocked = false;
+    bool m_skinApplied = false;
     ShareKind m_pendingShare = ShareKind::None;
     ServiceCardData m_serviceCard;
     VoteShareData m_voteShare;
@@ -368,12 +387,12 @@ private:
 
     PageMenus* m_menus = nullptr;
     QMenu* m_reportMenu = nullptr;
+    QMenu* m_refreshMenu = nullptr;
     QMenu* m_voteMenu = nullptr;
     QMenu* m_videoMenu = nullptr;
     QAction* m_transmitVote = nullptr;
     QAction* m_shareVote = nullptr;
-    QAction* m_favoriteText = nullptr;
     QString m_contextItem; ///< The post under the last menu, perhaps with a prefix of the page's element ids.
 
-    CVideoWindow* m_videoWindow = nullptr;
+    VideoLauncher* m_videos = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +77,25 @@ Reply answer(const QJsonObject& data)
 Reply refusal(int code)
 {
     return Reply::json(QJsonObject{{"code", code}});
+}
+
+/// Templates of our own, read from the working folder before the shipped ones: what is rendered matters here, not
+/// how it looks. Each template is read once, so this comes first.
+void useSmallTemplates()
+{
+    const QString appFolder = QDir::currentPath();
+    const QString folder = QDir::home().filePath("templates");
+    const QString templates = folder + "/Resources/Html/messageTemplate/";
+    writeFile(templates + "Dynamic_content.html", "<div>@DYNAMIC_CONTENT@</div>");
+    writeFile(templates + "Dynamic_comment.html", "<p>@COMMENT_CONTENT@</p>");
+    writeFile(templates + "Dynamic_notice.html", "<p>@TEXT@</p>");
+    writeFile(templates + "Dynamic_pic.html", "<i>@ID@</i>");
+    QDir::setCurrent(folder);
+    DynamicManager::contentTemplate();
+    DynamicManager::commentTemplate();
+    DynamicManager::noticeTemplate();
+    DynamicManager::pictureTemplate();
+    QDir::setCurrent(appFolder);
 }
 
 DynamicManager* manager()
@@ -154,6 +174,7 @@ private slots:
     {
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
+        useSmallTemplates();
         writeFile(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index/dynamicIndex.html", recordingPage());
         DynamicDialog::instance()->loadPage();
         QVERIFY(DynamicDialog::instance()->isLoaded());

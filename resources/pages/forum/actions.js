@@ -142,7 +142,7 @@ document.addEventListener('input', (event) => {
 
 document.addEventListener('keydown', (event) => {
     const input = event.target.closest && event.target.closest('.comment-input');
-    if (input && event.key === 'Enter' && event.ctrlKey) {
+    if (input && (event.key === 'Enter' || event.keyCode === 13) && event.ctrlKey) {
         event.preventDefault();
         actions.send(input.closest('.comment-box').getElementsByClassName('send')[0]);
     } else if (event.key === 'Escape' || event.keyCode === 27) {

@@ -56,7 +56,7 @@ const areas = {
             shown.dataset.scroll = String(window.pageYOffset);
         this.all().forEach((other) => {
             other.classList.toggle('hidden', other !== area);
-            delete other.dataset.stale;
+            other.removeAttribute('data-stale');
         });
         window.scrollTo(0, Number(area.dataset.scroll || 0));
         paging.rearm();
@@ -67,7 +67,7 @@ const areas = {
         if (area.dataset.stale) {
             this.list(area).innerHTML = '';
             area.classList.remove('notices');
-            delete area.dataset.stale;
+            area.removeAttribute('data-stale');
         }
         setShown(area.getElementsByClassName('info')[0], false);
     },
@@ -101,12 +101,9 @@ const paging = {
 
 window.addEventListener('scroll', () => paging.check());
 
+// A feed starts afresh. The sub pages stay, as the way back may still lead to them.
 function init() {
     const main = areas.main();
-    areas.all().forEach((area) => {
-        if (area !== main)
-            area.parentNode.removeChild(area);
-    });
     areas.list(main).innerHTML = '';
     main.classList.remove('notices');
     main.dataset.scroll = '0';

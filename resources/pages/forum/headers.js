@@ -63,6 +63,7 @@ function setNoticeCount(count) {
     setShown(badge, number > 0);
 }
 
+// Only the feeds have an input box; a sub page asks for none, and the feeds keep theirs for the way back.
 function showInputBox(flag) {
-    setShown(areas.main().getElementsByClassName('input-box')[0], isSet(flag));
+    byClass(areas.current(), 'input-box').forEach((box) => setShown(box, isSet(flag)));
 }

@@ -33,6 +33,11 @@ const pictures = {
             this.mark(tile, url);
     },
 
+    // The full picture is fetched after its thumbnail, so it is looked for again a few times before the viewer
+    // makes do with the thumbnail.
+    fullTries: 5,
+    fullRetryMs: 2000,
+
     mark(tile, url) {
         let full = byClass(tile, 'full-picture')[0];
         if (!full) {
@@ -41,15 +46,24 @@ const pictures = {
             full.alt = '';
             full.title = this.viewerMark;
             full.dataset.viewer = this.viewerKey;
-            // Until the full picture has arrived, the viewer gets the thumbnail.
-            full.addEventListener('error', () => {
-                if (full.src !== full.dataset.thumbnail)
-                    full.src = full.dataset.thumbnail;
-            });
             tile.appendChild(full);
         }
-        full.dataset.thumbnail = url;
-        full.src = this.fullUrl(url);
+        full.src = url;
+        const wanted = this.fullUrl(url);
+        if (wanted !== url)
+            this.lookForFull(full, wanted, this.fullTries);
+    },
+
+    lookForFull(full, wanted, triesLeft) {
+        const probe = new Image();
+        probe.onload = () => {
+            full.src = wanted;
+        };
+        probe.onerror = () => {
+            if (triesLeft > 1)
+                window.setTimeout(() => this.lookForFull(full, wanted, triesLeft - 1), this.fullRetryMs);
+        };
+        probe.src = wanted;
     },
 
     // The tiles name their picture in their style; the page takes it from there once.
@@ -86,6 +100,7 @@ function showThisMenu(tile) {
 
 // A notice shows its post's first picture as a small square.
 function loadNoticePic(picture) {
+    picture.parentNode.classList.add('with-picture');
     picture.classList.add(picture.naturalWidth >= picture.naturalHeight ? 'wide' : 'tall');
 }
 

@@ -25,6 +25,7 @@ const posts = {
         });
         if (!entry.classList.contains('post'))
             return;
+        byClass(entry, 'comment-box').forEach((box) => composer.update(box));
         const board = this.part(entry, 'board');
         const boardId = entry.dataset.boardId;
         setShown(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');

@@ -1,0 +1,156 @@
+// The composer of the moments page: inline above a topic's posts, or as a panel over the page with a share card.
+(function () {
+    'use strict';
+
+    const Feed = window.Feed;
+    const composer = {};
+    Feed.composer = composer;
+
+    // The kinds of showMomentInput, and the share type that each sends.
+    const shareTypes = {'1': '', '2': '1', '3': '2', '4': '4', '5': '5'};
+
+    let kind = '';          // the open panel's kind; empty while the panel is closed
+    let topicTitle = '';    // "#name#" on a topic's page, which its posts begin with
+    let publishEnabled = true;
+
+    const panel = () => Feed.byId('composer');
+    composer.input = () => Feed.byId('moment');
+
+    composer.isOpen = () => kind !== '';
+    composer.isInline = () => panel().parentNode === Feed.byId('inlineComposer');
+
+    function setEnabled(control, enabled) {
+        if (control)
+            control.classList.toggle('is-disabled', !enabled);
+    }
+
+    function hideCard() {
+        Feed.show(Feed.byId('shareCard'), false);
+        const picture = Feed.byId('shareCardPicture');
+        picture.removeAttribute('src');
+        ['shareCardTitle', 'shareCardText', 'shareCardMeta'].forEach((id) => Feed.setText(Feed.byId(id), ''));
+    }
+
+    /** Fills the card under the input. Texts are shown as text; a picture only from a file. */
+    composer.showCard = function (title, text, meta, pictureUrl, isVote) {
+        Feed.setText(Feed.byId('shareCardTitle'), title);
+        Feed.setText(Feed.byId('shareCardText'), text);
+        Feed.setText(Feed.byId('shareCardMeta'), meta);
+        const picture = Feed.byId('shareCardPicture');
+        const url = Feed.fileUrl(pictureUrl);
+        if (!isVote && Feed.isPictureUrl(url))
+            picture.setAttribute('src', url);
+        else
+            picture.removeAttribute('src');
+        Feed.show(picture, !isVote);
+        Feed.show(Feed.byId('shareCardIcon'), !!isVote);
+        Feed.show(Feed.byId('shareCard'), true);
+    };
+
+    function startText(input) {
+        if (topicTitle && composer.isInline()) {
+            input.textContent = topicTitle + '\u00a0';
+            input.savedRange = null;
+        }
+        Feed.inputs.changed(input);
+    }
+
+    function moveInto(holderId) {
+        const holder = Feed.byId(holderId);
+        if (panel().parentNode !== holder)
+            holder.appendChild(panel());
+    }
+
+    /** The panel over the page; the program dims its own parts around the page meanwhile. */
+    composer.open = function (newKind) {
+        kind = Object.prototype.hasOwnProperty.call(shareTypes, newKind) ? newKind : '1';
+        moveInto('composerLayer');
+        hideCard();
+        Feed.show(Feed.byId('composerLayer'), true);
+        panel().classList.remove('is-collapsed');
+        Feed.inputs.changed(composer.input());
+        composer.input().focus();
+    };
+
+    composer.close = function () {
+        if (!composer.isOpen())
+            return;
+        kind = '';
+        hideCard();
+        Feed.show(Feed.byId('composerLayer'), false);
+        document.body.classList.remove('no-scroll');
+        if (composer.inlineShown)
+            moveInto('inlineComposer');
+        Feed.call('slot_hideMaskWidget', 0);
+    };
+
+    composer.inlineShown = false;
+
+    composer.showInline = function (shown) {
+        composer.inlineShown = shown;
+        Feed.show(Feed.byId('inlineComposer'), shown);
+        if (shown && !composer.isOpen()) {
+            moveInto('inlineComposer');
+            startText(composer.input());
+        }
+    };
+
+    /** Folds the inline composer to its input; a click in it opens the tools again. */
+    composer.collapse = function () {
+        if (composer.isInline())
+            panel().classList.add('is-collapsed');
+        composer.input().blur();
+    };
+
+    composer.expand = function () {
+        panel().classList.remove('is-collapsed');
+    };
+
+    composer.setOwnAvatar = function (url) {
+        const avatar = Feed.byId('composerAvatar');
+        if (Feed.isPictureUrl(url))
+            avatar.setAttribute('src', url);
+    };
+
+    /** The topic's picture, once it is on disk, for a topic card that waits for it. */
+    composer.setTopicPicture = function (url) {
+        const picture = Feed.byId('shareCardPicture');
+        if (kind === '2' && Feed.isPictureUrl(url))
+            picture.setAttribute('src', url);
+    };
+
+    composer.setTopicTitle = function (title) {
+        topicTitle = Feed.text(title);
+    };
+
+    composer.setMargin = function (margin) {
+        Feed.byId('composerLayer').classList.toggle('is-lower', margin === '2');
+    };
+
+    composer.setPublishEnabled = function (enabled) {
+        publishEnabled = enabled;
+        setEnabled(Feed.byId('publishButton'), enabled);
+    };
+
+    composer.setVoteEnabled = function (enabled) {
+        setEnabled(Feed.byId('voteTool'), enabled);
+    };
+
+    /** After a post went out: the panel closes for a shared post, the inline input starts again. */
+    composer.clear = function (shared) {
+        const input = composer.input();
+        Feed.inputs.clear(input);
+        if (shared)
+            composer.close();
+        startText(input);
+        composer.setVoteEnabled(true);
+    };
+
+    composer.publish = function () {
+        if (!publishEnabled)
+            return;
+        const input = composer.input();
+        const inPanel = composer.isOpen();
+        Feed.call('slot_publish', input.innerHTML, inPanel, inPanel ? shareTypes[kind] : '');
+    };
+})();

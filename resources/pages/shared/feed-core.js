@@ -1,0 +1,185 @@
+// The feed pages' common ground: the bridge, flags, elements found by id, text and file addresses.
+(function () {
+    'use strict';
+
+    const Feed = {};
+    window.Feed = Feed;
+
+    let bridgeName = '';
+
+    /** Names the window object through which the program answers; it appears only once the page has loaded. */
+    Feed.useBridge = function (name) {
+        bridgeName = name;
+    };
+
+    Feed.bridge = function () {
+        const bridge = bridgeName ? window[bridgeName] : null;
+        return bridge || null;
+    };
+
+    /** Calls a slot of the bridge with text arguments; does nothing while there is no bridge. */
+    Feed.call = function (slot) {
+        const bridge = Feed.bridge();
+        if (!bridge || typeof bridge[slot] !== 'function')
+            return undefined;
+        const args = Array.prototype.slice.call(arguments, 1);
+        return bridge[slot].apply(bridge, args);
+    };
+
+    /** The HTML that the program left for the call in progress. */
+    Feed.newLine = function () {
+        const bridge = Feed.bridge();
+        const html = bridge ? bridge.strNewLine : '';
+        return typeof html === 'string' ? html : '';
+    };
+
+    /** Flags come as 1, '1', true, 'true' or their opposites. */
+    Feed.isOn = function (flag) {
+        return flag === true || flag === 1 || flag === '1' || flag === 'true';
+    };
+
+    Feed.text = function (value) {
+        return value === undefined || value === null ? '' : String(value);
+    };
+
+    /** A placeholder that the program left unfilled counts as no value. */
+    Feed.isFilled = function (value) {
+        const text = Feed.text(value);
+        return text !== '' && !/^@[A-Za-z_][A-Za-z0-9_]*@$/.test(text);
+    };
+
+    Feed.data = function (element, name) {
+        const value = element ? element.getAttribute('data-' + name) : null;
+        return Feed.isFilled(value) ? value : '';
+    };
+
+    Feed.byId = function (id) {
+        return document.getElementById(Feed.text(id));
+    };
+
+    /** Every element below root (root included) for which test holds, in document order. */
+    Feed.findAll = function (root, test) {
+        const found = [];
+        if (!root)
+            return found;
+        if (root.nodeType === 1 && test(root))
+            found.push(root);
+        const all = root.getElementsByTagName('*');
+        for (let i = 0; i < all.length; ++i) {
+            if (test(all[i]))
+                found.push(all[i]);
+        }
+        return found;
+    };
+
+    /** Ids are not unique here: a post may stand both in a kept list and in the page in front. */
+    Feed.withId = function (root, id) {
+        const wanted = Feed.text(id);
+        return Feed.findAll(root, (element) => element.id === wanted);
+    };
+
+    Feed.withData = function (root, name, value) {
+        const wanted = Feed.text(value);
+        const attribute = 'data-' + name;
+        return Feed.findAll(root, (element) => element.getAttribute(attribute) === wanted);
+    };
+
+    Feed.withClass = function (root, className) {
+        const found = [];
+        const list = root ? root.getElementsByClassName(className) : [];
+        for (let i = 0; i < list.length; ++i)
+            found.push(list[i]);
+        return found;
+    };
+
+    Feed.first = function (root, className) {
+        const list = root ? root.getElementsByClassName(className) : [];
+        return list.length ? list[0] : null;
+    };
+
+    Feed.make = function (tag, className, text) {
+        const element = document.createElement(tag);
+        if (className)
+            element.className = className;
+        if (text !== undefined)
+            element.textContent = Feed.text(text);
+        return element;
+    };
+
+    Feed.setText = function (element, text) {
+        if (element)
+            element.textContent = Feed.text(text);
+    };
+
+    Feed.show = function (element, shown) {
+        if (element)
+            element.classList.toggle('is-hidden', !shown);
+    };
+
+    Feed.remove = function (element) {
+        if (element && element.parentNode)
+            element.parentNode.removeChild(element);
+    };
+
+    /** Turns the program's HTML into nodes. The program escapes every value it puts into it. */
+    Feed.fragment = function (html) {
+        const holder = document.createElement('div');
+        holder.innerHTML = html;
+        const fragment = document.createDocumentFragment();
+        while (holder.firstChild)
+            fragment.appendChild(holder.firstChild);
+        return fragment;
+    };
+
+    function fromCodePoint(code) {
+        if (code < 0x10000)
+            return String.fromCharCode(code);
+        const offset = code - 0x10000;
+        return String.fromCharCode(0xd800 + (offset >> 10), 0xdc00 + (offset & 0x3ff));
+    }
+
+    const entities = {amp: '&', lt: '<', gt: '>', quot: '"', apos: "'", nbsp: '\u00a0'};
+
+    /** For the few arguments that arrive HTML-escaped: decoded once, then shown as text. */
+    Feed.decodeEntities = function (text) {
+        return Feed.text(text).replace(/&(#x[0-9a-fA-F]+|#[0-9]+|[a-z]+);/g, (whole, name) => {
+            if (name.charAt(0) !== '#')
+                return Object.prototype.hasOwnProperty.call(entities, name) ? entities[name] : whole;
+            const code = name.charAt(1) === 'x' ? parseInt(name.slice(2), 16) : parseInt(name.slice(1), 10);
+            return code > 0 && code <= 0x10ffff ? fromCodePoint(code) : whole;
+        });
+    };
+
+    /** Only files and the page's own pictures are shown; anything else would be a request to the world. */
+    Feed.isPictureUrl = function (url) {
+        const text = Feed.text(url);
+        return /^file:\/\/\//i.test(text) || /^\.\/images\/[\w.\-\/]+$/.test(text);
+    };
+
+    /** A file address for a plain path, as the program hands some paths over bare. */
+    Feed.fileUrl = function (path) {
+        const text = Feed.text(path).replace(/\\/g, '/');
+        if (text === '')
+            return '';
+        if (/^file:\/\//i.test(text))
+            return text;
+        const encoded = encodeURI(text.replace(/^\/+/, '')).replace(/#/g, '%23').replace(/\?/g, '%3F');
+        return 'file:///' + encoded;
+    };
+
+    /** A CSS url() value for a file address, quoted so that no character of it ends the value. */
+    Feed.cssUrl = function (url) {
+        return 'url("' + Feed.text(url).replace(/["\\\n\r\f]/g, (c) => '\\' + c.charCodeAt(0).toString(16) + ' ') + '")';
+    };
+
+    Feed.withoutExtension = function (name) {
+        const text = Feed.text(name);
+        const point = text.lastIndexOf('.');
+        return point > 0 ? text.slice(0, point) : text;
+    };
+
+    /** The attribute value of a file name that the program may give with or without its extension. */
+    Feed.sameFileName = function (a, b) {
+        return a === b || Feed.withoutExtension(a) === Feed.withoutExtension(b);
+    };
+})();

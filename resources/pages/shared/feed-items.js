@@ -1,0 +1,259 @@
+// The posts, comments and notices that the program renders: putting them in, keeping them current, taking them out.
+(function () {
+    'use strict';
+
+    const Feed = window.Feed;
+    const items = {};
+    Feed.items = items;
+
+    const praisedGlyph = '\uf601';
+    const unpraisedGlyph = '\ue601';
+    const praisedColor = '#fc7143';
+    const unpraisedColor = '#999999';
+    const smallestSingle = {width: 36, height: 50};
+
+    /** The posts of a status: those of the list in front first, then any that a kept list holds. */
+    items.posts = function (statusId) {
+        const id = 'box_' + Feed.text(statusId);
+        const scope = Feed.views.scope();
+        const near = Feed.withId(scope, id);
+        const all = Feed.withId(document.body, id);
+        return near.concat(all.filter((post) => near.indexOf(post) < 0));
+    };
+
+    items.post = (statusId) => items.posts(statusId)[0] || null;
+
+    items.itemOf = (element) => (element ? element.closest('.feed-item') : null);
+
+    function setSource(image, url) {
+        if (!Feed.isPictureUrl(url))
+            return false;
+        image.setAttribute('src', url);
+        image.classList.remove('is-broken');
+        return true;
+    }
+
+    const isPicture = (element) => element.classList.contains('box') || element.classList.contains('single');
+
+    /** The file of a picture that the program built with its file already in place, as the program wrote it. */
+    function backgroundFile(element) {
+        const found = /background-image:\s*url\(["']?([^"')]*)["']?\)/.exec(element.getAttribute('style') || '');
+        return found && /^file:\/\/\//i.test(found[1]) ? found[1] : '';
+    }
+
+    /** Gives the pictures named by data-src their files once the nodes are in the page. */
+    items.hydrate = function (nodes) {
+        nodes.forEach((node) => {
+            Feed.findAll(node, (element) => element.hasAttribute('data-src')).forEach((image) => {
+                if (!setSource(image, Feed.data(image, 'src')))
+                    image.classList.add('is-broken');
+            });
+            Feed.findAll(node, isPicture).forEach((element) => {
+                const file = backgroundFile(element);
+                if (file)
+                    showPicture(element, file);
+            });
+            if (Feed.inputs)
+                Feed.findAll(node, Feed.inputs.isInput).forEach(Feed.inputs.changed);
+            Feed.skin.paint(node);
+        });
+    };
+
+    items.add = function (html, atTop) {
+        const added = Feed.views.add(html, atTop);
+        items.hydrate(added);
+        return added;
+    };
+
+    /** A new post goes above every other, but below the pinned ones. */
+    items.firstUnpinned = function () {
+        const list = Feed.views.items();
+        for (let node = list.firstChild; node; node = node.nextSibling) {
+            const pin = node.nodeType === 1 ? Feed.first(node, 'post-pin') : null;
+            if (node.nodeType === 1 && !(pin && pin.style.display !== 'none'))
+                return node;
+        }
+        return null;
+    };
+
+    items.appendComment = function (itemId, html, elementId, atTop) {
+        const post = items.post(itemId);
+        if (!post || html === '')
+            return;
+        const list = Feed.first(post, 'comment-list');
+        Feed.withId(list, elementId).forEach(Feed.remove);
+        const fragment = Feed.fragment(html);
+        const added = [];
+        for (let node = fragment.firstChild; node; node = node.nextSibling) {
+            if (node.nodeType === 1)
+                added.push(node);
+        }
+        list.insertBefore(fragment, atTop ? list.firstChild : null);
+        Feed.show(Feed.first(post, 'comment-sofa'), false);
+        items.hydrate(added);
+    };
+
+    function changeCount(post, change) {
+        const count = Feed.first(post, 'comment-count');
+        const value = Math.max(0, (parseInt(count.textContent, 10) || 0) + change);
+        Feed.setText(count, value > 0 ? value : '');
+        const arrow = Feed.first(post, 'feedback-arrow');
+        if (arrow && value > 0)
+            arrow.style.display = '';
+    }
+
+    items.addCommentCount = function (statusId) {
+        items.posts(statusId).forEach((post) => changeCount(post, 1));
+    };
+
+    items.deleteComment = function (commentId) {
+        const id = Feed.text(commentId);
+        Feed.findAll(document.body, (element) => element.classList.contains('comment')
+                                                  && (element.id === id || element.getAttribute('data-comment-id') === id))
+            .forEach((comment) => {
+                const post = comment.closest('.post');
+                Feed.remove(comment);
+                if (post)
+                    changeCount(post, -1);
+            });
+    };
+
+    /** Takes the post out of every list; an emptied list in front asks the program for its notice. */
+    items.deletePost = function (statusId) {
+        items.posts(statusId).forEach(Feed.remove);
+        if (Feed.views.itemCount(Feed.views.shown() || Feed.views.target()) === 0)
+            Feed.call('slot_showNoContent');
+    };
+
+    items.showControl = function (statusId, className, shown) {
+        items.posts(statusId).forEach((post) => Feed.show(Feed.first(post, className), shown));
+    };
+
+    items.updatePraise = function (praised, statusId, count, html) {
+        items.posts(statusId).forEach((post) => {
+            const icon = Feed.first(post, 'praise-icon');
+            Feed.setText(icon, praised ? praisedGlyph : unpraisedGlyph);
+            icon.style.color = praised ? praisedColor : unpraisedColor;
+            Feed.first(post, 'action-praise').classList.toggle('is-on', praised);
+            Feed.setText(Feed.first(post, 'praise-count'), count);
+            const list = Feed.first(post, 'praise-list');
+            list.innerHTML = html;
+            list.style.display = html === '' ? 'none' : '';
+            Feed.skin.paint(list);
+        });
+    };
+
+    /** Picture elements carry the picture id as their id and as their name. */
+    function pictures(pictureId) {
+        const id = Feed.text(pictureId);
+        return Feed.findAll(document.body, (element) => element.id === id
+                                                        && (element.classList.contains('box') || element.classList.contains('single')
+                                                            || element.tagName === 'IMG'));
+    }
+
+    function fitSingle(element, url) {
+        const probe = new Image();
+        probe.onload = () => {
+            element.style.width = Math.max(probe.naturalWidth, smallestSingle.width) + 'px';
+            element.style.height = Math.max(probe.naturalHeight, smallestSingle.height) + 'px';
+        };
+        probe.src = url;
+    }
+
+    /** The hidden copy lets the picture viewer find the pictures of the page among its images. */
+    function keepCopy(element, url) {
+        let copy = Feed.first(element, 'picture-file');
+        if (!copy) {
+            copy = Feed.make('img', 'picture-file');
+            copy.alt = '';
+            element.appendChild(copy);
+        }
+        copy.setAttribute('src', url);
+    }
+
+    function showPicture(element, url) {
+        element.style.backgroundImage = Feed.cssUrl(url);
+        element.classList.add('is-loaded');
+        element.setAttribute('data-file', url);
+        keepCopy(element, url);
+        if (!Feed.first(element, 'picture-save')) {
+            const save = Feed.make('a', 'picture-save', '\ue811');
+            save.setAttribute('data-action', 'save-picture');
+            element.appendChild(save);
+        }
+    }
+
+    items.refreshPicture = function (pictureId, url) {
+        if (!Feed.isPictureUrl(url))
+            return;
+        pictures(pictureId).forEach((element) => {
+            if (element.tagName === 'IMG') {
+                setSource(element, url);
+                return;
+            }
+            showPicture(element, url);
+            if (element.classList.contains('single'))
+                fitSingle(element, url);
+        });
+    };
+
+    items.setFullPicture = function (transferId, url) {
+        if (!Feed.isPictureUrl(url))
+            return [];
+        const id = Feed.text(transferId);
+        const found = Feed.findAll(document.body, (element) => isPicture(element)
+                                                 && (element.id === id || Feed.withoutExtension(element.id) === id));
+        found.forEach((element) => element.setAttribute('data-full', url));
+        return found;
+    };
+
+    items.updatePhoto = function (fileName, url) {
+        const name = Feed.text(fileName);
+        if (name === '' || !Feed.isPictureUrl(url))
+            return;
+        Feed.findAll(document.body, (element) => element.tagName === 'IMG'
+                                                 && Feed.isFilled(element.getAttribute('data-photo-name'))
+                                                 && Feed.sameFileName(element.getAttribute('data-photo-name'), name))
+            .forEach((image) => setSource(image, url));
+    };
+
+    items.updateVideoPreview = function (previewId, url) {
+        if (!Feed.isPictureUrl(url))
+            return;
+        Feed.withData(document.body, 'video-pid', previewId).forEach((image) => {
+            if (image.tagName === 'IMG' && setSource(image, url))
+                image.style.display = '';
+        });
+    };
+
+    items.refreshHead = function (userId, url) {
+        if (!Feed.isPictureUrl(url))
+            return;
+        Feed.withData(document.body, 'uid', userId).forEach((element) => {
+            if (element.classList.contains('avatar'))
+                setSource(element, url);
+        });
+    };
+
+    items.refreshName = function (userId, nick) {
+        Feed.withData(document.body, 'uid', userId).forEach((element) => {
+            if (element.classList.contains('nick'))
+                Feed.setText(element, nick);
+            else if (element.hasAttribute('data-nick'))
+                element.setAttribute('data-nick', Feed.text(nick));
+        });
+    };
+
+    /** Swaps the short form of a post's text for the whole text. */
+    items.expand = function (post) {
+        const text = Feed.first(post, 'post-text');
+        const whole = Feed.first(post, 'post-whole');
+        if (!whole || !Feed.isFilled(whole.innerHTML.trim()))
+            return;
+        text.innerHTML = '';
+        while (whole.firstChild)
+            text.appendChild(whole.firstChild);
+        Feed.remove(whole);
+        Feed.first(post, 'post-expand').style.display = 'none';
+    };
+})();

@@ -1,0 +1,203 @@
+// The lists of a feed page: the main list, and one space per user, topic or post page, kept for the way back.
+(function () {
+    'use strict';
+
+    const Feed = window.Feed;
+    const views = {};
+    Feed.views = views;
+
+    let main = null;
+    let shown = null;   // the view on the screen
+    let target = null;  // the view that new items go to
+    const spaces = [];  // the spaces, oldest first
+    let keepOnce = false;
+    let loading = false;
+
+    function makeView(className) {
+        const view = Feed.make('div', 'feed-view ' + className);
+        view.appendChild(Feed.make('div', 'feed-items'));
+        const state = Feed.make('div', 'feed-state is-hidden');
+        state.appendChild(Feed.make('i', 'feed-state-icon'));
+        state.appendChild(Feed.make('p', 'feed-state-text'));
+        view.appendChild(state);
+        view.appendChild(Feed.make('div', 'feed-end is-hidden'));
+        view.savedScroll = 0;
+        return view;
+    }
+
+    function container() {
+        return Feed.byId('feedViews');
+    }
+
+    function saveScroll() {
+        if (shown)
+            shown.savedScroll = window.pageYOffset;
+    }
+
+    function display(view) {
+        if (shown !== view) {
+            saveScroll();
+            if (shown)
+                Feed.show(shown, false);
+            Feed.show(view, true);
+            shown = view;
+        }
+        target = view;
+        updateLoading();
+        window.scrollTo(0, view.savedScroll || 0);
+    }
+
+    function clearView(view) {
+        Feed.first(view, 'feed-items').innerHTML = '';
+        Feed.show(Feed.first(view, 'feed-state'), false);
+        Feed.show(Feed.first(view, 'feed-end'), false);
+        view.savedScroll = 0;
+    }
+
+    function topSpace(id) {
+        for (let i = spaces.length - 1; i >= 0; --i) {
+            if (spaces[i].getAttribute('data-space') === id)
+                return i;
+        }
+        return -1;
+    }
+
+    function updateLoading() {
+        const indicator = Feed.byId('feedLoading');
+        if (!indicator)
+            return;
+        const empty = !target || views.itemCount(target) === 0;
+        Feed.show(indicator, loading);
+        indicator.classList.toggle('is-first', empty);
+    }
+
+    views.setUp = function () {
+        main = makeView('feed-main');
+        main.id = 'mainList';
+        container().appendChild(main);
+        shown = target = main;
+        window.addEventListener('scroll', reportScroll);
+    };
+
+    views.main = () => main;
+    views.shown = () => shown;
+    views.target = () => target;
+    /** Where an item of the program is looked for first: the list that its results go to. */
+    views.scope = () => target || main;
+    views.items = (view) => Feed.first(view || target, 'feed-items');
+    views.itemCount = (view) => Feed.withClass(views.items(view), 'feed-item').length;
+
+    /** Empties the main list for a new one. The spaces stay, so that the way back still finds them. */
+    views.init = function () {
+        keepOnce = false;
+        clearView(main);
+        display(main);
+    };
+
+    /** Empties the list in front, unless a space was just opened or left: then the lists are kept. */
+    views.refresh = function () {
+        if (keepOnce) {
+            keepOnce = false;
+            return;
+        }
+        if (target === main) {
+            clearView(main);
+            window.scrollTo(0, 0);
+        }
+    };
+
+    /** Called before a space opens, so that the way back finds the list where it was. */
+    views.keepScroll = function () {
+        saveScroll();
+        keepOnce = true;
+        return shown ? shown.savedScroll : 0;
+    };
+
+    views.openSpace = function (id) {
+        const space = makeView('feed-space is-hidden');
+        space.setAttribute('data-space', Feed.text(id));
+        container().appendChild(space);
+        spaces.push(space);
+        display(space);
+    };
+
+    views.showSpace = function (id) {
+        const index = topSpace(Feed.text(id));
+        if (index >= 0)
+            display(spaces[index]);
+        else
+            views.openSpace(id);
+    };
+
+    views.clearSpace = function (id) {
+        keepOnce = true;
+        const index = topSpace(Feed.text(id));
+        if (index < 0)
+            return;
+        const space = spaces.splice(index, 1)[0];
+        if (shown === space)
+            shown = null;
+        if (target === space)
+            target = spaces.length ? spaces[spaces.length - 1] : main;
+        Feed.remove(space);
+    };
+
+    views.showMain = function () {
+        display(main);
+    };
+
+    views.setLoading = function (on) {
+        loading = on;
+        if (on)
+            Feed.show(Feed.first(target, 'feed-state'), false);
+        updateLoading();
+    };
+
+    views.isLoading = () => loading;
+
+    views.showState = function (text, kind) {
+        const state = Feed.first(target, 'feed-state');
+        state.className = 'feed-state feed-state-' + (kind || 'empty');
+        Feed.setText(Feed.first(state, 'feed-state-text'), text);
+        loading = false;
+        updateLoading();
+    };
+
+    views.hideState = function (view) {
+        Feed.show(Feed.first(view || target, 'feed-state'), false);
+    };
+
+    views.showEnd = function (text) {
+        const end = Feed.first(target, 'feed-end');
+        Feed.setText(end, text);
+        Feed.show(end, true);
+    };
+
+    /** Puts an item of the program into the list that results go to. */
+    views.add = function (html, atTop) {
+        const items = views.items();
+        const fragment = Feed.fragment(html);
+        const added = [];
+        for (let node = fragment.firstChild; node; node = node.nextSibling)
+            added.push(node);
+        if (atTop)
+            items.insertBefore(fragment, atTop === true ? items.firstChild : atTop);
+        else
+            items.appendChild(fragment);
+        views.hideState();
+        updateLoading();
+        return added.filter((node) => node.nodeType === 1);
+    };
+
+    // The program asks for the next page when the list reaches the bottom, and closes its pickers on any scroll.
+    let lastReport = 0;
+    function reportScroll() {
+        const page = document.documentElement;
+        const bottom = window.pageYOffset + window.innerHeight >= page.scrollHeight - 60;
+        const now = Date.now();
+        if (!bottom && now - lastReport < 250)
+            return;
+        lastReport = now;
+        Feed.call('slot_scrollToBottom', bottom);
+    }
+})();

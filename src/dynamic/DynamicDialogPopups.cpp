@@ -1,0 +1,256 @@
+#include "dynamic/DynamicDialog.h"
+
+#include "common/CommonFun.h"
+#include "common/Dpi.h"
+#include "composer/FriendSelect.h"
+#include "composer/ImageUpload.h"
+#include "composer/NewTopicSelect.h"
+#include "composer/VoteWidget.h"
+#include "dynamic/page/FeedWebView.h"
+#include "host/MurmelEventProcess.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopWidget>
+#include <QFileInfo>
+#include <QScreen>
+
+namespace {
+
+constexpr int cursorShift = -20;
+constexpr int popupOffset = 25;
+constexpr int caretGap = 10;
+constexpr int friendPickerWidth = 425;
+constexpr int friendPickerHeight = 360;
+constexpr int centreShift = 80;
+const QLatin1String composerId("moment");
+
+/// Numbers the mentions that the page builds, across the whole process.
+int mentionCounter = 0;
+
+QRect availableDesktop()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+int desktopHeight()
+{
+    return QApplication::desktop()->height();
+}
+
+} // namespace
+
+QPoint DynamicDialog::takeCaretPosition()
+{
+    const QPoint origin = page()->mapToGlobal(QPoint());
+    const QPoint caret(origin.x() + m_inputPosX.toInt() + dpiScale(caretGap),
+                       origin.y() + m_inputPosY.toInt() + dpiScale(caretGap));
+    m_inputPosX.clear();
+    m_inputPosY.clear();
+    return caret;
+}
+
+bool DynamicDialog::hasCaretPosition() const
+{
+    return !m_inputPosX.isEmpty() && !m_inputPosY.isEmpty();
+}
+
+void DynamicDialog::slot_showInputContent(const QString& selectedText, const QString& id, bool isTopicDivShow,
+                                          const QString& xlength, const QString& ylength)
+{
+    const QChar last = selectedText.isEmpty() ? QChar() : selectedText.back();
+    if (!xlength.isEmpty())
+        m_inputPosX = xlength;
+    if (!ylength.isEmpty())
+        m_inputPosY = ylength;
+    if (last == '@')
+        slot_selectFriend(id);
+    if (isTopicDivShow)
+        return;
+    if (last == '#')
+        slot_selectTopic(id, true);
+
+    if (m_topicSelect && m_topicSelect->isPopupShown() && !m_topicSelect->isSearchEditVisible()) {
+        if (selectedText.isEmpty()) {
+            m_topicSelect->close();
+            return;
+        }
+        const int typed = selectedText.size() - selectedText.lastIndexOf('#') - 1;
+        if (typed > 0 && selectedText.contains('#')) {
+            m_topicSelect->setReplaceCount(typed);
+            m_topicSelect->slot_searchEditTextChanged(selectedText.right(typed));
+        }
+    }
+}
+
+void DynamicDialog::slot_selectFriend(const QString& id)
+{
+    const int height = dpiScale(friendPickerHeight);
+    const QRect desktop = availableDesktop();
+    const auto placeAtCaret = [&] {
+        QPoint at = takeCaretPosition();
+        if (at.y() + height > desktop.height())
+            at.setY(desktop.height() - height);
+        m_friendSelect->move(at);
+    };
+
+    if (m_friendSelect && m_friendSelect->isVisible()) {
+        if (hasCaretPosition())
+            placeAtCaret();
+        return;
+    }
+
+    m_friendSelect = new FriendSelect(this);
+    m_friendSelect->setInputId(id);
+    if (hasCaretPosition()) {
+        placeAtCaret();
+    } else {
+        const int width = dpiScale(friendPickerWidth);
+        const QPoint cursor = QCursor::pos();
+        const int x0 = cursor.x() + dpiScale(cursorShift);
+        int y = cursor.y() + dpiScale(popupOffset);
+        const int centre = page()->mapToGlobal(QPoint()).x() + page()->width() / 2 - dpiScale(centreShift);
+        if (y + height > desktop.height())
+            y = desktop.height() - height;
+        int x = std::min(x0, centre);
+        if (x0 + width > desktop.width())
+            x = centre + width > desktop.width() ? desktop.width() - width + dpiScale(cursorShift) : centre;
+        m_friendSelect->move(x, y);
+        m_inputPosX.clear();
+        m_inputPosY.clear();
+    }
+    m_friendSelect->activatePopup();
+    m_friendSelect->show();
+    connect(m_friendSelect, &FriendSelect::signal_close, m_friendSelect, &QObject::deleteLater);
+    connect(m_friendSelect, &FriendSelect::signal_appendMetionFriend, this, &DynamicDialog::slot_appendMetionFriend);
+}
+
+void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
+{
+    const int desktop = desktopHeight();
+    const auto placeAtCaret = [&](NewTopicSelect* picker) {
+        QPoint at = takeCaretPosition();
+        if (at.y() + picker->height() > desktop)
+            at.setY(at.y() - picker->height());
+        picker->move(at);
+    };
+
+    if (m_topicSelect && m_topicSelect->isVisible()) {
+        m_topicSelect->resetTopics();
+        if (id == composerId && hasCaretPosition())
+            placeAtCaret(m_topicSelect);
+        return;
+    }
+
+    m_topicSelect = new NewTopicSelect(this);
+    if (id == composerId) {
+        placeAtCaret(m_topicSelect);
+    } else {
+        const QPoint cursor = QCursor::pos();
+        int y = cursor.y() + dpiScale(popupOffset);
+        if (y + m_topicSelect->height() + dpiScale(popupOffset) > desktop)
+            y = cursor.y() - m_topicSelect->height();
+        m_topicSelect->move(cursor.x() + dpiScale(cursorShift), y);
+        m_inputPosX.clear();
+        m_inputPosY.clear();
+    }
+    m_topicSelect->activatePopup();
+    if (isHideSearchLine) {
+        m_topicSelect->hideSearchEdit();
+        m_topicSelect->setReplaceCount(0);
+    }
+    m_topicSelect->show();
+    connect(m_topicSelect, &NewTopicSelect::signal_close, m_topicSelect, &QObject::deleteLater);
+    connect(m_topicSelect, &NewTopicSelect::signal_addTopicToInput, this, &DynamicDialog::slot_addTopicToInput);
+    connect(m_topicSelect, &NewTopicSelect::signal_addTopicToInputWithCount, this,
+            &DynamicDialog::slot_addTopicToInputWithCount);
+    m_topicSelect->setSourceKey(id);
+}
+
+void DynamicDialog::slot_selectImage()
+{
+    if (m_imageUpload && m_imageUpload->isVisible())
+        return;
+    if (!m_imageUpload) {
+        m_imageUpload = new ImageUpload(this);
+        connect(m_imageUpload, &ImageUpload::signal_beginUpLoadImg, this, &DynamicDialog::slot_setPublishBtnEnable);
+    }
+    const QPoint cursor = QCursor::pos();
+    int y = cursor.y() + dpiScale(popupOffset);
+    if (y + m_imageUpload->height() + dpiScale(popupOffset) > desktopHeight())
+        y = cursor.y() - m_imageUpload->height();
+    m_imageUpload->move(cursor.x() + dpiScale(cursorShift), y);
+    m_imageUpload->activatePopup();
+    m_imageUpload->show();
+}
+
+void DynamicDialog::slot_selectEmotion(const QString& statusId)
+{
+    const QPoint cursor = QCursor::pos();
+    int y = cursor.y() + dpiScale(popupOffset);
+    if (y + dpiScale(popupOffset) > desktopHeight())
+        y = cursor.y();
+    MurmelEventProcess::showEmoticonPicker(statusId, QPoint(cursor.x() + dpiScale(cursorShift), y));
+}
+
+void DynamicDialog::slot_sendEmotion(const QString& id, const QString& shortcut, const QString& file)
+{
+    page()->call("addEmotion", id, shortcut, CommonFun::toFileUrl(QFileInfo(file).absoluteFilePath()));
+}
+
+void DynamicDialog::slot_appendMetionFriend(const QString& id, const QMap<QString, QString>& frdInfoMap)
+{
+    for (auto friendEntry = frdInfoMap.cbegin(); friendEntry != frdInfoMap.cend(); ++friendEntry) {
+        mentionCounter += 2;
+        page()->call("setRemindFriend", friendEntry.value(), id, mentionCounter, friendEntry.key());
+    }
+}
+
+void DynamicDialog::slot_addTopicToInput(const QString& text, const QString& id)
+{
+    page()->call("addTopic", text, id);
+}
+
+void DynamicDialog::slot_addTopicToInputWithCount(const QString& text, const QString& id, int typedLength)
+{
+    page()->call("addTopicWithCount", text, id, typedLength);
+}
+
+void DynamicDialog::slot_setPublishBtnEnable(bool isEnable)
+{
+    page()->focusFrame();
+    page()->call("setPublishBtnEnable", isEnable);
+}
+
+void DynamicDialog::closePickers()
+{
+    if (m_topicSelect && m_topicSelect->isVisible())
+        m_topicSelect->close();
+    if (m_friendSelect && m_friendSelect->isVisible())
+        m_friendSelect->close();
+}
+
+void DynamicDialog::activatePickers()
+{
+    if (m_topicSelect && m_topicSelect->isVisible())
+        m_topicSelect->activatePopup();
+    if (m_friendSelect && m_friendSelect->isVisible())
+        m_friendSelect->activatePopup();
+}
+
+void DynamicDialog::closePicturePopup()
+{
+    if (m_imageUpload && m_imageUpload->isVisible())
+        m_imageUpload->slot_close();
+}
+
+void DynamicDialog::closeComposerPopups()
+{
+    closePickers();
+    closePicturePopup();
+    if (hasVoteCard()) {
+        m_voteCard->close();
+        page()->focusFrame();
+        page()->call("setVoteBtnEnable", true);
+    }
+}

@@ -1,0 +1,232 @@
+#include "dynamic/DynamicDialog.h"
+
+#include "composer/ImageUpload.h"
+#include "composer/VoteWidget.h"
+#include "controls/CPushButtonIconEx.h"
+#include "data/TopicData.h"
+#include "dynamic/DynamicManager.h"
+#include "dynamic/MomentsKey.h"
+#include "dynamic/MomentsView.h"
+#include "dynamic/page/FeedWebView.h"
+#include "feed/FeedFiles.h"
+#include "feed/Html.h"
+#include "ui_DynamicDialog.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto repeatPostGuard = 10min;
+constexpr auto scrollBarDelay = 200ms;
+constexpr int contentTooLong = 10003;
+constexpr int acceptedForReview = 10008;
+
+const QLatin1String space("&nbsp;");
+const QLatin1String emptyLine("<div><br></div>");
+
+/// For a card in the composer, whose text the page puts into markup.
+QString cardText(const QString& text)
+{
+    QString escaped = Html::escaped(text).toString();
+    return escaped.replace('\'', QLatin1String("&apos;"));
+}
+
+QString cardPictureUrl(const QString& pictureName)
+{
+    const QString path = FeedFiles::cardPicturePath(pictureName);
+    return FeedFiles::pageUrl(path.isEmpty() ? FeedFiles::defaultCardPicture() : path);
+}
+
+/// True when the composer holds nothing but blanks, line breaks and the topic's own tag.
+bool composerIsEmpty(const QString& content, const QString& topicName)
+{
+    static const QRegularExpression invisible(QStringLiteral("\\x1b|<br>|&nbsp;"));
+    QString probe = content;
+    probe.remove(invisible);
+    if (probe.trimmed().isEmpty() || probe == QLatin1String("<br>"))
+        return true;
+
+    QString text = content.trimmed();
+    text.remove(space).remove(emptyLine).replace(QLatin1String("&amp;"), QLatin1String("&"));
+    const QString topicTag = '#' + topicName + '#';
+    if (!topicName.isEmpty() && text.startsWith(topicTag))
+        text.remove(0, topicTag.size());
+    return text.trimmed().isEmpty();
+}
+
+QString postText(const QString& content)
+{
+    QString text = content;
+    return text.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(emptyLine, QLatin1String("<br>"));
+}
+
+} // namespace
+
+void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QString& shareType)
+{
+    if (checkOffline())
+        return;
+
+    const bool withPictures = m_imageUpload && m_imageUpload->isVisible();
+    const QStringList names = withPictures ? m_imageUpload->pictureNames() : QStringList();
+    const MomentsView view = MomentsView::of(m_pageKey);
+    const QString topicId = view.kind == MomentsView::Kind::Topic ? view.id : m_pageKey;
+    const QString topicName = DynamicManager::instance()->getTopicData(topicId).getTopicName();
+    if (names.isEmpty() && composerIsEmpty(content, topicName)) {
+        showWarnDialog(QObject::tr("inputcontent"), 0, 0, false);
+        return;
+    }
+    // The guard holds the text as it was sent, so that is what a new post is compared with.
+    const QString text = postText(content);
+    if (m_repeatPostTimer->isActive() && text == m_lastPost) {
+        showWarnDialog(QObject::tr("tenminpostagain"), 0, 0, false);
+        return;
+    }
+
+    // Only a post that goes out takes the pictures from the pop-up.
+    QStringList fileSizes;
+    QList<QSize> sizes;
+    if (withPictures) {
+        fileSizes = m_imageUpload->pictureFileSizes();
+        sizes = m_imageUpload->pictureSizes();
+        m_imageUpload->slot_close();
+    }
+
+    DynamicManager* const manager = DynamicManager::instance();
+    QString shareTopicId;
+    bool isService = false;
+    bool isVote = false;
+    bool isLink = false;
+    if (shareType == QLatin1String("1")) {
+        shareTopicId = topicId;
+    } else if (shareType == QLatin1String("2")) {
+        isService = true;
+        manager->setServiceCard(m_serviceCard);
+    } else if (shareType == QLatin1String("4")) {
+        isVote = true;
+        manager->setVoteCard(m_voteShare);
+    } else if (shareType == QLatin1String("5")) {
+        isLink = true;
+        manager->setLinkCard(m_linkShare);
+    }
+
+    if (hasVoteCard()) {
+        isVote = true;
+        manager->setVoteCard(m_attachedVote);
+        page()->focusFrame();
+        page()->call("setVoteBtnEnable", true);
+        closeVoteCard();
+    }
+
+    m_repeatPostTimer->stop();
+    m_lastPost = text;
+    m_repeatPostTimer->start(repeatPostGuard);
+
+    m_publishedFromMoment = bMoment;
+    if (bMoment)
+        manager->publishShareDynamic(text, names, fileSizes, sizes, shareTopicId, isService, isVote, isLink);
+    else
+        manager->publishDynamic(text, topicId, names, fileSizes, sizes, isVote);
+}
+
+void DynamicDialog::slot_timeout()
+{
+    m_repeatPostTimer->stop();
+}
+
+void DynamicDialog::showPublishResult(bool ok, int code)
+{
+    if (ok || code == acceptedForReview) {
+        m_hasContent = true;
+        showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);
+        page()->run(m_publishedFromMoment ? QStringLiteral("clearDynamicInput('1');")
+                                          : QStringLiteral("clearDynamicInput('0');"));
+        return;
+    }
+    // The composer keeps the post, and the user may send it again straight away.
+    m_repeatPostTimer->stop();
+    m_lastPost.clear();
+    showWarnDialog(code == contentTooLong ? QObject::tr("contenttoolong") : QObject::tr("postfail"), 0, 0, false);
+}
+
+void DynamicDialog::setServiceCard(const ServiceCardData& card)
+{
+    m_serviceCard = card;
+    m_pendingShare = ShareKind::ServiceCard;
+}
+
+void DynamicDialog::setPendingVoteShare(const VoteShareData& vote)
+{
+    m_voteShare = vote;
+    m_pendingShare = ShareKind::Vote;
+}
+
+void DynamicDialog::setPendingLinkShare(const LinkShareData& link)
+{
+    m_linkShare = link;
+    m_pendingShare = ShareKind::Link;
+}
+
+void DynamicDialog::showPendingShare()
+{
+    if (m_blocked || m_pendingShare == ShareKind::None)
+        return;
+    showMask(true);
+    const ShareKind kind = m_pendingShare;
+    m_pendingShare = ShareKind::None;
+    switch (kind) {
+    case ShareKind::ServiceCard: {
+        page()->focusFrame();
+        page()->call("showMomentInput", QStringLiteral("3"));
+        const QString text = m_serviceCard.getTitle().isEmpty() ? m_serviceCard.getContent() : m_serviceCard.getTitle();
+        page()->call("showServiceInfo", cardText(text), cardPictureUrl(m_serviceCard.getImage()));
+        break;
+    }
+    case ShareKind::Vote:
+        showVoteShareInput(m_voteShare);
+        break;
+    case ShareKind::Link:
+        page()->focusFrame();
+        page()->call("showMomentInput", QStringLiteral("5"));
+        page()->call("showWebInfo", cardText(m_linkShare.getTitle()), cardPictureUrl(m_linkShare.getImage()));
+        break;
+    case ShareKind::None:
+        return;
+    }
+    QTimer::singleShot(scrollBarDelay, this, &DynamicDialog::slot_hideDynamicScroll);
+}
+
+void DynamicDialog::slot_hideDynamicScroll()
+{
+    page()->call("hideScrollBar");
+}
+
+void DynamicDialog::slot_shareTopic()
+{
+    page()->focusFrame();
+    page()->call("showMomentInput", QStringLiteral("2"));
+    showMask(true);
+    const MomentsView view = MomentsView::of(m_pageKey);
+    if (view.kind != MomentsView::Kind::Topic)
+        return;
+    const TopicData topic = DynamicManager::instance()->getTopicData(view.id);
+    page()->call("showTopicInfo", '#' + topic.getTopicName() + '#', topic.getTopicDesc(), topic.getPartakeNum(),
+                 FeedFiles::pageUrl(topicAvatar(topic)), view.id);
+}
+
+void DynamicDialog::showPublishInput()
+{
+    if (!m_skinApplied) {
+        slot_changSkin();
+        m_skinApplied = true;
+    }
+    page()->focusFrame();
+    page()->call("showMomentInput", QStringLiteral("1"));
+    const bool bothRows = m_ui->hottopichorizontalWidget->isVisible() && m_ui->sorthorizontalWidget->isVisible();
+    page()->call("setMomentMargin", bothRows ? QStringLiteral("2") : QStringLiteral("1"));
+    showMask(true);
+}

@@ -1,0 +1,156 @@
+#include "dynamic/DynamicDialog.h"
+
+#include "api/HttpVote.h"
+#include "common/Dpi.h"
+#include "composer/VoteWidget.h"
+#include "data/VoteStatusData.h"
+#include "dynamic/page/FeedWebView.h"
+#include "dynamic/page/PageMenus.h"
+#include "feed/Html.h"
+#include "host/MurmelEventProcess.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+constexpr int voteCardDrop = 20;
+
+enum VoteStatus { Shareable = 1, NotShareable = 2, Deleted = 3 };
+
+} // namespace
+
+void DynamicDialog::showVotePage()
+{
+    MurmelEventProcess::showVotePage();
+    const QPoint cursor = QCursor::pos();
+    m_voteCardPosition = QPoint(cursor.x(), cursor.y() + dpiScale(voteCardDrop));
+}
+
+void DynamicDialog::addVote(const VoteShareData* vote)
+{
+    if (!vote)
+        return;
+    page()->focusFrame();
+    page()->call("setVoteBtnEnable", false);
+    m_attachedVote = *vote;
+    if (!m_voteCard) {
+        m_voteCard = new VoteWidget(this);
+        connect(m_voteCard, &VoteWidget::signal_deleteVote, this, &DynamicDialog::slot_deleteVote);
+    }
+    m_voteCard->setVoteTitle(m_attachedVote.getTitle());
+    m_voteCard->setVoteId(m_attachedVote.getVoteId());
+    m_voteCard->move(m_voteCardPosition);
+    m_voteCard->show();
+}
+
+bool DynamicDialog::hasVoteCard() const
+{
+    return m_voteCard && m_voteCard->isVisible();
+}
+
+void DynamicDialog::closeVoteCard()
+{
+    if (!m_voteCard)
+        return;
+    m_voteCard->close();
+    m_voteCard->deleteLater();
+    m_voteCard = nullptr;
+}
+
+void DynamicDialog::slot_deleteVote()
+{
+    page()->focusFrame();
+    page()->call("setVoteBtnEnable", true);
+    auto* const vote = new HttpVote(this);
+    connect(vote, &HttpVote::signal_removeVoteFinished, this, &DynamicDialog::slot_removeVoteFinished);
+    vote->removeVote(m_attachedVote.getVoteId());
+}
+
+void DynamicDialog::slot_removeVoteFinished(bool ok, const QString& voteId)
+{
+    if (!ok) {
+        showWarnDialog(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), 0, 0, false);
+        return;
+    }
+    if (hasVoteCard() && m_voteCard->getVoteId() == voteId)
+        closeVoteCard();
+}
+
+void DynamicDialog::showVoteMenu(const QString& id, const QString& voteId, const QString& voteName,
+                                 const QString& voteDes, const QString& strVoteUid, const QString& strVoteShareMode)
+{
+    m_contextItem = id;
+    m_menuVote = VoteShareData();
+    m_menuVote.setVoteId(voteId);
+    m_menuVote.setTitle(voteName);
+    m_menuVote.setDescribe(voteDes);
+    m_menuVote.setCreatorId(strVoteUid);
+    const bool shareable = strVoteShareMode != QLatin1String("0");
+    m_menuVote.setShareMode(shareable);
+    m_transmitVote->setVisible(shareable);
+    m_shareVote->setVisible(shareable);
+    PageMenus::popUp(m_voteMenu);
+}
+
+void DynamicDialog::slot_voteMenuClick(const QAction* action)
+{
+    if (action == m_transmitVote || action == m_shareVote) {
+        m_voteShareMode = action == m_transmitVote ? VoteShareMode::Transmit : VoteShareMode::ShareToFriends;
+        checkVoteStatus(m_menuVote.getVoteId());
+    } else {
+        collectMenuItem();
+    }
+}
+
+void DynamicDialog::checkVoteStatus(const QString& voteId)
+{
+    auto* const vote = new HttpVote(this);
+    connect(vote, &HttpVote::signal_getVoteStatusFinished, this, &DynamicDialog::slot_getVoteStatusFinished);
+    vote->getVoteStatus(voteId);
+}
+
+void DynamicDialog::slot_getVoteStatusFinished(int nStatus, const QString& strVoteId)
+{
+    if (strVoteId != m_menuVote.getVoteId())
+        return;
+    switch (nStatus) {
+    case Shareable:
+        if (m_voteShareMode == VoteShareMode::Transmit) {
+            VoteStatusData status;
+            status.setCreatorId(m_menuVote.getCreatorId());
+            status.setText(m_menuVote.getDescribe());
+            status.setTitle(m_menuVote.getTitle());
+            status.setVoteId(m_menuVote.getVoteId());
+            status.setFlag(m_menuVote.getShareMode());
+            MurmelEventProcess::sendVoteStatus(status);
+        } else {
+            m_voteShare = m_menuVote;
+            page()->focusFrame();
+            page()->call("showMomentInput", QStringLiteral("4"));
+            page()->call("showVoteInfo", Html::escaped(m_menuVote.getTitle()).toString(),
+                         Html::escaped(m_menuVote.getDescribe()).toString());
+            showMask(true);
+        }
+        break;
+    case NotShareable:
+        showWarnDialog(QObject::tr("voteCannotShare"), 0, 0, false);
+        break;
+    case Deleted:
+        showWarnDialog(QObject::tr("voteIsDeleted"), 0, 0, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void DynamicDialog::showVoteShareInput(const VoteShareData& vote)
+{
+    if (m_blocked)
+        return;
+    page()->focusFrame();
+    page()->call("showMomentInput", QStringLiteral("4"));
+    page()->call("showVoteInfo", Html::escaped(vote.getTitle()).toString(),
+                 Html::escaped(vote.getDescribe() + QObject::tr("launch")).toString());
+}

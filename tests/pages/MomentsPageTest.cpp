@@ -1,0 +1,512 @@
+#include "PageHarness.h"
+
+#include "feed/Html.h"
+#include "feed/ScriptCall.h"
+#include "support/FeedRecords.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+#include "support/TestServices.h"
+
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+
+namespace {
+
+QString userFile(const QString& relativePath)
+{
+    return CommonFun::userInfo()->getUserDataPath() + '/' + relativePath;
+}
+
+DynamicResponseData makeComment(const QString& commentId, const QString& uid, const QString& nick, const QString& text)
+{
+    DynamicResponseData comment;
+    comment.setCommentId(commentId);
+    comment.setUid(uid);
+    comment.setNick(nick);
+    comment.setComment(text);
+    comment.setReplyCMTId("0");
+    return comment;
+}
+
+const QString postOfTom = "#box_s1";
+
+} // namespace
+
+class MomentsPageTest : public QObject
+{
+    Q_OBJECT
+
+    TestServices m_services;
+    std::unique_ptr<PageHarness> m_page;
+
+    PageHarness& page() { return *m_page; }
+
+    void showPosts(int count, const QString& prefix = "s")
+    {
+        for (int index = 1; index <= count; ++index) {
+            DynamicResponseData post =
+                makePost(prefix + QString::number(index), "Post number " + QString::number(index));
+            page().callWithHtml(page().post(post), "appendMessage", post.getStatusId());
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        TestHost::instance().answer(HostRequest::IsFriend, true);
+    }
+
+    void init()
+    {
+        m_services.server.reset();
+        m_page = std::make_unique<PageHarness>();
+        page().call("init");
+    }
+
+    void cleanup()
+    {
+        const QStringList errors = m_page->scriptErrors();
+        m_page.reset();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    }
+
+    void offersEveryFunctionThatTheProgramCalls()
+    {
+        const QStringList functions = {
+            "init", "refreash", "showLoading", "appendMessage", "prependMessage", "prependTopMessage",
+            "appendNoticeFinished", "appendComment", "addCommentCount", "closeCommentComment", "deleteCommentHtml",
+            "deleteDynamicHtml", "showDynamicDetailBtn", "showMoreCommentBtn", "refreshPic", "updatePhoto",
+            "updateVedioImg", "updateBigPic", "updatePraise", "updateTopicAvatar", "refreshHead", "refreshFriendName",
+            "changSkin", "showInfo", "appendSpace", "clearUidContent", "showDynamic", "getScroll", "isLoadDynamic",
+            "showMoments", "showInputBox", "closeInput", "showAboutMeBtn", "setNoticeCount", "setTitleNew",
+            "showMomentInput", "setMomentMargin", "showServiceInfo", "showWebInfo", "showTopicInfo", "showVoteInfo",
+            "hideScrollBar", "clearDynamicInput", "setVoteBtnEnable", "setPublishBtnEnable", "addTopic",
+            "addTopicWithCount", "addEmotion", "setRemindFriend", "selectAll", "showSofa",
+            // called by the markup that the program builds
+            "showThisPic", "showThisMenu", "loadNoticePic", "resizeImg"};
+        QCOMPARE(functions.size(), 55);
+        for (const QString& function : functions)
+            QVERIFY2(page().run("typeof window." + function).toString() == "function", qPrintable(function));
+    }
+
+    void flagsArriveAsNumbersOrTexts_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("text 1") << "showLoading('1')" << true;
+        QTest::newRow("number 1") << "showLoading(1)" << true;
+        QTest::newRow("text 0") << "showLoading('0')" << false;
+        QTest::newRow("number 0") << "showLoading(0)" << false;
+    }
+
+    void flagsArriveAsNumbersOrTexts()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, loading);
+        page().run(call);
+        const QVariant answer = page().call("isLoadDynamic");
+        QCOMPARE(answer.type(), QVariant::Bool);
+        QCOMPARE(answer.toBool(), loading);
+        QCOMPARE(page().count("#feedLoading.is-hidden"), loading ? 0 : 1);
+    }
+
+    void theBridgeIsNotNeededBeforeItArrives()
+    {
+        showPosts(1);
+        page().run("window.messageObject = undefined");
+        QVERIFY(page().click(postOfTom + " [data-action=praise]"));
+        page().call("appendMessage", QString("s2"));
+        page().call("showInfo", true, QString("nothing"));
+        QCOMPARE(page().textOf(".feed-main .feed-state-text"), "nothing");
+        QVERIFY(page().bridge().calls.isEmpty());
+    }
+
+    void unfilledPlaceholdersRequestNothing()
+    {
+        for (const QString name : {"content", "comment", "notice"}) {
+            const QByteArray raw = readFile("Resources/Html/messageTemplate/Dynamic_" + name + ".html");
+            QVERIFY(!raw.isEmpty());
+            page().callWithHtml(QString::fromUtf8(raw), "appendMessage", QString("raw"));
+        }
+        page().callWithHtml(QString::fromUtf8(readFile("Resources/Html/messageTemplate/Dynamic_comment.html")),
+                            "appendComment", QString("@ID@"), false, QString("@ID@@COMMENTID@"), false);
+        QTest::qWait(200);
+        for (const QUrl& url : page().requests().requested)
+            QVERIFY2(url.isLocalFile() && !url.toString().contains('@'), qPrintable(url.toString()));
+        // What such an item offers is harmless: its controls find no id and the program is asked with empty texts.
+        QVERIFY(page().click(".post [data-action=praise]"));
+        QCOMPARE(page().bridge().callsOf("slot_praise"), QStringList{"|||"});
+        QCOMPARE(page().count(".feed-main .feed-item"), 2);
+    }
+
+    void hostileValuesStayText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("tag") << "<img src=x onerror=\"window.hacked=1\">";
+        QTest::newRow("quote") << "'); window.hacked=1; ('";
+        QTest::newRow("placeholder") << "@COMMENT_CONTENT@ @UNITE_COLOR@";
+        QTest::newRow("line separator") << QString::fromUtf8("a\u2028b');window.hacked=1;//");
+        QTest::newRow("reference") << "&lt;script&gt;window.hacked=1&lt;/script&gt;";
+        QTest::newRow("attribute") << "\" onmouseover=\"window.hacked=1\" x=\"";
+    }
+
+    void hostileValuesStayText()
+    {
+        QFETCH(QString, value);
+        DynamicResponseData post = makePost("s1", value);
+        post.setNick(value);
+        post.setCountComment(1);
+        DynamicResponseData comment = makeComment("c1", "8", value, value);
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        page().callWithHtml(page().comment(comment, "s1", "7"), "appendComment", QString("s1"), false, QString("s1c1"),
+                            false);
+        page().call("refreshFriendName", QString("7"), value);
+        page().call("showMomentInput", QString("4"));
+        // The program escapes the vote's texts, and the page shows them as they were.
+        const QString escaped = Html::escaped(value).toString();
+        page().call("showVoteInfo", escaped, escaped);
+        page().call("setRemindFriend", value, QString("moment"), QString("2"), QString("9"));
+        page().call("showInfo", true, value);
+        page().call("showSofa", value);
+        page().call("addTopic", value, QString("moment"));
+
+        QVERIFY(page().run("window.hacked === undefined").toBool());
+        const QString attributes = page()
+                                       .run(R"(
+            Array.prototype.map.call(document.querySelectorAll('*'), (e) =>
+                Array.prototype.filter.call(e.attributes, (a) => /^on/.test(a.name)
+                    && !/^(showThisPic|showThisMenu|javascript:loadNoticePic|javascript:resizeImg)\(this\);?$/.test(a.value))
+                    .map((a) => a.name).join()).join(''))")
+                                       .toString();
+        QCOMPARE(attributes, "");
+        QCOMPARE(page().textOf(postOfTom + " .nick"), value);
+        QCOMPARE(page().textOf("#shareCardTitle"), value);
+        QVERIFY(page().textOf("#moment").contains(value));
+        QCOMPARE(page().textOf(".feed-main .feed-state-text"), value);
+        QCOMPARE(page().textOf("#s1c1 .nick"), value);
+    }
+
+    void controlsTellTheProgramWhatWasMeant_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("praise") << "[data-action=praise]"
+                                << "slot_praise(s1|s1|7|Tom)";
+        QTest::newRow("author") << ".post-head .nick"
+                                << "slot_showFriendDynamic(7|Tom)";
+        QTest::newRow("chat") << "[data-action=chat]"
+                              << "slot_showChatDialog(7)";
+        QTest::newRow("detail") << "[data-action=detail]"
+                                << "slot_showDynamicDetail(s1|7)";
+        QTest::newRow("more comments") << "[data-action=more-comments]"
+                                       << "slot_getCommentContent(s1|s1|7|)";
+        QTest::newRow("topic card") << ".card-topic"
+                                    << "slot_showShareTopic(t1|<News>)";
+        QTest::newRow("text menu") << "#show_s1"
+                                   << "slot_showTextMenu(|show_s1)";
+        QTest::newRow("page menu") << ".post-actions"
+                                   << "slot_refreashPage()";
+    }
+
+    void controlsTellTheProgramWhatWasMeant()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        DynamicResponseData post = makePost("s1");
+        TopicShareData topic;
+        topic.setTopicId("t1");
+        topic.setTopicName("<News>");
+        post.setTopicShare(topic);
+        post.setCardKind(CardKind::Topic);
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        page().call("showDynamicDetailBtn", QString("s1"), true);
+        page().call("showMoreCommentBtn", QString("s1"), true);
+        const bool menu = control.startsWith("#show") || control == ".post-actions";
+        QVERIFY(page().click(postOfTom + ' ' + control, menu ? Qt::RightButton : Qt::LeftButton));
+        QCOMPARE(page().bridge().calls, QStringList{expected});
+    }
+
+    void ownPostsCanBeDeletedAndEmptyListsSaySo()
+    {
+        DynamicResponseData own = makePost("s9");
+        own.setUid("10001");
+        page().callWithHtml(page().post(own), "appendMessage", QString("s9"));
+        showPosts(1);
+        QCOMPARE(page().count(postOfTom + " [data-action=delete-post]:not([style*=none])"), 0);
+        QVERIFY(page().click("#box_s9 [data-action=delete-post]"));
+        QCOMPARE(page().bridge().callsOf("slot_deleteDynamic"), QStringList{"s9"});
+
+        page().call("deleteDynamicHtml", QString("s9"));
+        QCOMPARE(page().count("#box_s9"), 0);
+        QVERIFY(page().bridge().callsOf("slot_showNoContent").isEmpty());
+        page().call("deleteDynamicHtml", QString("s1"));
+        QCOMPARE(page().bridge().callsOf("slot_showNoContent").size(), 1);
+    }
+
+    void commentsAndRepliesAreWrittenInPlace()
+    {
+        DynamicResponseData post = makePost("s1");
+        post.setCountComment(1);
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        DynamicResponseData own = makeComment("c1", "10001", "Me", "first");
+        page().callWithHtml(page().comment(own, "s1", "7"), "appendComment", QString("s1"), false, QString("s1c1"),
+                            false);
+        DynamicResponseData other = makeComment("c2", "8", "Ann", "second");
+        page().callWithHtml(page().comment(other, "s1", "7"), "appendComment", QString("s1"), false, QString("s1c2"),
+                            false);
+        QCOMPARE(page().count(postOfTom + " .comment"), 2);
+        QCOMPARE(page().count("#s1c2 [data-action=delete-comment]:not([style*=none])"), 0);
+
+        // A reply by mouse and keyboard goes to the program with the comment replied to.
+        page().run("document.querySelector('#s1c2').dispatchEvent(new MouseEvent('mouseover', {bubbles: true}))");
+        QVERIFY(page().click("#s1c2 [data-action=reply]"));
+        QCOMPARE(page().textOf(postOfTom + " .reply-name"), "Ann");
+        QTest::keyClicks(&page().view(), "thanks");
+        QVERIFY(page().click(postOfTom + " [data-action=send-comment]"));
+        QCOMPARE(page().bridge().callsOf("slot_sendComment"), QStringList{"s1|s1|7|8|Ann|c2|thanks|"});
+
+        page().call("closeCommentComment", QString("s1c2"));
+        QCOMPARE(page().textOf(postOfTom + " .comment-input"), "");
+        QCOMPARE(page().count(postOfTom + " .comment-box.is-open"), 0);
+
+        // A comment on the post itself names no comment, and Ctrl+Return sends it.
+        QVERIFY(page().click(postOfTom + " [data-action=comment]"));
+        QTest::keyClicks(&page().view(), "hello");
+        QTest::keyClick(&page().view(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(page().bridge().callsOf("slot_sendComment").last(), "s1|s1|7|||0|hello|");
+
+        page().call("addCommentCount", QString("s1"));
+        QCOMPARE(page().textOf(postOfTom + " .comment-count"), "2");
+        QVERIFY(page().click("#s1c1 [data-action=delete-comment]"));
+        QCOMPARE(page().bridge().callsOf("slot_deleteComment"), QStringList{"s1c1|s1|7|c1|x|y"});
+        page().call("deleteCommentHtml", QString("s1c1"));
+        QCOMPARE(page().count(postOfTom + " .comment"), 1);
+        QCOMPARE(page().textOf(postOfTom + " .comment-count"), "1");
+    }
+
+    void praiseFollowsTheProgram()
+    {
+        showPosts(1);
+        page().callWithHtml("<a class='uniteColor'>Me</a>", "updatePraise", true, QString("s1"), QString("3"));
+        QCOMPARE(page().textOf(postOfTom + " .praise-count"), "3");
+        QCOMPARE(page().textOf(postOfTom + " .praise-list"), "Me");
+        QCOMPARE(page().textOf(postOfTom + " .praise-icon"), QString(QChar(0xf601)));
+        page().callWithHtml("", "updatePraise", false, QString("s1"), QString(""));
+        QCOMPARE(page().textOf(postOfTom + " .praise-count"), "");
+        QCOMPARE(page().textOf(postOfTom + " .praise-icon"), QString(QChar(0xe601)));
+        QCOMPARE(page().count(postOfTom + " .praise-list[style*=none]"), 1);
+    }
+
+    void backRestoresEachListWhereItWas()
+    {
+        showPosts(20);
+        page().run("window.scrollTo(0, 900)");
+        const int mainScroll = page().run("window.pageYOffset").toInt();
+        QVERIFY(mainScroll > 0);
+
+        // Square, then a user's page, then a topic's page, as the program opens them.
+        for (const QString space : {"u7", "t1"}) {
+            page().call("getScroll");
+            page().call("showLoading", true);
+            page().call("refreash");
+            page().call("appendSpace", space);
+            showPosts(3, space + "-");
+            page().call("showLoading", false);
+        }
+        QCOMPARE(page().count(".feed-space:not(.is-hidden) .feed-item"), 3);
+        QCOMPARE(page().count(".feed-main .feed-item"), 20);
+
+        // Back to the user's page, then to the square: nothing is asked for, nothing was lost.
+        page().bridge().calls.clear();
+        page().call("clearUidContent", QString("t1"));
+        page().call("refreash");
+        page().call("showDynamic", QString("u7"));
+        QCOMPARE(page().textOf(".feed-space:not(.is-hidden) .feed-item .post-text"), "Post number 1");
+        QCOMPARE(page().count("#box_u7-1"), 1);
+        QCOMPARE(page().count("[id^=box_t1-]"), 0);
+        page().call("clearUidContent", QString("u7"));
+        page().call("refreash");
+        page().call("showMoments");
+        QCOMPARE(page().count(".feed-main:not(.is-hidden) .feed-item"), 20);
+        QCOMPARE(page().run("window.pageYOffset").toInt(), mainScroll);
+        QVERIFY(page().bridge().callsOf("slot_getCommentContent").isEmpty());
+
+        // Results after back go to the main list again.
+        page().callWithHtml(page().post(makePost("s21")), "appendMessage", QString("s21"));
+        QCOMPARE(page().count(".feed-main #box_s21"), 1);
+    }
+
+    void scrollingToTheEndAsksForMore()
+    {
+        showPosts(10);
+        page().bridge().calls.clear();
+        page().run("window.scrollTo(0, document.body.scrollHeight)");
+        QTRY_VERIFY(page().bridge().callsOf("slot_scrollToBottom").contains("true"));
+    }
+
+    void theComposerSendsItsShareType_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shareType");
+        QTest::newRow("plain") << "1"
+                               << "";
+        QTest::newRow("topic") << "2"
+                               << "1";
+        QTest::newRow("service") << "3"
+                                 << "2";
+        QTest::newRow("vote") << "4"
+                              << "4";
+        QTest::newRow("link") << "5"
+                              << "5";
+    }
+
+    void theComposerSendsItsShareType()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shareType);
+        page().call("showMomentInput", kind);
+        QTest::keyClicks(&page().view(), "news");
+        QCOMPARE(page().textOf(".composer-layer .input-counter"), "4/1000");
+        QVERIFY(page().click("#publishButton"));
+        QCOMPARE(page().bridge().callsOf("slot_publish"), QStringList{"news|true|" + shareType});
+
+        page().call("clearDynamicInput", true);
+        QCOMPARE(page().count("#composerLayer.is-hidden"), 1);
+        QCOMPARE(page().bridge().callsOf("slot_hideMaskWidget"), QStringList{"0"});
+        QCOMPARE(page().textOf("#moment"), "");
+    }
+
+    void aTopicsComposerStartsWithItsTitle()
+    {
+        page().call("appendSpace", QString("t1"));
+        page().call("showInputBox", true);
+        page().call("setTitleNew", QString("#News#"), QString(""), userFile("avatar.jpg"));
+        page().call("closeInput");
+        page().call("showInputBox", true);
+        QCOMPARE(page().textOf("#inlineComposer #moment"), QString("#News#") + QChar(0xa0));
+
+        page().call("setPublishBtnEnable", false);
+        QVERIFY(page().click("#publishButton"));
+        QVERIFY(page().bridge().callsOf("slot_publish").isEmpty());
+        page().call("setPublishBtnEnable", QString("1"));
+        QVERIFY(page().click("#moment"));
+        QVERIFY(page().click("#publishButton"));
+        QCOMPARE(page().bridge().callsOf("slot_publish"), QStringList{"#News#&nbsp;|false|"});
+
+        page().call("showInputBox", false);
+        QCOMPARE(page().count("#inlineComposer.is-hidden"), 1);
+    }
+
+    void pickersPutTheirChoiceAtTheCaret()
+    {
+        page().call("showMomentInput", QString("1"));
+        QTest::keyClicks(&page().view(), "hi@");
+        QCOMPARE(page().bridge().callsOf("slot_showInputContent").last(), "hi@|moment|false|x|y");
+        page().call("setRemindFriend", QString("Tom"), QString("moment"), QString("2"), QString("7"));
+        QCOMPARE(page().run("document.getElementById('moment').innerHTML").toString(),
+                 R"(hi<span class="mention" jid="7" name="Tom" data-remind="2" contenteditable="false">@Tom</span>)"
+                 "&nbsp;");
+
+        const QString smile = CommonFun::toFileUrl(userFile("smile.png"));
+        writeFile(userFile("smile.png"), pngOfSize(24, 24));
+        page().call("addEmotion", QString("moment"), QString("/:)"), smile);
+        QCOMPARE(page().count("#moment img[id='/:)']"), 1);
+        // Only a file may be put in as an emoticon.
+        page().call("addEmotion", QString("moment"), QString("x"), QString("http://127.0.0.1:1/x.png"));
+        QCOMPARE(page().count("#moment img"), 1);
+
+        QTest::keyClicks(&page().view(), "#ne");
+        page().call("addTopicWithCount", QString("#News#"), QString("moment"), 2);
+        QCOMPARE(page().run("document.getElementById('moment').textContent").toString(),
+                 QString("hi@Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
+    }
+
+    void picturesShowTheirFilesAndOpenAtFullSize()
+    {
+        DynamicResponseData post = makePost("s1");
+        post.setPictureIds({"p1", "p2"});
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        QCOMPARE(page().count("#pictures_s1 .box"), 2);
+        QVERIFY(page().run("document.getElementById('p1').style.backgroundImage").toString().contains("loading.gif"));
+
+        const QString thumbnail = writeFile(userFile("dynamic/p1.jpg.256x256_100.jpg"), pngOfSize(40, 40));
+        const QString thumbnailUrl = CommonFun::toFileUrl(thumbnail);
+        page().call("refreshPic", QString("p1"), thumbnailUrl);
+        QCOMPARE(page().run("document.getElementById('p1').getAttribute('data-file')").toString(), thumbnailUrl);
+        // The program's pictures stay among the page's images, where its viewer looks for them.
+        QCOMPARE(page().count("#p1 img.picture-file"), 1);
+        page().call("refreshPic", QString("p2"), QString("http://127.0.0.1:1/p2.jpg"));
+        QCOMPARE(page().count("#p2 img"), 0);
+
+        QVERIFY(page().click("#p1"));
+        QTRY_COMPARE(page().bridge().callsOf("slot_downImage"), QStringList{thumbnailUrl});
+        const QString full = writeFile(userFile("dynamic/p1.jpg"), pngOfSize(400, 400));
+        page().call("updateBigPic", QString("p1"), CommonFun::toFileUrl(full));
+        QCOMPARE(page().bridge().callsOf("slot_viewImage"), QStringList{CommonFun::toFileUrl(full)});
+
+        // With the full picture on disk the viewer opens at once.
+        page().bridge().calls.clear();
+        QVERIFY(page().click("#p1"));
+        QTRY_COMPARE(page().bridge().callsOf("slot_viewImage").size(), 1);
+        QVERIFY(page().bridge().callsOf("slot_downImage").isEmpty());
+
+        QVERIFY(page().click("#p1", Qt::RightButton));
+        QCOMPARE(page().bridge().callsOf("slot_showImageMenu"), QStringList{thumbnailUrl + "|box_s1"});
+        QVERIFY(page().bridge().callsOf("slot_refreashPage").isEmpty());
+    }
+
+    void cardPicturesArriveByName()
+    {
+        DynamicResponseData post = makePost("s1");
+        LinkShareData link;
+        link.setTitle("A link");
+        link.setImage("card");
+        link.setLink("http://example.invalid/");
+        post.setLinkShare(link);
+        post.setCardKind(CardKind::Link);
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        const QString picture = CommonFun::toFileUrl(writeFile(userFile("picRec/card.png"), pngOfSize(8, 8)));
+        page().call("updatePhoto", QString("card.png"), picture);
+        QCOMPARE(page().run("document.querySelector('.card-link .card-picture').getAttribute('src')").toString(),
+                 picture);
+        QVERIFY(page().click(postOfTom + " .card-link"));
+        QCOMPARE(page().bridge().callsOf("slot_showShareLink"), QStringList{"http://example.invalid/"});
+    }
+
+    void theSkinTakesOnlyColours()
+    {
+        showPosts(1);
+        page().call("changSkin", QString("#1e88e5"), QString("#1565c0"));
+        QCOMPARE(page().run("getComputedStyle(document.querySelector('.button')).backgroundColor").toString(),
+                 "rgb(30, 136, 229)");
+        page().call("changSkin", QString("red;background:url(http://127.0.0.1:1/)"), QString("x"));
+        QCOMPARE(page().run("getComputedStyle(document.querySelector('.button')).backgroundColor").toString(),
+                 "rgb(30, 136, 229)");
+        for (const QUrl& url : page().requests().requested)
+            QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));
+    }
+
+    void noticesOpenTheirPost()
+    {
+        DynamicResponseData notice;
+        notice.setNoticeId("n1");
+        notice.setStatusId("s5");
+        notice.setStatusUid("10001");
+        notice.setUid("8");
+        notice.setNick("Ann");
+        notice.setContent("my post");
+        notice.setComment("nice");
+        page().callWithHtml(page().notice(notice), "appendMessage", QString("n1s5"));
+        page().call("appendNoticeFinished", ScriptLiteral::True);
+        QCOMPARE(page().count(".feed-main .feed-end:not(.is-hidden)"), 1);
+        QVERIFY(page().click(".notice .notice-text"));
+        QCOMPARE(page().bridge().callsOf("slot_showDynamicDetail"), QStringList{"s5|10001"});
+        QVERIFY(page().click(".notice .nick"));
+        QCOMPARE(page().bridge().callsOf("slot_showFriendDynamic"), QStringList{"8|Ann"});
+    }
+};
+
+MURMEL_TEST_MAIN(MomentsPageTest)
+#include "MomentsPageTest.moc"
