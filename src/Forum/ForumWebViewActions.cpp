@@ -4,6 +4,7 @@
 #include "Forum/ForumManager.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "common/FileName.h"
 #include "composer/FriendSelect.h"
 #include "controls/ErrorMessage.h"
 #include "dynamic/DeleteComment.h"
@@ -185,7 +186,9 @@ void ForumWebView::slot_clearFriendSelect()
 
 void ForumWebView::slot_showVedio(const QString& id, const QString& path, const QString& rotate)
 {
-    m_video->play(id, path, rotate);
+    // The path comes from the page; only our own video files are played.
+    if (isDirectlyInside(path, FeedFiles::videoFolder()))
+        m_video->play(id, path, rotate);
 }
 
 void ForumWebView::slot_PlayAudioError()

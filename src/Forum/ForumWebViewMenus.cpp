@@ -1,14 +1,13 @@
 #include "Forum/ForumWebView.h"
 
-#include "Forum/ForumClipboard.h"
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumPageMenus.h"
-#include "Forum/PictureSaving.h"
 #include "common/CommonFun.h"
 #include "controls/CMenuEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/CUserInfo.h"
+#include "dynamic/page/PictureSaving.h"
 #include "feed/HtmlScanner.h"
 #include "host/MurmelEventProcess.h"
 #include "ui_ForumWebView.h"
@@ -190,7 +189,7 @@ void ForumWebView::slot_showVedioMenu(const QString& /*vedioId*/)
 void ForumWebView::slot_textMenuClick(QAction* action)
 {
     if (action == m_menus->textCopy)
-        ForumClipboard::replaceText(m_selectedText);
+        setClipboardText(m_selectedText);
     else if (action == m_menus->textSelectAll)
         call("selectAll", m_selectAllId);
 }
@@ -198,11 +197,21 @@ void ForumWebView::slot_textMenuClick(QAction* action)
 void ForumWebView::slot_inputMenuClick(QAction* action)
 {
     if (action == m_menus->inputCopy)
-        ForumClipboard::replaceText(m_selectedText);
+        setClipboardText(m_selectedText);
     else if (action == m_menus->inputSelectAll)
         call("selectAll", m_selectAllId);
     else if (action == m_menus->inputPaste)
         m_ui->webView->triggerPageAction(QWebPage::Paste);
+}
+
+void ForumWebView::setClipboardText(const QString& text)
+{
+    QClipboard* const clipboard = QGuiApplication::clipboard();
+    if (clipboard->ownsClipboard())
+        clipboard->clear();
+    auto* const content = new QMimeData;
+    content->setText(text);
+    clipboard->setMimeData(content);
 }
 
 void ForumWebView::slot_refreashMenuClick(QAction* action)
@@ -216,7 +225,7 @@ void ForumWebView::slot_picMenuClick(QAction* action)
     if (action == m_menus->viewPicture)
         slot_viewImage(m_picturePath);
     else if (action == m_menus->savePicture)
-        savePictureAs(m_picturePath, PictureFolderChoice::RememberedFolder);
+        savePictureAs(m_picturePath, true);
 }
 
 void ForumWebView::slot_viewImage(const QString& strPicPath)

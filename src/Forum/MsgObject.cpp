@@ -1,16 +1,8 @@
 #include "Forum/MsgObject.h"
 
-#include "Forum/ForumClipboard.h"
 #include "Forum/ForumDialog.h"
-#include "Forum/PictureSaving.h"
-#include "common/CommonFun.h"
-#include "emotion/CEmoticonManager.h"
-#include "feed/FeedFiles.h"
-#include "feed/Html.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
+#include "dynamic/page/PageClipboard.h"
+#include "dynamic/page/PictureSaving.h"
 
 MsgObject::MsgObject(QObject* parent)
     : QObject(parent)
@@ -183,39 +175,14 @@ void MsgObject::slot_showCanNotCommentTip()
     emit signal_showCanNotCommentTip();
 }
 
-QMimeData* MsgObject::emoticonsOnly(const QMimeData& content)
-{
-    if (const QString html = content.html(); !html.isEmpty()) {
-        const QString kept = ForumClipboard::withEmoticonsOnly(html, [](const QString& shortcut) {
-            const QString image = CEmoticonManager::instance()->imagePathByShortcut(shortcut);
-            return QStringLiteral(R"(<img src="%1" id="%2" />)")
-                .arg(FeedFiles::pageUrl(image), Html::escaped(shortcut).toString());
-        });
-        if (!kept.isEmpty()) {
-            auto* const rewritten = new QMimeData;
-            rewritten->setHtml(kept);
-            return rewritten;
-        }
-    }
-    if (!content.hasText())
-        return nullptr;
-    auto* const text = new QMimeData;
-    text->setText(content.text());
-    return text;
-}
-
 void MsgObject::slot_inputOnPaste(const QString& /*id*/)
 {
-    const QMimeData* const content = QGuiApplication::clipboard()->mimeData();
-    if (!content)
-        return;
-    if (QMimeData* const rewritten = emoticonsOnly(*content))
-        ForumClipboard::replaceContent(rewritten);
+    keepPlainTextAndEmoticons();
 }
 
 void MsgObject::slot_saveImage(const QString& strSrc)
 {
-    savePictureAs(strSrc, PictureFolderChoice::DialogDefault);
+    savePictureAs(strSrc, false);
 }
 
 void MsgObject::slot_showPersonInfo(const QString& uid)

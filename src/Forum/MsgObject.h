@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QMimeData;
-
 class MsgObject : public QObject
 {
     Q_OBJECT
@@ -21,9 +19,6 @@ public:
     QString getAdminListLine() const { return m_adminListLine; }
     void setNewLine(const QString& html) { m_newLine = html; }
     void setAdminListLine(const QString& html) { m_adminListLine = html; }
-
-    /// The clipboard's HTML with only its emoticons as pictures, or else its text; null when it has neither.
-    static QMimeData* emoticonsOnly(const QMimeData& content);
 
 public slots:
     void slot_showFriendDynamic(const QString& uid, const QString& nick);

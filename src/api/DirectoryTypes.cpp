@@ -21,6 +21,7 @@ void registerDirectoryTypes()
         qRegisterMetaType<QMap<QString, QString>>();
         qRegisterMetaType<QMap<QString, QStringList>>();
         qRegisterMetaType<SharedFileListing>();
+        qRegisterMetaType<SharedFileListing>("SharedFileListing");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,5 +1,7 @@
 #include "api/HttpMgr.h"
 
+#include "api/DirectoryTypes.h"
+
 HttpMgr* HttpMgr::instance()
 {
     static auto* const manager = new HttpMgr;
@@ -9,6 +11,7 @@ HttpMgr* HttpMgr::instance()
 HttpMgr::HttpMgr(QObject* parent)
     : FeedSignals(parent)
 {
+    registerDirectoryTypes();
 }
 
 #include "moc_HttpMgr.cpp"

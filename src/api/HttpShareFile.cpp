@@ -79,6 +79,7 @@ HttpShareFile::HttpShareFile(QObject* parent)
 void HttpShareFile::upLoad(const QString&, const QString&, const QString& fileDownId, const QString& fileName,
                            const QString& roomJid, const QString& fileSize)
 {
+    m_type = 1;
     m_roomJid = roomJid;
     m_fileDownId = fileDownId;
     const Form form = Form()
@@ -103,6 +104,7 @@ void HttpShareFile::slot_UpLoadFinished(const FormReply& formReply)
 void HttpShareFile::downLoadAll(const QString&, const QString&, const QString& roomJid, const QString& index,
                                 const QString& page, const QString& value)
 {
+    m_type = 2;
     m_roomJid = roomJid;
     const Form form =
         Form().text("groupid", groupIdOf(roomJid)).text("index", index).text("page", page).text("value", value);
@@ -120,6 +122,7 @@ void HttpShareFile::slot_DownLoadAllFinished(const FormReply& formReply)
 void HttpShareFile::downLoad(const QString&, const QString&, const QString& roomJid, const QString& index,
                              const QString& page)
 {
+    m_type = 2;
     m_roomJid = roomJid;
     // Only a redirect to the login service means that the login wants refreshing.
     policy().refreshesLogin = false;
@@ -143,6 +146,7 @@ void HttpShareFile::slot_DownLoadFinished(const FormReply& formReply)
 
 void HttpShareFile::deleLoad(const QString&, const QString&, QString roomJid, const QString& fileId)
 {
+    m_type = 3;
     m_roomJid = roomJid;
     m_fileId = fileId;
     post(CUrlInfo::getShareFileDeleteUrl(), Form().text("fileid", fileId), &HttpShareFile::slot_DeleLoadFinished);
@@ -159,7 +163,7 @@ void HttpShareFile::slot_DeleLoadFinished(const FormReply& formReply)
 void HttpShareFile::logFailedSend(const FormReply& reply)
 {
     if (reply.timedOut)
-        logWarning("time out. m_type=" + reply.url.path());
+        logWarning("time out. m_type=" + QString::number(m_type));
 }
 
 #include "moc_HttpShareFile.cpp"

@@ -45,4 +45,6 @@ private:
     QString m_roomJid;
     QString m_fileId;
     QString m_fileDownId;
+    /// 1 upload, 2 listing, 3 deletion: what the time-out line names.
+    int m_type = 0;
 };

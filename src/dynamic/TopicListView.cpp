@@ -15,6 +15,14 @@ namespace {
 constexpr int rowHeight = 83;
 constexpr int toolTipLineUnits = 40;
 
+/// The wrapped text is escaped, so it must be read as markup, and its line breaks kept.
+QString descriptionToolTip(const QString& description)
+{
+    if (description.isEmpty())
+        return {};
+    return "<p style='white-space:pre'>" + CommonFun::wrapEscapedText(description, toolTipLineUnits) + "</p>";
+}
+
 } // namespace
 
 TopicListView::TopicListView(QWidget* parent)
@@ -49,7 +57,7 @@ void TopicListView::setTopicList(const QList<TopicData>& topics, bool clear)
         item->setData(QString::number(topic.getPartakeNum()), ParticipantsRole);
         item->setData(topicPicturePath(topic.getPhotoId()), AvatarRole);
         item->setSizeHint({width(), dpiScale(rowHeight)});
-        item->setToolTip(CommonFun::wrapEscapedText(topic.getTopicDesc(), toolTipLineUnits));
+        item->setToolTip(descriptionToolTip(topic.getTopicDesc()));
         m_model->appendRow(item);
         m_itemMap.insert(topic.getTopicId(), item);
     }

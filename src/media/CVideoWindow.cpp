@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto positionQueryInterval = 500ms;
 constexpr int controlBarHeight = 50;
+const QString longestTimeText = QStringLiteral("00:00/00:00");
 /// A window shows one video, so there is no other index to report.
 constexpr int videoIndex = 0;
 
@@ -36,6 +37,10 @@ CVideoWindow::CVideoWindow(QWidget* parent)
     m_ui->closeVideoBtn->setAutoDefault(false);
     m_ui->closeVideoBtn->setFlat(true);
     m_ui->closeVideoBtn->setText(tr("关闭"));
+    // Room for the longest usual text, so that the bar of a narrow video does not cut it.
+    QLabel* const time = m_ui->currentPlayTimeLabel;
+    time->setMinimumWidth(time->fontMetrics().horizontalAdvance(longestTimeText));
+    m_ui->verticalLayout_2->setAlignment(m_ui->playWidget, Qt::AlignHCenter);
     dpiScaleWidget(m_ui->controlWidget);
     setState(State::Playing);
 
@@ -154,7 +159,9 @@ void CVideoWindow::slot_changeSize(const QString& width, const QString& height)
     // The form's minimum would push the control bar out of a small video's window.
     m_ui->playFramWidget->setMinimumSize(picture);
     m_ui->playWidget->setFixedSize(picture);
-    setFixedSize(picture + bar);
+    // A video narrower than the control bar is shown in the middle of a window wide enough for the bar.
+    setFixedSize(qMax(picture.width(), m_ui->controlWidget->minimumSizeHint().width()),
+                 picture.height() + bar.height());
     showThumbnail();
 
     const QSize spare = available - size();

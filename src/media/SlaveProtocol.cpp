@@ -49,9 +49,6 @@ QStringList arguments(const QString& filePath, qint64 windowId, int rotation)
              << "-zoom"
              << "-wid" << QString::number(windowId);
         list << rotationArguments(rotation);
-        // Left to convert the colours itself, the x11 driver crashes on widths such as 360 and 1080.
-        list << "-vf-add"
-             << "scale";
     }
     // An absolute path cannot be taken for an option or an address.
     return list << QFileInfo(filePath).absoluteFilePath();

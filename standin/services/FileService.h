@@ -16,12 +16,13 @@ public:
     QByteArray content(const QString& id) const;
     /// The storage of the transfers to come; Qorv at first.
     void useStorage(Storage storage);
+    /// The answer to a transfer that shares its upload into a group, whose endpoint the group files share.
+    Reply fileUploadAway(const Request& request) const;
 
 private:
     Reply permitUpload(const Request& request);
     Reply queryObjectId(const Request& request) const;
     Reply confirmBrimoUpload(const Request& request) const;
-    Reply fileUploadAway(const Request& request) const;
     Reply pointToDownload(const Request& request) const;
     Reply pointToCloudFile(const Request& request) const;
     QString resolve(const QString& id) const;

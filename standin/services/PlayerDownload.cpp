@@ -10,7 +10,12 @@ PlayerDownload::PlayerDownload(Server& server)
 {
     // The download server knows no login.
     server.route(
-        playerKey, [](const Request&) { return player().isEmpty() ? Reply(Status::NotFound) : Reply::ok(player()); },
+        folderKey,
+        [](const Request& request) {
+            if (request.argument != playerName || player().isEmpty())
+                return Reply(Status::NotFound);
+            return Reply::ok(player());
+        },
         Server::Access::Anyone);
 }
 

@@ -8,10 +8,10 @@ namespace standin {
 class PlayerDownload
 {
 public:
-    /// The URL-table key of the address below which the player lies.
+    /// The URL-table key of the address below which the player lies, and the server's key of its requests.
     static constexpr char folderKey[] = "/pluginDownload/theurl";
-    /// Where the client asks for the player itself.
-    static constexpr char playerKey[] = "/pluginDownload/theurl/mplayer";
+    /// The one file in that folder.
+    static constexpr char playerName[] = "mplayer";
 
     explicit PlayerDownload(Server& server);
 

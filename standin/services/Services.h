@@ -6,6 +6,7 @@
 #include "services/MonitorService.h"
 #include "services/PlayerDownload.h"
 #include "services/Server.h"
+#include "services/directory/Directory.h"
 #include "services/social/FavoriteService.h"
 #include "services/social/FeedService.h"
 #include "services/social/VoteService.h"
@@ -26,6 +27,7 @@ struct Services
     FeedService feed{server, company, files};
     VoteService votes{server, company};
     FavoriteService favorites{server, company};
+    Directory directory{server, files};
 };
 
 } // namespace standin

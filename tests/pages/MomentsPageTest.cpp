@@ -1,5 +1,6 @@
 #include "PageHarness.h"
 
+#include "dynamic/MessageObject.h"
 #include "feed/Html.h"
 #include "feed/ScriptCall.h"
 #include "support/FeedRecords.h"
@@ -7,6 +8,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -89,6 +91,31 @@ private slots:
         QCOMPARE(functions.size(), 55);
         for (const QString& function : functions)
             QVERIFY2(page().run("typeof window." + function).toString() == "function", qPrintable(function));
+    }
+
+    /// The page is tested against a stand-in, so the stand-in must offer nothing that the real bridge lacks.
+    void callsOnlyWhatTheBridgeOffers()
+    {
+        const QMetaObject& standIn = RecordingBridge::staticMetaObject;
+        for (int index = standIn.methodOffset(); index < standIn.methodCount(); ++index) {
+            const QByteArray signature = standIn.method(index).methodSignature();
+            QVERIFY2(MessageObject::staticMetaObject.indexOfSlot(signature) >= 0, signature.constData());
+        }
+        const QStringList scripts = {"moments/page.js",       "moments/controls.js",  "moments/composer.js",
+                                     "shared/feed-views.js",  "shared/feed-items.js", "shared/feed-inputs.js",
+                                     "shared/feed-actions.js"};
+        const QRegularExpression slotName("'(slot_\\w+)'");
+        for (const QString& script : scripts) {
+            const QString text = QString::fromUtf8(readFile("index/" + script));
+            QVERIFY2(!text.isEmpty(), qPrintable(script));
+            for (QRegularExpressionMatchIterator found = slotName.globalMatch(text); found.hasNext();) {
+                const QByteArray slot = found.next().captured(1).toLatin1();
+                bool offered = false;
+                for (int index = standIn.methodOffset(); index < standIn.methodCount(); ++index)
+                    offered = offered || standIn.method(index).name() == slot;
+                QVERIFY2(offered, slot.constData());
+            }
+        }
     }
 
     void flagsArriveAsNumbersOrTexts_data()
@@ -263,9 +290,9 @@ private slots:
         page().run("document.querySelector('#s1c2').dispatchEvent(new MouseEvent('mouseover', {bubbles: true}))");
         QVERIFY(page().click("#s1c2 [data-action=reply]"));
         QCOMPARE(page().textOf(postOfTom + " .reply-name"), "Ann");
-        QTest::keyClicks(&page().view(), "thanks");
+        QTest::keyClicks(&page().view(), "thank you");
         QVERIFY(page().click(postOfTom + " [data-action=send-comment]"));
-        QCOMPARE(page().bridge().callsOf("slot_sendComment"), QStringList{"s1|s1|7|8|Ann|c2|thanks|"});
+        QCOMPARE(page().bridge().callsOf("slot_sendComment"), QStringList{"s1|s1|7|8|Ann|c2|thank you|"});
 
         page().call("closeCommentComment", QString("s1c2"));
         QCOMPARE(page().textOf(postOfTom + " .comment-input"), "");
@@ -402,11 +429,11 @@ private slots:
     void pickersPutTheirChoiceAtTheCaret()
     {
         page().call("showMomentInput", QString("1"));
-        QTest::keyClicks(&page().view(), "hi@");
-        QCOMPARE(page().bridge().callsOf("slot_showInputContent").last(), "hi@|moment|false|x|y");
+        QTest::keyClicks(&page().view(), "hi @");
+        QCOMPARE(page().bridge().callsOf("slot_showInputContent").last(), "hi @|moment|false|x|y");
         page().call("setRemindFriend", QString("Tom"), QString("moment"), QString("2"), QString("7"));
         QCOMPARE(page().run("document.getElementById('moment').innerHTML").toString(),
-                 R"(hi<span class="mention" jid="7" name="Tom" data-remind="2" contenteditable="false">@Tom</span>)"
+                 R"(hi <span class="mention" jid="7" name="Tom" data-remind="2" contenteditable="false">@Tom</span>)"
                  "&nbsp;");
 
         const QString smile = CommonFun::toFileUrl(userFile("smile.png"));
@@ -420,7 +447,7 @@ private slots:
         QTest::keyClicks(&page().view(), "#ne");
         page().call("addTopicWithCount", QString("#News#"), QString("moment"), 2);
         QCOMPARE(page().run("document.getElementById('moment').textContent").toString(),
-                 QString("hi@Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
+                 QString("hi @Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
     }
 
     void picturesShowTheirFilesAndOpenAtFullSize()

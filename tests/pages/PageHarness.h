@@ -106,7 +106,6 @@ public slots:
     void slot_showNoContent() { note(__func__, {}); }
     void slot_downImage(const QString& path) { note(__func__, {path}); }
     void slot_showShareLink(const QString& link) { note(__func__, {link}); }
-    void slot_inputTextChanged(const QString&) {}
 
 private:
     void note(const char* slot, const QStringList& arguments);

@@ -79,16 +79,26 @@ DynamicResponseData author(DynamicResponseData post, const QString& uid, const Q
     return post;
 }
 
-CommentData comment(const QString& id, const QString& uid, const QString& nick, const QString& text)
+DynamicResponseData comment(const QString& id, const QString& uid, const QString& nick, const QString& text)
 {
-    CommentData data;
-    data.setId(id);
+    DynamicResponseData data;
+    data.setCommentId(id);
     data.setUid(uid);
     data.setNick(nick);
     data.setComment(text);
     data.setReplyCMTId("0");
-    data.setCreate(minutesAgo(5));
+    data.setCreateTime(minutesAgo(5));
     return data;
+}
+
+/// The comments of the first post.
+QList<DynamicResponseData> comments()
+{
+    DynamicResponseData reply = comment("c2", "8", "Ann Lee", "下次一起去");
+    reply.setReplyCMTId("c1");
+    reply.setReplyUid("7");
+    reply.setReplyNick("汤姆");
+    return {comment("c1", "7", "汤姆", "风景真美 /:)"), reply};
 }
 
 QList<DynamicResponseData> feed()
@@ -104,11 +114,6 @@ QList<DynamicResponseData> feed()
     first.setPraiseList({makePraise("7", "汤姆"), makePraise("9", "王小明")});
     first.setCountPraise(2);
     first.setCountComment(2);
-    CommentData reply = comment("c2", "8", "Ann Lee", "下次一起去");
-    reply.setReplyCMTId("c1");
-    reply.setReplyUid("7");
-    reply.setReplyNick("汤姆");
-    first.setCommentDataList({comment("c1", "7", "汤姆", "风景真美 /:)"), reply});
     first.setReadCount(128);
     posts.append(first);
 
@@ -265,19 +270,11 @@ public:
 private:
     static void showComments(PageHarness& page, const DynamicResponseData& post, bool detail)
     {
-        for (const CommentData& data : post.getCommentDataList()) {
-            DynamicResponseData item;
-            item.setCommentId(data.getId());
-            item.setUid(data.getUid());
-            item.setNick(data.getNick());
-            item.setComment(data.getComment());
-            item.setReplyCMTId(data.getReplyCMTId());
-            item.setReplyUid(data.getReplyUid());
-            item.setReplyNick(data.getReplyNick());
-            item.setCreateTime(data.getCreate());
-            page.callWithHtml(page.comment(item, post.getStatusId(), post.getUid()), "appendComment",
-                              post.getStatusId(), false, post.getStatusId() + data.getId(), detail);
-        }
+        if (post.getStatusId() != "s1")
+            return;
+        for (const DynamicResponseData& item : comments())
+            page.callWithHtml(page.comment(item, "s1", post.getUid()), "appendComment", QString("s1"), false,
+                              "s1" + item.getCommentId(), detail);
     }
 
     static void settle() { QTest::qWait(300); }

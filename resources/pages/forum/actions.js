@@ -4,20 +4,20 @@
 const actions = {
     user(element) {
         const uid = element.dataset.uid;
-        if (filled(uid) !== '')
-            bridge.call('slot_showFriendDynamic', uid, element.dataset.nick || '');
+        if (Feed.isFilled(uid))
+            Feed.call('slot_showFriendDynamic', uid, element.dataset.nick || '');
     },
     board(element) {
         const id = element.dataset.boardId;
         if (id !== '' && id !== '-1')
-            bridge.call('slot_showTopicalDetail', id);
+            Feed.call('slot_showTopicalDetail', id);
     },
     detail(element, post) {
-        bridge.call('slot_showDynamicDetail', post.dataset.statusId, post.dataset.uid,
+        Feed.call('slot_showDynamicDetail', post.dataset.statusId, post.dataset.uid,
             posts.isShown(post.dataset.stick) ? '1' : '0');
     },
     notice(element) {
-        bridge.call('slot_showDynamicDetail', element.dataset.statusId, element.dataset.statusUid, '0');
+        Feed.call('slot_showDynamicDetail', element.dataset.statusId, element.dataset.statusUid, '0');
     },
     expand(element, post) {
         const expanded = post.classList.toggle('expanded');
@@ -26,25 +26,25 @@ const actions = {
         element.textContent = expanded ? '收起' : element.dataset.label;
     },
     operate(element, post) {
-        bridge.call('slot_showOperateMenu', element.id, post.dataset.boardId, post.dataset.uid,
+        Feed.call('slot_showOperateMenu', element.id, post.dataset.boardId, post.dataset.uid,
             posts.isShown(post.dataset.stick) ? '1' : '0', posts.isShown(post.dataset.essence) ? '1' : '0');
     },
     chat(element, post) {
-        bridge.call('slot_showChatDialog', post.dataset.uid);
+        Feed.call('slot_showChatDialog', post.dataset.uid);
     },
     deletePost(element, post) {
-        bridge.call('slot_deleteDynamic', post.dataset.statusId);
+        Feed.call('slot_deleteDynamic', post.dataset.statusId);
     },
     praise(element, post) {
-        bridge.call('slot_praise', post.dataset.statusId, post.dataset.statusId, post.dataset.uid, post.dataset.nick);
+        Feed.call('slot_praise', post.dataset.statusId, post.dataset.statusId, post.dataset.uid, post.dataset.nick);
     },
     comment(element, post) {
         // A post is open to comments once it has been approved.
         if (posts.isShown(post.dataset.audit)) {
-            bridge.call('slot_showCanNotCommentTip');
+            Feed.call('slot_showCanNotCommentTip');
             return;
         }
-        const box = posts.part(post, 'post-box');
+        const box = Feed.first(post, 'post-box');
         if (box.style.display === 'none')
             composer.open(box);
         else if (post.dataset.detail === '1')
@@ -53,7 +53,7 @@ const actions = {
             composer.close(box);
     },
     moreComments(element, post) {
-        bridge.call('slot_getCommentContent', post.dataset.statusId, post.dataset.statusId, post.dataset.uid, '20');
+        Feed.call('slot_getCommentContent', post.dataset.statusId, post.dataset.statusId, post.dataset.uid, '20');
     },
     reply(element, post) {
         composer.openReply(element.closest('.comment'));
@@ -61,105 +61,71 @@ const actions = {
     deleteComment(element, post) {
         const comment = element.closest('.comment');
         const place = element.getBoundingClientRect();
-        bridge.call('slot_deleteComment', comment.id, post.dataset.statusId, comment.dataset.statusUid,
+        Feed.call('slot_deleteComment', comment.id, post.dataset.statusId, comment.dataset.statusUid,
             comment.dataset.commentId, Math.round(place.left + place.width / 2), Math.round(place.bottom));
     },
     emotion(element) {
-        bridge.call('slot_selectEmotion', composer.inputId(element.closest('.comment-box')));
+        Feed.call('slot_selectEmotion', composer.claim(element.closest('.comment-box')));
     },
     mention(element) {
-        bridge.call('slot_selectFriend', composer.inputId(element.closest('.comment-box')));
+        Feed.call('slot_selectFriend', composer.claim(element.closest('.comment-box')));
     },
     send(element) {
-        if (!element.classList.contains('disabled'))
-            composer.send(element.closest('.comment-box'));
+        composer.send(element.closest('.comment-box'));
     },
     topicCard(element) {
-        bridge.call('slot_showShareTopic', filled(element.dataset.topicId), filled(element.dataset.topicName));
+        Feed.call('slot_showShareTopic', Feed.data(element, 'topic-id'), Feed.data(element, 'topic-name'));
     },
     serviceCard(element) {
-        const link = filled(element.dataset.link);
+        const link = Feed.data(element, 'link');
         if (link !== '')
-            bridge.call('slot_showShareService', link);
+            Feed.call('slot_showShareService', link);
     },
     linkCard(element) {
-        const link = filled(element.dataset.link);
+        const link = Feed.data(element, 'link');
         if (link !== '')
-            bridge.call('slot_showShareLink', link);
+            Feed.call('slot_showShareLink', link);
     },
     video(element) {
-        bridge.call('slot_showVedio', filled(element.dataset.videoId), filled(element.dataset.path),
-            filled(element.dataset.rotate));
+        Feed.call('slot_showVedio', Feed.data(element, 'video-id'), Feed.data(element, 'path'),
+            Feed.data(element, 'rotate'));
     },
     vote(element) {
-        bridge.call('slot_showVoteDetail', filled(element.dataset.voteId), filled(element.dataset.voteName),
-            filled(element.dataset.voteDescribe));
+        Feed.call('slot_showVoteDetail', Feed.data(element, 'vote-id'), Feed.data(element, 'vote-name'),
+            Feed.data(element, 'vote-describe'));
     },
     publish(element) {
         const header = element.closest('#boardHeader');
-        bridge.call('slot_showPushForumDynamicWidget', header ? header.dataset.boardId || '' : '');
+        Feed.call('slot_showPushForumDynamicWidget', header ? header.dataset.boardId || '' : '');
     },
     aboutMe() {
-        bridge.call('slot_showNoticePage');
+        Feed.call('slot_showNoticePage');
     },
     top() {
         window.scrollTo(0, 0);
     },
 };
 
-document.addEventListener('click', (event) => {
-    const element = event.target.closest('[data-action]');
-    if (!element || !actions.hasOwnProperty(element.dataset.action))
-        return;
-    event.preventDefault();
-    actions[element.dataset.action](element, element.closest('.post'));
+Object.keys(actions).forEach((name) => {
+    Feed.actions.on(name, (control) => actions[name](control, control.closest('.post')));
 });
 
-// Resting on a person opens their card after a moment; the program keeps the time.
-document.addEventListener('mouseover', (event) => {
-    const person = event.target.closest('[data-card]');
-    if (person && !person.contains(event.relatedTarget))
-        bridge.call('slot_showPersonInfo', person.dataset.uid);
-});
-
-document.addEventListener('mouseout', (event) => {
-    const person = event.target.closest('[data-card]');
-    if (person && !person.contains(event.relatedTarget))
-        bridge.call('slot_hidePersonInfo', person.dataset.uid);
-});
-
-document.addEventListener('input', (event) => {
-    const box = event.target.closest('.comment-box');
-    if (box)
-        composer.update(box);
-});
-
-['keyup', 'mouseup', 'focusout'].forEach((kind) => document.addEventListener(kind, (event) => {
-    const input = event.target.closest && event.target.closest('.comment-input');
-    if (input)
-        composer.remember(input);
-}));
-
-document.addEventListener('keydown', (event) => {
-    const input = event.target.closest && event.target.closest('.comment-input');
-    if (input && (event.key === 'Enter' || event.keyCode === 13) && event.ctrlKey) {
-        event.preventDefault();
-        actions.send(input.closest('.comment-box').getElementsByClassName('send')[0]);
-    } else if (event.key === 'Escape' || event.keyCode === 27) {
-        const box = input ? input.closest('.comment-box') : null;
-        if (box && box.dataset.box === 'reply')
-            composer.close(box);
-        else
-            bridge.call('slot_getFocus');
+Feed.actions.onSubmit = (target) => {
+    const box = Feed.inputs.isInput(target) ? target.closest('.comment-box') : null;
+    if (box) {
+        const send = Feed.first(box, 'send');
+        if (!send.classList.contains('is-disabled'))
+            composer.send(box);
     }
-});
+};
 
-// The program rewrites the clipboard before the paste goes on, so that only emoticons arrive as pictures.
-document.addEventListener('paste', (event) => {
-    const input = event.target.closest && event.target.closest('.comment-input');
-    if (input)
-        bridge.call('slot_inputOnPaste', composer.inputId(input.closest('.comment-box')));
-});
+Feed.actions.onEscape = (target) => {
+    const box = Feed.inputs.isInput(target) ? target.closest('.comment-box') : null;
+    if (box && box.dataset.box === 'reply')
+        composer.close(box);
+    else
+        Feed.call('slot_getFocus');
+};
 
 // Pictures that cannot be read give way to a quiet stand-in rather than a broken sign.
 document.addEventListener('error', (event) => {
@@ -173,3 +139,8 @@ document.addEventListener('error', (event) => {
     else
         picture.src = './images/failed.png';
 }, true);
+
+document.addEventListener('DOMContentLoaded', () => {
+    Feed.actions.setUp();
+    Feed.inputs.setUp();
+});

@@ -16,7 +16,7 @@ const areas = {
     },
 
     current() {
-        return this.all().filter((area) => !area.classList.contains('hidden'))[0] || this.main();
+        return this.all().filter((area) => !area.classList.contains('is-hidden'))[0] || this.main();
     },
 
     space(id) {
@@ -37,10 +37,10 @@ const areas = {
 
     create(id) {
         const area = document.createElement('div');
-        area.className = 'area hidden';
+        area.className = 'area is-hidden';
         area.dataset.space = id;
         const info = this.main().getElementsByClassName('info')[0].cloneNode(true);
-        info.classList.add('hidden');
+        info.classList.add('is-hidden');
         area.appendChild(info);
         const list = document.createElement('div');
         list.className = 'list';
@@ -52,10 +52,10 @@ const areas = {
     // Each area keeps its own scroll position.
     show(area) {
         const shown = this.current();
-        if (shown !== area && !shown.classList.contains('hidden'))
+        if (shown !== area && !shown.classList.contains('is-hidden'))
             shown.dataset.scroll = String(window.pageYOffset);
         this.all().forEach((other) => {
-            other.classList.toggle('hidden', other !== area);
+            other.classList.toggle('is-hidden', other !== area);
             other.removeAttribute('data-stale');
         });
         window.scrollTo(0, Number(area.dataset.scroll || 0));
@@ -69,7 +69,7 @@ const areas = {
             area.classList.remove('notices');
             area.removeAttribute('data-stale');
         }
-        setShown(area.getElementsByClassName('info')[0], false);
+        Feed.show(area.getElementsByClassName('info')[0], false);
     },
 };
 
@@ -81,13 +81,13 @@ const paging = {
     },
 
     isBusy() {
-        return !document.getElementById('loading').classList.contains('hidden');
+        return !document.getElementById('loading').classList.contains('is-hidden');
     },
 
     check() {
         const page = document.documentElement;
         const atBottom = window.pageYOffset + window.innerHeight >= page.scrollHeight - 40;
-        setShown(document.getElementById('toTop'), window.pageYOffset > window.innerHeight);
+        Feed.show(document.getElementById('toTop'), window.pageYOffset > window.innerHeight);
         if (!atBottom) {
             this.reported = false;
             return;
@@ -95,7 +95,7 @@ const paging = {
         if (this.reported || this.isBusy() || areas.entries(areas.current()).length === 0)
             return;
         this.reported = true;
-        bridge.call('slot_scrollToBottom', true);
+        Feed.call('slot_scrollToBottom', true);
     },
 };
 
@@ -107,7 +107,7 @@ function init() {
     areas.list(main).innerHTML = '';
     main.classList.remove('notices');
     main.dataset.scroll = '0';
-    setShown(main.getElementsByClassName('input-box')[0], true);
+    Feed.show(main.getElementsByClassName('publish-entry')[0], true);
     areas.show(main);
     areas.prepare(main);
     showLoading('0');
@@ -116,13 +116,13 @@ function init() {
 function refreash() {
     const area = areas.current();
     area.dataset.stale = '1';
-    setShown(area.getElementsByClassName('info')[0], false);
+    Feed.show(area.getElementsByClassName('info')[0], false);
     showLoading('0');
 }
 
 function showLoading(flag) {
-    setShown(document.getElementById('loading'), isSet(flag));
-    if (!isSet(flag))
+    Feed.show(document.getElementById('loading'), Feed.isOn(flag));
+    if (!Feed.isOn(flag))
         paging.rearm();
 }
 
@@ -168,15 +168,15 @@ function isLoadDynamic() {
 function checkContentIsEmpty() {
     const empty = areas.entries(areas.current()).length === 0;
     if (empty)
-        bridge.call('slot_showNoContent');
+        Feed.call('slot_showNoContent');
     return empty;
 }
 
 function showInfo(flag, text) {
     const area = areas.current();
-    if (isSet(flag))
+    if (Feed.isOn(flag))
         areas.prepare(area);
     const info = area.getElementsByClassName('info')[0];
     info.getElementsByClassName('info-text')[0].textContent = String(text);
-    setShown(info, isSet(flag));
+    Feed.show(info, Feed.isOn(flag));
 }

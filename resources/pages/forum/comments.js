@@ -2,46 +2,44 @@
 
 const comments = {
     ofPost(post) {
-        return Array.prototype.slice.call(posts.part(post, 'comments').children);
+        return Array.prototype.slice.call(Feed.first(post, 'comments').children);
     },
 
     all() {
-        return byClass(document, 'comment');
+        return Feed.withClass(document, 'comment');
     },
 
     count(post) {
-        return parseInt(posts.part(post, 'comment-count').textContent, 10) || 0;
+        return parseInt(Feed.first(post, 'comment-count').textContent, 10) || 0;
     },
 
     setCount(post, count) {
-        posts.part(post, 'comment-count').textContent = count > 0 ? String(count) : '';
-        posts.part(post, 'bubble-arrow').style.display = count > 0 ? '' : 'none';
+        Feed.first(post, 'comment-count').textContent = count > 0 ? String(count) : '';
+        Feed.first(post, 'bubble-arrow').style.display = count > 0 ? '' : 'none';
         this.updateBubble(post);
     },
 
     // The bubble under a post shows while it has anything to hold.
     updateBubble(post) {
-        const box = posts.part(post, 'post-box');
+        const box = Feed.first(post, 'post-box');
         const holdsSomething = this.ofPost(post).length > 0 || box.style.display !== 'none'
-            || posts.part(post, 'praise-list').style.display !== 'none' || post.dataset.detail === '1';
-        posts.part(post, 'bubble').style.display = holdsSomething ? '' : 'none';
-        posts.part(post, 'sofa').style.display = post.dataset.detail === '1' && this.ofPost(post).length === 0
+            || Feed.first(post, 'praise-list').style.display !== 'none' || post.dataset.detail === '1';
+        Feed.first(post, 'bubble').style.display = holdsSomething ? '' : 'none';
+        Feed.first(post, 'sofa').style.display = post.dataset.detail === '1' && this.ofPost(post).length === 0
             ? 'block' : 'none';
     },
 };
 
 function appendComment(statusId, flag, elementId, detail) {
-    const html = bridge.read('strNewLine');
+    const html = Feed.newLine();
     const id = String(elementId);
     posts.copies(statusId).forEach((post) => {
-        if (isSet(detail))
-            post.dataset.detail = '1';
         if (comments.ofPost(post).some((comment) => comment.id === id))
             return;
-        const comment = fragmentFrom(html);
+        const comment = forum.element(html);
         if (!comment)
             return;
-        posts.part(post, 'comments').appendChild(comment);
+        Feed.first(post, 'comments').appendChild(comment);
         posts.adopt(comment);
         skin.adopt(comment);
         comments.updateBubble(post);
@@ -62,7 +60,7 @@ function closeCommentComment(boxId) {
 
 function clearCommentContent(statusId) {
     posts.copies(statusId).forEach((post) => {
-        byClass(post, 'comment-box').forEach((box) => composer.clear(box));
+        Feed.withClass(post, 'comment-box').forEach((box) => composer.clear(box));
     });
 }
 
@@ -80,8 +78,8 @@ function deleteCommentHtml(commentId) {
 
 function showCommentInput(statusId, flag) {
     posts.copies(statusId).forEach((post) => {
-        const box = posts.part(post, 'post-box');
-        if (isSet(flag))
+        const box = Feed.first(post, 'post-box');
+        if (Feed.isOn(flag))
             composer.open(box);
         else
             composer.close(box);

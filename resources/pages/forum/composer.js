@@ -1,14 +1,12 @@
 'use strict';
 
-// Comment boxes: each post has one; a reply box opens under a comment on demand.
+// Comment boxes: each post has one; a reply box opens under a comment on demand. Their inputs are the feed pages'.
 const composer = {
-    limit: 300,
-    ranges: new WeakMap(),
-
     boxes() {
-        return byClass(document, 'comment-box').filter((box) => box.id !== 'replyBoxModel');
+        return Feed.withClass(document, 'comment-box').filter((box) => box.id !== 'replyBoxModel');
     },
 
+    // A post's own box is its status id and "0", a reply box its comment's element id.
     identity(box) {
         if (box.dataset.box === 'reply')
             return box.closest('.comment').id;
@@ -16,25 +14,29 @@ const composer = {
     },
 
     input(box) {
-        return box.getElementsByClassName('comment-input')[0];
+        return Feed.first(box, 'comment-input');
     },
 
     inputId(box) {
         return 'comment_' + this.identity(box);
     },
 
-    // Inputs are named for the program by their box; the one on the page in front wins.
-    findInput(id) {
-        const wanted = String(id);
-        const found = this.boxes().filter((box) => this.inputId(box) === wanted).map((box) => this.input(box));
-        const shown = found.filter((input) => input.offsetParent !== null);
-        return shown[0] || found[0] || null;
+    // A post may stand in a feed and on a sub page at once: the box in use carries the id that the pickers answer.
+    claim(box) {
+        const id = this.inputId(box);
+        const input = this.input(box);
+        Feed.withId(document.body, id).forEach((other) => {
+            if (other !== input)
+                other.removeAttribute('id');
+        });
+        input.id = id;
+        return id;
     },
 
     open(box) {
         box.style.display = '';
-        const post = box.closest('.post');
-        comments.updateBubble(post);
+        comments.updateBubble(box.closest('.post'));
+        this.claim(box);
         this.update(box);
         this.input(box).focus();
     },
@@ -42,7 +44,7 @@ const composer = {
     close(box) {
         this.clear(box);
         if (box.dataset.box === 'reply') {
-            box.parentNode.removeChild(box);
+            Feed.remove(box);
         } else if (box.closest('.post').dataset.detail !== '1') {
             box.style.display = 'none';
             comments.updateBubble(box.closest('.post'));
@@ -50,44 +52,28 @@ const composer = {
     },
 
     clear(box) {
-        this.input(box).innerHTML = '';
-        this.ranges.delete(this.input(box));
-        this.update(box);
-    },
-
-    openReply(comment) {
-        const holder = comment.getElementsByClassName('comment-body')[0];
-        let box = byClass(holder, 'reply-box')[0];
-        if (!box) {
-            box = document.getElementById('replyBoxModel').cloneNode(true);
-            box.removeAttribute('id');
-            holder.appendChild(box);
-        }
-        this.input(box).dataset.placeholder = '回复' + comment.dataset.nick + '：';
-        this.open(box);
-    },
-
-    // Emoticons count as one character each.
-    length(input) {
-        return input.textContent.length + input.getElementsByTagName('img').length;
-    },
-
-    isEmpty(input) {
-        return input.textContent.replace(/[\s\u00a0]/g, '') === '' && input.getElementsByTagName('img').length === 0;
+        Feed.inputs.clear(this.input(box));
     },
 
     update(box) {
-        const input = this.input(box);
-        const used = this.length(input);
-        const counter = box.getElementsByClassName('counter')[0];
-        counter.textContent = used > 0 ? used + '/' + this.limit : '';
-        counter.classList.toggle('over', used > this.limit);
-        box.getElementsByClassName('send')[0].classList.toggle('disabled', used > this.limit || this.isEmpty(input));
+        Feed.inputs.changed(this.input(box));
+    },
+
+    openReply(comment) {
+        const holder = Feed.first(comment, 'comment-body');
+        let box = Feed.withClass(holder, 'reply-box')[0];
+        if (!box) {
+            box = Feed.byId('replyBoxModel').cloneNode(true);
+            box.removeAttribute('id');
+            holder.appendChild(box);
+        }
+        this.input(box).setAttribute('data-placeholder', '回复' + Feed.data(comment, 'nick') + '：');
+        this.open(box);
     },
 
     send(box) {
         const input = this.input(box);
-        if (this.length(input) > this.limit)
+        if (Feed.inputs.isBlank(input) || Feed.inputs.isOver(input))
             return;
         const post = box.closest('.post');
         const statusId = post.dataset.statusId;
@@ -95,77 +81,44 @@ const composer = {
         const replyUid = reply ? reply.dataset.uid : post.dataset.uid;
         const replyNick = reply ? reply.dataset.nick : post.dataset.nick;
         const commentId = reply ? reply.dataset.commentId : '0';
-        bridge.call('slot_sendComment', statusId, statusId, post.dataset.uid, replyUid, replyNick, commentId,
+        Feed.call('slot_sendComment', statusId, statusId, post.dataset.uid, replyUid, replyNick, commentId,
             input.innerHTML, '');
-    },
-
-    remember(input) {
-        const selection = window.getSelection();
-        if (selection.rangeCount > 0 && input.contains(selection.getRangeAt(0).startContainer))
-            this.ranges.set(input, selection.getRangeAt(0).cloneRange());
-    },
-
-    // Puts a node where the caret was, or at the end.
-    insert(input, nodes) {
-        let range = this.ranges.get(input);
-        if (!range || !input.contains(range.startContainer)) {
-            range = document.createRange();
-            range.selectNodeContents(input);
-            range.collapse(false);
-        }
-        range.deleteContents();
-        nodes.slice().reverse().forEach((node) => range.insertNode(node));
-        range.setStartAfter(nodes[nodes.length - 1]);
-        range.collapse(true);
-        const selection = window.getSelection();
-        selection.removeAllRanges();
-        selection.addRange(range);
-        this.ranges.set(input, range.cloneRange());
-        this.update(input.closest('.comment-box'));
     },
 };
 
+Feed.inputs.onChange = (input) => {
+    const box = input.closest('.comment-box');
+    const send = box ? Feed.first(box, 'send') : null;
+    if (send)
+        send.classList.toggle('is-disabled', Feed.inputs.isBlank(input) || Feed.inputs.isOver(input));
+};
+
+document.addEventListener('focusin', (event) => {
+    const box = event.target.closest ? event.target.closest('.comment-box') : null;
+    if (box && Feed.inputs.isInput(event.target))
+        composer.claim(box);
+});
+
 function addEmotion(id, shortcut, fileUrl) {
-    // The forum's own composer is a native window and gets the same answer.
+    // The forum's own composer is a native window and hears the same answer.
     if (String(id) === 'PublishForum')
         return;
-    const input = composer.findInput(id);
-    const url = String(fileUrl);
-    if (!input || !isPictureUrl(url))
-        return;
-    const picture = document.createElement('img');
-    picture.className = 'emotion';
-    picture.src = url;
-    picture.setAttribute('id', String(shortcut));
-    composer.insert(input, [picture]);
+    Feed.inputs.addEmoticon(id, shortcut, fileUrl);
 }
 
 function setRemindFriend(name, id, counter, userId) {
-    const input = composer.findInput(id);
-    if (!input)
-        return;
-    const mention = document.createElement('span');
-    mention.className = 'mention';
-    mention.setAttribute('contenteditable', 'false');
-    mention.setAttribute('jid', String(userId));
-    mention.setAttribute('name', String(name));
-    mention.dataset.mention = String(counter);
-    mention.textContent = '@' + String(name);
-    composer.insert(input, [mention, document.createTextNode('\u00a0')]);
+    Feed.inputs.addMention(name, id, counter, userId);
 }
 
 // Select-all of the native menus: an input by its id, else the text of a post or of a comment.
 function selectAll(id) {
-    const wanted = String(id);
-    let target = composer.findInput(wanted);
-    if (!target) {
-        const post = posts.copies(wanted).filter((copy) => copy.offsetParent !== null)[0];
-        target = post ? posts.part(post, 'post-text') : null;
+    if (Feed.inputs.byId(id)) {
+        Feed.inputs.selectAll(id);
+        return;
     }
-    if (!target) {
-        const comment = comments.all().filter((entry) => entry.id === wanted)[0];
-        target = comment ? comment.getElementsByClassName('comment-text')[0] : null;
-    }
+    const post = posts.copies(id).filter((copy) => copy.offsetParent !== null)[0];
+    const comment = Feed.withClass(document, 'comment').filter((entry) => entry.id === String(id))[0];
+    const target = post ? Feed.first(post, 'post-text') : comment ? Feed.first(comment, 'comment-text') : null;
     if (!target)
         return;
     const range = document.createRange();

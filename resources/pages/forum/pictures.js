@@ -11,7 +11,7 @@ const pictures = {
     },
 
     tiles(root) {
-        return byClass(root, 'box').concat(byClass(root, 'single'));
+        return Feed.withClass(root, 'box').concat(Feed.withClass(root, 'single'));
     },
 
     shownUrl(tile) {
@@ -24,10 +24,10 @@ const pictures = {
     },
 
     show(tile, url) {
-        if (!isPictureUrl(url))
+        if (!Feed.isPictureUrl(url))
             return;
         tile.dataset.src = url;
-        tile.style.backgroundImage = 'url("' + url + '")';
+        tile.style.backgroundImage = Feed.cssUrl(url);
         tile.classList.toggle('is-loading', !/^file:/.test(url));
         if (/^file:/.test(url))
             this.mark(tile, url);
@@ -39,7 +39,7 @@ const pictures = {
     fullRetryMs: 2000,
 
     mark(tile, url) {
-        let full = byClass(tile, 'full-picture')[0];
+        let full = Feed.withClass(tile, 'full-picture')[0];
         if (!full) {
             full = document.createElement('img');
             full.className = 'full-picture';
@@ -80,7 +80,7 @@ const pictures = {
     },
 
     bestUrl(tile) {
-        const full = byClass(tile, 'full-picture')[0];
+        const full = Feed.withClass(tile, 'full-picture')[0];
         return full && full.complete && full.naturalWidth > 0 ? full.src : this.shownUrl(tile);
     },
 };
@@ -88,14 +88,15 @@ const pictures = {
 function showThisPic(tile) {
     const url = pictures.bestUrl(tile);
     if (/^file:/.test(url))
-        bridge.call('slot_viewImage', url);
+        Feed.call('slot_viewImage', url);
 }
 
 function showThisMenu(tile) {
+    Feed.actions.menuTaken();
     const url = pictures.bestUrl(tile);
     const post = tile.closest('[data-status-id]');
     if (/^file:/.test(url))
-        bridge.call('slot_showImageMenu', url, post ? post.dataset.statusId : '');
+        Feed.call('slot_showImageMenu', url, post ? post.dataset.statusId : '');
 }
 
 // A notice shows its post's first picture as a small square.
@@ -112,15 +113,15 @@ function resizeImg(picture) {
 }
 
 function showVcard(element) {
-    bridge.call('slot_showVcard', element.id);
+    Feed.call('slot_showVcard', element.id);
 }
 
 function refreshPic(pictureId, fileUrl) {
     const url = String(fileUrl);
-    each(document.getElementsByName(String(pictureId)), (element) => {
+    Array.prototype.forEach.call(document.getElementsByName(String(pictureId)), (element) => {
         if (pictures.isTile(element))
             pictures.show(element, url);
-        else if (element.tagName === 'IMG' && isPictureUrl(url))
+        else if (element.tagName === 'IMG' && Feed.isPictureUrl(url))
             element.src = url;
     });
 }

@@ -4,11 +4,7 @@ const posts = {
     // Every copy of a post: it can be in a feed and on a sub page at once.
     copies(statusId) {
         const id = String(statusId);
-        return byClass(document, 'post').filter((post) => post.dataset.statusId === id);
-    },
-
-    part(post, name) {
-        return post.getElementsByClassName(name)[0];
+        return Feed.withClass(document, 'post').filter((post) => post.dataset.statusId === id);
     },
 
     isShown(value) {
@@ -18,27 +14,30 @@ const posts = {
     // Once, when the program's fragment has become part of the page.
     adopt(entry) {
         pictures.adopt(entry);
-        byClass(entry, 'card-picture').concat(byClass(entry, 'video-still')).forEach((picture) => {
-            const url = filled(picture.dataset.src);
-            if (isPictureUrl(url))
+        Feed.withClass(entry, 'card-picture').concat(Feed.withClass(entry, 'video-still')).forEach((picture) => {
+            const url = Feed.data(picture, 'src');
+            if (Feed.isPictureUrl(url))
                 picture.src = url;
         });
         if (!entry.classList.contains('post'))
             return;
-        byClass(entry, 'comment-box').forEach((box) => composer.update(box));
-        const board = this.part(entry, 'board');
+        // Only a post's detail page shows its comment box from the start, and keeps it.
+        if (Feed.first(entry, 'post-box').style.display !== 'none')
+            entry.dataset.detail = '1';
+        Feed.withClass(entry, 'comment-box').forEach((box) => composer.update(box));
+        const board = Feed.first(entry, 'board');
         const boardId = entry.dataset.boardId;
-        setShown(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
-        setShown(this.part(entry, 'post-title'), this.part(entry, 'post-title').textContent !== '');
+        Feed.show(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
+        Feed.show(Feed.first(entry, 'post-title'), Feed.first(entry, 'post-title').textContent !== '');
         ['service-card', 'link-card'].forEach((name) => {
-            const card = this.part(entry, name);
-            card.classList.toggle('inert', filled(card.dataset.link) === '');
+            const card = Feed.first(entry, name);
+            card.classList.toggle('inert', Feed.data(card, 'link') === '');
         });
         skin.adopt(entry);
     },
 
     place(html, postId, atTop) {
-        const entry = fragmentFrom(html);
+        const entry = forum.element(html);
         if (!entry)
             return;
         const area = areas.current();
@@ -54,11 +53,11 @@ const posts = {
 };
 
 function appendMessage(postId) {
-    posts.place(bridge.read('strNewLine'), postId, false);
+    posts.place(Feed.newLine(), postId, false);
 }
 
 function prependMessage() {
-    posts.place(bridge.read('strNewLine'), undefined, true);
+    posts.place(Feed.newLine(), undefined, true);
     window.scrollTo(0, 0);
 }
 
@@ -68,14 +67,14 @@ function deleteDynamicHtml(statusId) {
 }
 
 function updatePraise(flag, statusId, count) {
-    const praised = isSet(flag);
-    const names = bridge.read('strNewLine');
+    const praised = Feed.isOn(flag);
+    const names = Feed.newLine();
     posts.copies(statusId).forEach((post) => {
-        const glyph = posts.part(post, 'praise-glyph');
+        const glyph = Feed.first(post, 'praise-glyph');
         glyph.textContent = praised ? '\uf601' : '\ue601';
         glyph.style.color = praised ? '#fc7143' : '#999999';
-        posts.part(post, 'praise-count').textContent = String(count);
-        const list = posts.part(post, 'praise-list');
+        Feed.first(post, 'praise-count').textContent = String(count);
+        const list = Feed.first(post, 'praise-list');
         list.innerHTML = names;
         list.style.display = names === '' ? 'none' : 'block';
         comments.updateBubble(post);
@@ -85,35 +84,35 @@ function updatePraise(flag, statusId, count) {
 
 function showOrCancelBoutique(flag, statusId) {
     posts.copies(statusId).forEach((post) => {
-        post.dataset.essence = isSet(flag) ? 'display' : 'none';
-        posts.part(post, 'essence').style.display = isSet(flag) ? '' : 'none';
+        post.dataset.essence = Feed.isOn(flag) ? 'display' : 'none';
+        Feed.first(post, 'essence').style.display = Feed.isOn(flag) ? '' : 'none';
     });
 }
 
 function showDynamicDetailBtn(statusId, flag) {
     posts.copies(statusId).forEach((post) => {
-        posts.part(post, 'view-detail').style.display = isSet(flag) ? '' : 'none';
+        Feed.first(post, 'view-detail').style.display = Feed.isOn(flag) ? '' : 'none';
     });
 }
 
 function showMoreCommentBtn(statusId, flag) {
     posts.copies(statusId).forEach((post) => {
-        posts.part(post, 'more-comments').style.display = isSet(flag) ? '' : 'none';
+        Feed.first(post, 'more-comments').style.display = Feed.isOn(flag) ? '' : 'none';
     });
 }
 
 function refreshHead(userId, fileUrl) {
     const url = String(fileUrl);
-    if (!isPictureUrl(url))
+    if (!Feed.isPictureUrl(url))
         return;
-    byClass(document, 'avatar').forEach((picture) => {
+    Feed.withClass(document, 'avatar').forEach((picture) => {
         if (picture.dataset.uid === String(userId))
             picture.src = url;
     });
 }
 
 function refreshFriendName(userId, nick) {
-    byClass(document, 'name').forEach((name) => {
+    Feed.withClass(document, 'name').forEach((name) => {
         if (name.dataset.uid === String(userId)) {
             name.textContent = String(nick);
             name.dataset.nick = String(nick);
@@ -124,11 +123,11 @@ function refreshFriendName(userId, nick) {
 // A card's picture or a video's still has arrived.
 function updatePhoto(fileName, fileUrl) {
     const url = String(fileUrl);
-    if (!isPictureUrl(url))
+    if (!Feed.isPictureUrl(url))
         return;
     const name = String(fileName);
-    byClass(document, 'card-picture').forEach((picture) => {
-        const wanted = filled(picture.dataset.pictureName);
+    Feed.withClass(document, 'card-picture').forEach((picture) => {
+        const wanted = Feed.data(picture, 'picture-name');
         if (wanted !== '' && (wanted === name || wanted + '.png' === name))
             picture.src = url;
     });
@@ -136,10 +135,10 @@ function updatePhoto(fileName, fileUrl) {
 
 function updateVedioImg(fileId, fileUrl) {
     const url = String(fileUrl);
-    if (!isPictureUrl(url))
+    if (!Feed.isPictureUrl(url))
         return;
-    byClass(document, 'video-still').forEach((still) => {
-        const id = filled(still.dataset.stillId);
+    Feed.withClass(document, 'video-still').forEach((still) => {
+        const id = Feed.data(still, 'still-id');
         if (id !== '' && id === String(fileId)) {
             still.src = url;
             still.style.display = '';

@@ -7,7 +7,7 @@ const skin = {
 
     // Fixed rules of which only the colour changes; a colour is set as a property value, never as style text.
     rules: [
-        ['.header-button, .input-box .glyph, .counter:not(.over), .more-comments, .view-detail, .expand, '
+        ['.header-button, .publish-entry .glyph, .more-comments, .view-detail, .expand, '
             + '.info .glyph, .card-button, .comment-input .mention', 'color', 'accent'],
         ['.send', 'background-color', 'accent'],
         ['.send:hover, .header-button:hover, .card-button:hover', 'background-color', 'button'],
@@ -45,7 +45,7 @@ const skin = {
 
     // The program writes the colours of its time into its markup; they follow the skin from then on.
     paint(root) {
-        byClass(root, 'uniteColor').forEach((element) => {
+        Feed.withClass(root, 'uniteColor').forEach((element) => {
             element.style.color = this.isName(element) ? this.colours.name : this.colours.accent;
         });
     },

@@ -224,7 +224,6 @@
                 return;
             inputs.remember(input);
             inputs.changed(input);
-            Feed.call('slot_inputTextChanged', inputs.textOf(input));
             reportCaret(input);
         });
         ['keyup', 'mouseup', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {

@@ -1,0 +1,22 @@
+'use strict';
+
+// The forum page answers through "MsgObject". What it shares with the moments page comes from the feed scripts.
+Feed.useBridge('MsgObject');
+
+const forum = {
+    // The program's fragment for one post, comment or notice.
+    element(html) {
+        for (let node = Feed.fragment(html).firstChild; node; node = node.nextSibling) {
+            if (node.nodeType === 1)
+                return node;
+        }
+        return null;
+    },
+
+    // The administrators of the board in front, as the program builds and escapes them.
+    adminList() {
+        const bridge = Feed.bridge();
+        const html = bridge ? bridge.strAdminListLine : '';
+        return typeof html === 'string' ? html : '';
+    },
+};
