@@ -1,4 +1,5 @@
 // A post written with every pop-up of the moments page's composer, from the first click to the feed.
+#include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
@@ -18,7 +19,6 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,22 +31,12 @@
 #include <QWebFrame>
 #include <QWebView>
 
+using namespace pictureFiles;
+
 namespace {
 
-constexpr int patience = 30'000;
-const QString permitKey = "/ImFile/uploadFileUrl";
 const QString publishKey = "/dynamic/publishdynamic";
 const QString composerInput = "moment";
-
-QByteArray pictureBytes(QSize size, const char* format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkMagenta);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return buffer.data();
-}
 
 DynamicDialog* page()
 {
