@@ -133,15 +133,13 @@
         return inputs.textOf(input).length + Feed.findAll(input, (element) => element.tagName === 'IMG').length;
     };
 
-    inputs.isBlank = (input) => inputs.textOf(input).trim() === '' && !Feed.findAll(input, (e) => e.tagName === 'IMG').length;
-
     inputs.clear = function (input) {
         input.innerHTML = '';
         input.savedRange = null;
         inputs.changed(input);
     };
 
-    /** The counter of the input's box, and its way of telling the rest of the page. */
+    /** Brings the counter of the input's box up to date. */
     inputs.changed = function (input) {
         const box = input.closest('.input-box');
         const counter = box ? Feed.first(box, 'input-counter') : null;
@@ -150,12 +148,7 @@
             Feed.setText(counter, length + '/' + inputs.limit);
             counter.classList.toggle('is-over', length > inputs.limit);
         }
-        input.classList.toggle('is-empty', inputs.isBlank(input));
-        if (inputs.onChange)
-            inputs.onChange(input, length);
     };
-
-    inputs.isOver = (input) => inputs.length(input) > inputs.limit;
 
     /** The text up to the caret and where the caret stands in the view, for the pickers. */
     function reportCaret(input) {
@@ -169,8 +162,8 @@
         let box = caret.getClientRects()[0];
         if (!box || (!box.left && !box.top))
             box = input.getBoundingClientRect();
-        const topicShown = !!(inputs.isTopicShown && inputs.isTopicShown(input));
-        Feed.call('slot_showInputContent', before.toString(), input.id, topicShown,
+        // The page has no topic area of its own, so the program's topic picker follows a typed "#".
+        Feed.call('slot_showInputContent', before.toString(), input.id, false,
                   String(Math.round(box.left)), String(Math.round(box.bottom)));
     }
 
@@ -226,6 +219,11 @@
             inputs.changed(input);
             reportCaret(input);
         });
+        ['focusin', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {
+            const box = inputs.isInput(event.target) ? event.target.closest('.input-box') : null;
+            if (box)
+                box.classList.toggle('is-focused', type === 'focusin');
+        }));
         ['keyup', 'mouseup', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {
             if (inputs.isInput(event.target))
                 inputs.remember(event.target);
