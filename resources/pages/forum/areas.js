@@ -11,6 +11,10 @@ const areas = {
         return Array.prototype.slice.call(Feed.views.items(view).children);
     },
 
+    main() {
+        return Feed.byId('mainList');
+    },
+
     holds(view, postId) {
         return this.entries(view).some((entry) => entry.dataset.postId === postId);
     },
@@ -18,7 +22,7 @@ const areas = {
     // Only the main list offers to write a post; it moves there when the page is set up.
     setUp() {
         Feed.views.setUp();
-        const main = Feed.views.main();
+        const main = this.main();
         main.insertBefore(Feed.byId('publishEntry'), main.firstChild);
         window.addEventListener('scroll', () =>
             Feed.show(Feed.byId('toTop'), window.pageYOffset > window.innerHeight));
@@ -27,7 +31,7 @@ const areas = {
 
 function init() {
     Feed.views.init();
-    Feed.views.main().classList.remove('notices');
+    areas.main().classList.remove('notices');
 }
 
 function refreash() {
