@@ -405,6 +405,14 @@ private slots:
         QCOMPARE(page().count("#composerLayer.is-hidden"), 1);
         QCOMPARE(page().bridge().callsOf("slot_hideMaskWidget"), QStringList{"0"});
         QCOMPARE(page().textOf("#moment"), "");
+
+        // A press beside the panel closes it too, and keeps what was typed.
+        page().call("showMomentInput", kind);
+        QTest::keyClicks(&page().view(), "draft");
+        QTest::mouseClick(&page().view(), Qt::LeftButton, {}, QPoint(10, 690));
+        QCOMPARE(page().count("#composerLayer.is-hidden"), 1);
+        QCOMPARE(page().bridge().callsOf("slot_hideMaskWidget").size(), 2);
+        QCOMPARE(page().run("document.getElementById('moment').textContent").toString(), "draft");
     }
 
     void aTopicsComposerStartsWithItsTitle()
