@@ -245,6 +245,12 @@ private slots:
         QSignalSpy closed(picker, &FriendSelect::signal_close);
         const QPointer<FriendSelect> watched(picker);
 
+        // The form's texts reach the inner widgets of the common controls.
+        QCOMPARE(innerButton(picker, "acceptBtn")->text(), QStringLiteral("确定"));
+        QCOMPARE(innerButton(picker, "cancelBtn")->text(), QStringLiteral("取消"));
+        QCOMPARE(picker->findChild<QWidget*>("lineEdit")->findChild<QLineEdit*>()->placeholderText(),
+                 QStringLiteral("搜索联系人..."));
+
         QTest::keyClick(picker, Qt::Key_Escape);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(mentions, 0);

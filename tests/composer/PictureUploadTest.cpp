@@ -1,4 +1,5 @@
 // The picture pop-up and its tiles, driven through the file dialog against the stand-in file service.
+#include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/ImageUpload.h"
 #include "composer/ImageWidget.h"
@@ -8,7 +9,6 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,21 +23,11 @@
 
 using standin::Reply;
 
+using namespace pictureFiles;
+
 namespace {
 
-constexpr int patience = 30'000;
 constexpr qint64 largestFile = 6'291'456;
-const QString permitKey = "/ImFile/uploadFileUrl";
-
-QByteArray pictureBytes(QSize size, const char* format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return buffer.data();
-}
 
 /// A PNG padded to the size, which readers take for the picture it starts with.
 QByteArray paddedPicture(qint64 size)

@@ -209,6 +209,8 @@ private slots:
     void searchOpensTheChosenTopic()
     {
         DynamicDialog::instance()->showTopicListPage();
+        QCOMPARE(part("searchlineEdit")->findChild<QLineEdit*>()->placeholderText(),
+                 QStringLiteral("   搜索话题关键字"));
         search(QStringLiteral("读书"));
         QTRY_VERIFY(searchList()->isVisible());
         QCOMPARE(searchList()->count(), 1);

@@ -133,13 +133,17 @@
         return inputs.textOf(input).length + Feed.findAll(input, (element) => element.tagName === 'IMG').length;
     };
 
+    inputs.isBlank = (input) => inputs.textOf(input).trim() === '' && !Feed.findAll(input, (e) => e.tagName === 'IMG').length;
+
+    inputs.isOver = (input) => inputs.length(input) > inputs.limit;
+
     inputs.clear = function (input) {
         input.innerHTML = '';
         input.savedRange = null;
         inputs.changed(input);
     };
 
-    /** Brings the counter of the input's box up to date. */
+    /** The counter of the input's box, and its way of telling the rest of the page. */
     inputs.changed = function (input) {
         const box = input.closest('.input-box');
         const counter = box ? Feed.first(box, 'input-counter') : null;
@@ -148,6 +152,9 @@
             Feed.setText(counter, length + '/' + inputs.limit);
             counter.classList.toggle('is-over', length > inputs.limit);
         }
+        input.classList.toggle('is-empty', inputs.isBlank(input));
+        if (inputs.onChange)
+            inputs.onChange(input, length);
     };
 
     /** The text up to the caret and where the caret stands in the view, for the pickers. */

@@ -79,6 +79,7 @@
         window.addEventListener('scroll', reportScroll);
     };
 
+    views.main = () => main;
     views.shown = () => shown;
     views.target = () => target;
     /** Where an item of the program is looked for first: the list that its results go to. */
