@@ -1,4 +1,5 @@
 // A post written with every pop-up of the moments page's composer, from the first click to the feed.
+#include "MomentsPage.h"
 #include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/FriendSelect.h"
@@ -131,14 +132,7 @@ private slots:
         CommonFun::setContactMap({{CommonFun::toJid("10009"), person("10009", QStringLiteral("张浩然"))},
                                   {CommonFun::toJid("10004"), person("10004", QStringLiteral("苏婉"))}});
 
-        // The client keeps its pages in the user's message folder.
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
-        QDir().mkpath(QFileInfo(pages).path());
-        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
-        page()->resize(900, 700);
-        page()->show();
-        page()->loadPage();
-        QVERIFY(page()->isLoaded());
+        QVERIFY(openMomentsPage());
         page()->showPublishInput();
     }
 

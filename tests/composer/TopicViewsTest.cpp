@@ -1,4 +1,5 @@
 // The moments page's topic browser and hot-topic grid, fed by the moments controller from the stand-in services.
+#include "MomentsPage.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "data/TopicData.h"
@@ -141,8 +142,7 @@ private slots:
         TestHost::instance();
         QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
         QCoreApplication::installTranslator(&m_translator);
-        DynamicDialog::instance()->resize(900, 600);
-        DynamicDialog::instance()->show();
+        QVERIFY(openMomentsPage());
     }
 
     void init()
