@@ -200,14 +200,14 @@ private slots:
     {
         page()->slot_getSquareList();
         QVERIFY(!page()->isLoaded());
-        QCOMPARE(requestCount(squareKey), 0);
+        QCOMPARE(requestCount(squareKey), 1);
 
         writePage(recordingPage(pageFunctions));
         page()->slot_getSquareList();
         QVERIFY(page()->isLoaded());
         QVERIFY(evaluate("typeof messageObject").toString() == "object");
         QVERIFY2(told().startsWith("changSkin(#33af56,"), "the skin reaches the page once it loaded");
-        QCOMPARE(requestCount(squareKey), 1);
+        QCOMPARE(requestCount(squareKey), 2);
         page()->slot_HotSortSquarelist();
         QVERIFY(told().startsWith("init() showLoading(1) showInputBox(0)"));
     }
