@@ -341,23 +341,36 @@ private:
     {
         ComboboxEx choice;
         choice.addItems({QObject::tr("recommend"), "week", "month", "一年以来的全部动态和话题"});
-        saveOpenList(choice, "combo-choice");
+        choice.setCurrentIndex(3);
+        saveOpenList(choice, "combo-choice", 1);
 
         ComboboxEx replies;
         replies.setListType(ListV::ReplyList);
         for (const QString& reply : {QStringLiteral("我现在有事不在，稍后联系你。"), QStringLiteral("正在开会")})
             replies.addItem(reply, ListV::ReplyTextRole);
-        replies.addItem("addnewreply", ListV::ReplyTextRole);
-        saveOpenList(replies, "combo-replies");
+        replies.addItem(QObject::tr("addnewreply"), ListV::ReplyTextRole);
+        saveOpenList(replies, "combo-replies", 0);
+
+        ComboboxEx full;
+        full.setListType(ListV::ReplyList);
+        full.addItem(QStringLiteral("正在开会"), ListV::ReplyTextRole);
+        full.addItem(QObject::tr("notaddnewreply"), ListV::ReplyTextRole);
+        saveOpenList(full, "combo-replies-full", 1);
     }
 
-    void saveOpenList(ComboboxEx& box, const QString& subject)
+    /// Opens the list and holds the mouse over one of its rows.
+    void saveOpenList(ComboboxEx& box, const QString& subject, int hoveredRow)
     {
         box.resize(dpiScaleSize(200, 30));
         box.move(40, 40);
         box.show();
         QCoreApplication::processEvents();
         QTest::mouseClick(box.findChild<QLineEdit*>(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QPoint over = box.view()->visualRect(box.view()->model()->index(hoveredRow, 0)).center();
+        QHoverEvent hover(QEvent::HoverMove, over, over - QPoint(1, 1));
+        QApplication::sendEvent(box.view()->viewport(), &hover);
+        QTest::mouseMove(box.view()->viewport(), over);
         QCoreApplication::processEvents();
         const QPixmap field = box.grab();
         const QPixmap list = box.view()->grab();
