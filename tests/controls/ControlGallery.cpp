@@ -5,6 +5,7 @@
 // own; the pictures are named <skin>-<factor>-<subject>.png.
 
 #include "common/CommonFun.h"
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "controls/BaseDialogEx.h"
 #include "controls/CBaseFormEx.h"
@@ -430,7 +431,8 @@ private:
         sheet.setStyleSheet("QWidget#sheet { background: white; }");
         auto* grid = new QGridLayout(&sheet);
         int row = 0;
-        for (const char* group : {"default", "classic", "largeSet", "extraSet"}) {
+        const EmoticonGroupNames& names = emoticonGroupNames();
+        for (const QString& group : {names.defaultSet, names.classic, names.largeSet, names.extraSet}) {
             grid->addWidget(new QLabel(group), row++, 0, 1, 16);
             const QList<EmoData> emoticons = CEmoticonManager::instance()->getEmoticonByGroup(group);
             for (int i = 0; i < qMin(32, int(emoticons.size())); ++i) {
