@@ -59,6 +59,21 @@ struct Skin
 // The two built-in skins, and one that a user made, whose accent the controls take over.
 constexpr Skin skins[] = {{"ThemeGreen", "#33af56"}, {"ThemeGrey", "#7c7c7c"}, {"ThemeBlue", "#2f7fd8"}};
 
+/// A built-in skin as the host sends it; a user's skin also has its colour wherever the green skin has green.
+SysUIData makeSkin(const Skin& skin)
+{
+    SysUIData theme = SysUIData::defaultSkin();
+    theme.setThemeName(skin.name);
+    theme.setThemeColor(skin.color);
+    if (theme.isBuiltInSkin())
+        return theme;
+    for (auto setter : {&SysUIData::setField7, &SysUIData::setField8, &SysUIData::setPageSkinColor,
+                        &SysUIData::setButtonHoverBackgroundColor, &SysUIData::setField43, &SysUIData::setField44,
+                        &SysUIData::setField48, &SysUIData::setField55})
+        (theme.*setter)(skin.color);
+    return theme;
+}
+
 class Gallery
 {
 public:
@@ -69,10 +84,7 @@ public:
 
     void takeAll(const Skin& skin)
     {
-        SysUIData theme = SysUIData::defaultSkin();
-        theme.setThemeName(skin.name);
-        theme.setThemeColor(skin.color);
-        *CommonFun::themeData() = theme;
+        *CommonFun::themeData() = makeSkin(skin);
         m_prefix = QString("%1-%2-").arg(skin.name).arg(currentDpiScaleFactor(), 0, 'f', 1);
 
         takeBoard();
