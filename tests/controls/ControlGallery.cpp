@@ -228,7 +228,13 @@ private:
         on->updateStyle(true);
         for (CPushButtonIconEx* button : {refresh, back, on})
             button->setFixedSize(dpiScaleSize(90, 30));
-        row("CPushButtonIconEx", {refresh, back, on});
+        // The light look is made for the coloured title area of the social window.
+        auto* titleArea = new QWidget;
+        titleArea->setObjectName("titleArea");
+        titleArea->setStyleSheet(
+            QString("QWidget#titleArea { background: %1; }").arg(CommonFun::themeData()->getPageSkinColor()));
+        (new QHBoxLayout(titleArea))->addWidget(back);
+        row("CPushButtonIconEx", {refresh, on, titleArea});
 
         auto* search = new CSearchLineEditEx;
         search->enableSearchButton();
