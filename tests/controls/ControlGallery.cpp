@@ -363,6 +363,13 @@ private:
         choice.setCurrentIndex(3);
         saveOpenList(choice, "combo-choice", 1);
 
+        ComboboxEx longList;
+        for (int month = 1; month <= 12; ++month)
+            longList.addItem(QString("%1月").arg(month));
+        longList.setListHeight(150);
+        longList.setScrollBarShown(true);
+        saveOpenList(longList, "combo-scrolling", 2);
+
         ComboboxEx replies;
         replies.setListType(ListV::ReplyList);
         for (const QString& reply : {QStringLiteral("我现在有事不在，稍后联系你。"), QStringLiteral("正在开会")})

@@ -11,6 +11,7 @@
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 /// Runs at a scale factor of 2.
@@ -61,6 +62,13 @@ private slots:
         ComboboxEx box;
         dpiScaleWidget(&box);
         QCOMPARE(child<CIconButtonEx>(box)->size(), QSize(40, 40));
+    }
+
+    void longListHasTheThinScrollBar()
+    {
+        ComboboxEx box;
+        box.setScrollBarShown(true);
+        QCOMPARE(box.view()->verticalScrollBar()->sizeHint().width(), 12);
     }
 
     void editGlyphOverTheReplyTextOnlyEdits()
