@@ -5,6 +5,7 @@
 // own; the pictures are named <skin>-<factor>-<subject>.png.
 
 #include "common/CommonFun.h"
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "controls/BaseDialogEx.h"
 #include "controls/CBaseFormEx.h"
@@ -58,6 +59,21 @@ struct Skin
 // The two built-in skins, and one that a user made, whose accent the controls take over.
 constexpr Skin skins[] = {{"ThemeGreen", "#33af56"}, {"ThemeGrey", "#7c7c7c"}, {"ThemeBlue", "#2f7fd8"}};
 
+/// A built-in skin as the host sends it; a user's skin also has its colour wherever the green skin has green.
+SysUIData makeSkin(const Skin& skin)
+{
+    SysUIData theme = SysUIData::defaultSkin();
+    theme.setThemeName(skin.name);
+    theme.setThemeColor(skin.color);
+    if (theme.isBuiltInSkin())
+        return theme;
+    for (auto setter : {&SysUIData::setField7, &SysUIData::setField8, &SysUIData::setPageSkinColor,
+                        &SysUIData::setButtonHoverBackgroundColor, &SysUIData::setField43, &SysUIData::setField44,
+                        &SysUIData::setField48, &SysUIData::setField55})
+        (theme.*setter)(skin.color);
+    return theme;
+}
+
 class Gallery
 {
 public:
@@ -68,10 +84,7 @@ public:
 
     void takeAll(const Skin& skin)
     {
-        SysUIData theme = SysUIData::defaultSkin();
-        theme.setThemeName(skin.name);
-        theme.setThemeColor(skin.color);
-        *CommonFun::themeData() = theme;
+        *CommonFun::themeData() = makeSkin(skin);
         m_prefix = QString("%1-%2-").arg(skin.name).arg(currentDpiScaleFactor(), 0, 'f', 1);
 
         takeBoard();
@@ -215,7 +228,13 @@ private:
         on->updateStyle(true);
         for (CPushButtonIconEx* button : {refresh, back, on})
             button->setFixedSize(dpiScaleSize(90, 30));
-        row("CPushButtonIconEx", {refresh, back, on});
+        // The light look is made for the coloured title area of the social window.
+        auto* titleArea = new QWidget;
+        titleArea->setObjectName("titleArea");
+        titleArea->setStyleSheet(
+            QString("QWidget#titleArea { background: %1; }").arg(CommonFun::themeData()->getPageSkinColor()));
+        (new QHBoxLayout(titleArea))->addWidget(back);
+        row("CPushButtonIconEx", {refresh, on, titleArea});
 
         auto* search = new CSearchLineEditEx;
         search->enableSearchButton();
@@ -341,23 +360,43 @@ private:
     {
         ComboboxEx choice;
         choice.addItems({QObject::tr("recommend"), "week", "month", "一年以来的全部动态和话题"});
-        saveOpenList(choice, "combo-choice");
+        choice.setCurrentIndex(3);
+        saveOpenList(choice, "combo-choice", 1);
+
+        ComboboxEx longList;
+        for (int month = 1; month <= 12; ++month)
+            longList.addItem(QString("%1月").arg(month));
+        longList.setListHeight(150);
+        longList.setScrollBarShown(true);
+        saveOpenList(longList, "combo-scrolling", 2);
 
         ComboboxEx replies;
         replies.setListType(ListV::ReplyList);
         for (const QString& reply : {QStringLiteral("我现在有事不在，稍后联系你。"), QStringLiteral("正在开会")})
             replies.addItem(reply, ListV::ReplyTextRole);
-        replies.addItem("addnewreply", ListV::ReplyTextRole);
-        saveOpenList(replies, "combo-replies");
+        replies.addItem(QObject::tr("addnewreply"), ListV::ReplyTextRole);
+        saveOpenList(replies, "combo-replies", 0);
+
+        ComboboxEx full;
+        full.setListType(ListV::ReplyList);
+        full.addItem(QStringLiteral("正在开会"), ListV::ReplyTextRole);
+        full.addItem(QObject::tr("notaddnewreply"), ListV::ReplyTextRole);
+        saveOpenList(full, "combo-replies-full", 1);
     }
 
-    void saveOpenList(ComboboxEx& box, const QString& subject)
+    /// Opens the list and holds the mouse over one of its rows.
+    void saveOpenList(ComboboxEx& box, const QString& subject, int hoveredRow)
     {
         box.resize(dpiScaleSize(200, 30));
         box.move(40, 40);
         box.show();
         QCoreApplication::processEvents();
         QTest::mouseClick(box.findChild<QLineEdit*>(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QPoint over = box.view()->visualRect(box.view()->model()->index(hoveredRow, 0)).center();
+        QHoverEvent hover(QEvent::HoverMove, over, over - QPoint(1, 1));
+        QApplication::sendEvent(box.view()->viewport(), &hover);
+        QTest::mouseMove(box.view()->viewport(), over);
         QCoreApplication::processEvents();
         const QPixmap field = box.grab();
         const QPixmap list = box.view()->grab();
@@ -417,7 +456,8 @@ private:
         sheet.setStyleSheet("QWidget#sheet { background: white; }");
         auto* grid = new QGridLayout(&sheet);
         int row = 0;
-        for (const char* group : {"default", "classic", "largeSet", "extraSet"}) {
+        const EmoticonGroupNames& names = emoticonGroupNames();
+        for (const QString& group : {names.defaultSet, names.classic, names.largeSet, names.extraSet}) {
             grid->addWidget(new QLabel(group), row++, 0, 1, 16);
             const QList<EmoData> emoticons = CEmoticonManager::instance()->getEmoticonByGroup(group);
             for (int i = 0; i < qMin(32, int(emoticons.size())); ++i) {
