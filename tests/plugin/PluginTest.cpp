@@ -529,6 +529,29 @@ private slots:
         QTEST(windowState(), "state");
     }
 
+    void aPageCommandAsksForTheNoticeCountUnlessATopicOrCardComes()
+    {
+        const auto asksForCount = [this](const QString& target, const QByteArray& extra, int kind) {
+            m_journey->clearRequests();
+            host().tell(HostMessage::ShowMomentsPage, false, target, extra, kind);
+            const QList<PluginJourney::Request> requests = m_journey->requests();
+            return std::any_of(requests.begin(), requests.end(), [](const PluginJourney::Request& request) {
+                return request.code == int(HostRequest::QueryUnreadCount);
+            });
+        };
+        QVERIFY(asksForCount({}, {}, 0));
+        QVERIFY(asksForCount("10004", {}, 0));
+        QVERIFY(!asksForCount("101", {}, 3));
+        // An attachment without a record is ignored.
+        QVERIFY(!asksForCount({}, writePayload(qint64(0)), 1));
+        QCOMPARE(windowState(), "DynamicDialog, moments tab");
+
+        // The forum takes no maximised state from the command.
+        const QString before = m_journey->find("btnMax")->toolTip();
+        host().tell(HostMessage::ShowForumPage, true, QString(), QByteArray(), 0);
+        QCOMPARE(m_journey->find("btnMax")->toolTip(), before);
+    }
+
     void notificationsReachTheRelay_data()
     {
         QTest::addColumn<int>("code");
