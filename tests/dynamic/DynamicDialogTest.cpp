@@ -74,16 +74,6 @@ DynamicDialog* page()
     return DynamicDialog::instance();
 }
 
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
-}
-
-Reply refusal(int code)
-{
-    return Reply::json(QJsonObject{{"code", code}});
-}
-
 QJsonObject posts(int firstId, int count)
 {
     QJsonArray list;
@@ -96,25 +86,6 @@ QJsonObject posts(int firstId, int count)
 void click(const QString& script)
 {
     evaluate(script);
-}
-
-/// Presses the named button of the next modal dialog, once it is shown.
-void answerNextDialog(const QString& buttonName)
-{
-    auto* const poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonName] {
-        QWidget* const dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        QWidget* const button = dialog->findChild<QWidget*>(buttonName);
-        if (!button)
-            return;
-        auto* const push =
-            qobject_cast<QPushButton*>(button) ? qobject_cast<QPushButton*>(button) : button->findChild<QPushButton*>();
-        push->click();
-        poll->deleteLater();
-    });
-    poll->start(10);
 }
 
 /// The texts of the notices that the page shows; they are closed by looking.
