@@ -5,6 +5,7 @@
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
 #include "dynamic/MomentsKey.h"
+#include "dynamic/page/PersonCardHover.h"
 #include "feed/FeedFiles.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
@@ -433,6 +434,35 @@ private slots:
                                "<img title=\"doubleclickorginalpic\" src=\""
                              + shown + "\"></body>";
         QCOMPARE(DynamicDialog::collectPagePictures(html), QStringList{QFileInfo(shown).absoluteFilePath()});
+    }
+
+    void thePersonCardWaitsForThePointerToRest()
+    {
+        const auto cardsShown = [] { return TestHost::instance().requests(HostRequest::ShowPersonInfo).size(); };
+        const auto rest = [] {
+            const auto* const hover = page()->findChild<PersonCardHover*>();
+            if (hurryNextTimer(hover))
+                QTest::qWait(20);
+        };
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_hidePersonInfo('7')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+
+        // The card is the last avatar's, so leaving that one shows none.
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_showPersonInfo('8')");
+        click("messageObject.slot_hidePersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+        click("messageObject.slot_showPersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
+
+        // The service account has no card.
+        click("messageObject.slot_showPersonInfo('kv6005626532')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
     }
 
     void theMomentsDotFollowsNewPosts()
