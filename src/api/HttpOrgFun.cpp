@@ -95,7 +95,7 @@ void HttpOrgFun::logFailedSend(const FormReply& reply)
 {
     if (reply.timedOut)
         logWarning("time out");
-    else
+    else if (!policy().finalStatuses.contains(reply.status))
         logError("http error,errorCode=" + QString::number(reply.status));
 }
 

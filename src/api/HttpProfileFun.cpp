@@ -112,30 +112,22 @@ void HttpProfileFun::slot_addUserLabelsFinished(FormReply& formReply)
 
 void HttpProfileFun::deleteLabel(const QString& labelId, const QString& userId)
 {
-    post(CUrlInfo::getTagsDeleteUrl(), Form().text("userId", userId).text("labelId", labelId),
-         &HttpProfileFun::slot_deleteLabelFinished);
-}
-
-void HttpProfileFun::slot_deleteLabelFinished(FormReply& formReply)
-{
-    if (openReply(formReply).succeeded())
-        emit signal_deleteLabel();
-    else
-        emit signal_deleteLabelFail();
+    postLabelChange(CUrlInfo::getTagsDeleteUrl(), labelId, userId, &HttpProfileFun::signal_deleteLabel,
+                    &HttpProfileFun::signal_deleteLabelFail);
 }
 
 void HttpProfileFun::confirmLabel(const QString& labelId, const QString& userId)
 {
-    post(CUrlInfo::getTagsConfirmUrl(), Form().text("userId", userId).text("labelId", labelId),
-         &HttpProfileFun::slot_confirmLabelFinished);
+    postLabelChange(CUrlInfo::getTagsConfirmUrl(), labelId, userId, &HttpProfileFun::signal_confirmLabel,
+                    &HttpProfileFun::signal_confirmLabelFail);
 }
 
-void HttpProfileFun::slot_confirmLabelFinished(FormReply& formReply)
+void HttpProfileFun::postLabelChange(const QString& url, const QString& labelId, const QString& userId,
+                                     Outcome succeeded, Outcome failed)
 {
-    if (openReply(formReply).succeeded())
-        emit signal_confirmLabel();
-    else
-        emit signal_confirmLabelFail();
+    post(url, Form().text("userId", userId).text("labelId", labelId), [this, succeeded, failed](FormReply& formReply) {
+        emit(this->*(openReply(formReply).succeeded() ? succeeded : failed))();
+    });
 }
 
 void HttpProfileFun::getEmails(const QString& ids, bool byRoom)

@@ -55,10 +55,12 @@ private:
     void slot_updateVcardFinished(FormReply& formReply);
     void slot_getUserLabelsFinished(FormReply& formReply);
     void slot_addUserLabelsFinished(FormReply& formReply);
-    void slot_deleteLabelFinished(FormReply& formReply);
-    void slot_confirmLabelFinished(FormReply& formReply);
     void slot_getEmailsFinished(FormReply& formReply);
     void logFailedSend(const FormReply& reply) override;
+    /// A label is deleted or confirmed with the same form.
+    using Outcome = void (HttpProfileFun::*)();
+    void postLabelChange(const QString& url, const QString& labelId, const QString& userId, Outcome succeeded,
+                         Outcome failed);
 
     VcardRequestData m_cardRequest;
     QString m_user;

@@ -9,6 +9,8 @@ class LengthLimiter;
 class LineEditWrapper : public QWidget
 {
     Q_OBJECT
+    // So that a form's placeholder reaches the inner edit.
+    Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
 
 public:
     QLineEdit* lineEdit() const { return m_edit; }
@@ -33,6 +35,7 @@ public:
     void setEnabled(bool enabled) { m_edit->setEnabled(enabled); }
     void setFocus() { m_edit->setFocus(Qt::OtherFocusReason); }
     void setFrame(bool frame) { m_edit->setFrame(frame); }
+    QString placeholderText() const { return m_edit->placeholderText(); }
     void setPlaceholderText(const QString& text) { m_edit->setPlaceholderText(text); }
     void setReadOnly(bool readOnly) { m_edit->setReadOnly(readOnly); }
     void setText(const QString& text) { m_edit->setText(text); }

@@ -13,6 +13,8 @@ class PushButtonEx;
 class PushButtonEx : public QWidget
 {
     Q_OBJECT
+    // So that a form's caption reaches the inner button.
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     enum StyleType { Primary = 0, Plain = 1 };

@@ -16,19 +16,6 @@ namespace {
 constexpr int tabRowHeight = 137;
 const QLatin1String commentContentPrefix("COMMENTCONTENT_");
 
-CMenuEx* newMenu(QObject* owner, const QList<QAction*>& actions)
-{
-    // Without a parent the menu is a window of its own, above the page.
-    auto* const menu = new CMenuEx;
-    menu->setMenuStyle(CMenuEx::TextOnly);
-    for (QAction* action : actions) {
-        action->setParent(owner);
-        menu->addAction(action);
-    }
-    QObject::connect(owner, &QObject::destroyed, menu, &QObject::deleteLater);
-    return menu;
-}
-
 } // namespace
 
 void DynamicDialog::createMenus()
@@ -38,19 +25,19 @@ void DynamicDialog::createMenus()
     connect(m_menus, &PageMenus::signal_viewPicture, this, &DynamicDialog::slot_viewImage);
 
     // Reporting is the service's to offer; the menu is shown, and its choices change nothing.
-    m_reportMenu =
-        newMenu(this, {new QAction(tr("屏蔽此人动态")), new QAction(tr("举报该动态")), new QAction(tr("投诉此人"))});
+    m_reportMenu = PageMenus::newMenu(
+        this, {new QAction(tr("屏蔽此人动态")), new QAction(tr("举报该动态")), new QAction(tr("投诉此人"))});
 
     auto* const refresh = new QAction(QObject::tr("refresh"));
-    m_refreshMenu = newMenu(this, {refresh});
+    m_refreshMenu = PageMenus::newMenu(this, {refresh});
     connect(m_refreshMenu, &QMenu::triggered, this, &DynamicDialog::slot_refreashMenuClick);
 
     m_transmitVote = new QAction(QObject::tr("transmit"));
     m_shareVote = new QAction(QObject::tr("shareToFriends"));
-    m_voteMenu = newMenu(this, {m_transmitVote, m_shareVote, new QAction(QObject::tr("favorite"))});
+    m_voteMenu = PageMenus::newMenu(this, {m_transmitVote, m_shareVote, new QAction(QObject::tr("favorite"))});
     connect(m_voteMenu, &QMenu::triggered, this, &DynamicDialog::slot_voteMenuClick);
 
-    m_videoMenu = newMenu(this, {new QAction(QObject::tr("favorite"))});
+    m_videoMenu = PageMenus::newMenu(this, {new QAction(QObject::tr("favorite"))});
     connect(m_videoMenu, &QMenu::triggered, this, &DynamicDialog::collectMenuItem);
 }
 

@@ -107,6 +107,7 @@ void SocialMainWidget::initStyle()
 
     m_ui->pbtnSquare->setText(refreshGlyph, toolGlyphSize, ToolGlyph);
     m_ui->pbtnSquare->setCheckable(true);
+    m_ui->pbtnSquare->setFlat(true);
     m_ui->pbtnForumRefresh->setText(refreshGlyph, toolGlyphSize, ToolGlyph);
     m_ui->pbtnMyDynamic->setText(myPostsGlyph, toolGlyphSize, ToolGlyph);
     m_ui->pbtnMyDynamic->setToolTip(QObject::tr("mydynamic"));

@@ -87,6 +87,8 @@ QString StandInHost::loadPlugin(const QString& pluginFile)
     m_plugin->setHostContext(&m_context);
     // The cards resolve their avatars in the signed-in user's folders, which the context now names.
     m_company.buildRecords();
+    // The client has the user's own head image from signing in; the others it fetches when asked.
+    placeHeadImage(m_company.self().getUserJid(), m_company.self().getVcardInfo().getAvatarPath());
     m_context.setContactMap(m_company.contacts());
     m_context.updateUserStatuses(m_company.presence());
 
@@ -98,7 +100,8 @@ QString StandInHost::loadPlugin(const QString& pluginFile)
     m_window->resize(firstSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_window->move(screen->availableGeometry().center() - m_window->rect().center());
-    m_window->installEventFilter(this);
+    // Sees the window's own events and the presses on its lower right corner.
+    qApp->installEventFilter(this);
     return {};
 }
 
@@ -158,46 +161,54 @@ void StandInHost::applySkin(const SysUIData& skin)
 
 bool StandInHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window)
+    if (watched == m_window && event->type() == QEvent::WindowStateChange) {
+        noteWindowState();
         return false;
+    }
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+                       || event->type() == QEvent::MouseButtonRelease;
+    if (!m_window || !widget || !mouse || widget->window() != m_window)
+        return false;
+
+    // The page covers the window up to its edges, so the corner is watched before any widget sees the press.
+    const auto* mouseEvent = static_cast<QMouseEvent*>(event);
+    const QPoint inWindow = m_window->mapFromGlobal(mouseEvent->globalPos());
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() != Qt::LeftButton || m_window->isMaximized())
-            break;
+        if (mouseEvent->button() != Qt::LeftButton || m_window->isMaximized())
+            return false;
         const QRect grip(m_window->width() - resizeGrip, m_window->height() - resizeGrip, resizeGrip, resizeGrip);
-        m_resizing = grip.contains(press->pos());
-        if (!m_resizing && press->pos().y() < dragAreaHeight)
-            m_dragOffset = press->globalPos() - m_window->frameGeometry().topLeft();
-        break;
+        m_resizing = grip.contains(inWindow);
+        // A press that nothing in the title area took comes up to the window.
+        if (!m_resizing && watched == m_window && inWindow.y() < dragAreaHeight)
+            m_dragOffset = mouseEvent->globalPos() - m_window->frameGeometry().topLeft();
+        return m_resizing;
     }
-    case QEvent::MouseMove: {
-        const auto* move = static_cast<QMouseEvent*>(event);
-        if (m_resizing)
-            m_window->resize(m_window->minimumSizeHint().expandedTo(QSize(move->pos().x(), move->pos().y())));
-        else if (!m_dragOffset.isNull())
-            m_window->move(move->globalPos() - m_dragOffset);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (m_resizing) {
+            m_window->resize(m_window->minimumSizeHint().expandedTo(QSize(inWindow.x(), inWindow.y())));
+            return true;
+        }
+        if (!m_dragOffset.isNull())
+            m_window->move(mouseEvent->globalPos() - m_dragOffset);
+        return false;
+    default: {
+        const bool wasResizing = m_resizing;
         m_dragOffset = {};
         m_resizing = false;
-        break;
-    case QEvent::WindowStateChange:
-        noteWindowState();
-        break;
-    default:
-        break;
+        return wasResizing;
     }
-    return false;
+    }
 }
 
 void StandInHost::setMaximized(bool maximized)
 {
     if (maximized) {
         m_normalGeometry = m_window->geometry();
-        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+        // A new geometry ends the maximised state, so it comes first.
         m_window->setGeometry(m_window->screen()->availableGeometry());
+        m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     } else {
         m_window->setWindowState(m_window->windowState() & ~Qt::WindowMaximized);
         m_window->setGeometry(m_normalGeometry);

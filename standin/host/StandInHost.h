@@ -43,7 +43,8 @@ public:
 
     QString appFolder() const { return m_appFolder; }
     QWidget* window() const { return m_window; }
-    PluginInterface* plugin() const { return m_plugin; }
+    /// Where the client's messages go.
+    QObject* messageProcessor() const { return m_processor; }
     const HostCompany& company() const { return m_company; }
     HostContext& context() { return m_context; }
     HostDialogs& dialogs() { return *m_dialogs; }
@@ -89,7 +90,10 @@ private:
     QByteArray answerHeadImages(HostRequest code, const QByteArray& payload);
     void actOnWindow(HostRequest code, const QByteArray& payload);
     void actOnPeople(HostRequest code, const QByteArray& payload);
-    /// Copies the avatar that the services keep to the path, and tells the plug-in.
+    /// Copies the avatar that the services keep to the path, if it lies in the user's head image folder.
+    /// Returns where it is, or empty.
+    QString placeHeadImage(const QString& jid, const QString& path);
+    /// Places the avatar and tells the plug-in.
     void fetchHeadImage(const QString& jid, const QString& path);
     void noteWindowState();
     /// Fits the window to the screen itself, as the window manager may not.

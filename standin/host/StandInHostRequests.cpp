@@ -153,7 +153,7 @@ QByteArray StandInHost::answerHeadImages(HostRequest code, const QByteArray& pay
     }
 }
 
-void StandInHost::fetchHeadImage(const QString& jid, const QString& path)
+QString StandInHost::placeHeadImage(const QString& jid, const QString& path)
 {
     const QString stored = m_company.storedAvatar(m_company.photoNameOf(jid));
     const QString folder = QDir::cleanPath(m_user.getHeadImageDir());
@@ -161,12 +161,18 @@ void StandInHost::fetchHeadImage(const QString& jid, const QString& path)
         QDir::cleanPath(QFileInfo(path).isAbsolute() ? path : folder + '/' + QFileInfo(path).fileName());
     // The client writes head images into its own folder only.
     if (!QFileInfo::exists(stored) || QFileInfo(target).absolutePath() != folder)
-        return;
+        return {};
     if (!QFileInfo::exists(target)) {
-        QDir().mkpath(QFileInfo(target).path());
+        QDir().mkpath(folder);
         QFile::copy(stored, target);
     }
-    tell(HostMessage::HeadImageChanged, jid, target);
+    return target;
+}
+
+void StandInHost::fetchHeadImage(const QString& jid, const QString& path)
+{
+    if (const QString placed = placeHeadImage(jid, path); !placed.isEmpty())
+        tell(HostMessage::HeadImageChanged, jid, placed);
 }
 
 void StandInHost::actOnPeople(HostRequest code, const QByteArray& payload)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr QSize clipSize(160, 120);
+constexpr QSize clipSize(320, 240);
 constexpr int framesPerSecond = 10;
 constexpr int seconds = 3;
 

@@ -67,3 +67,11 @@ Call callOf(const QString& key)
     }
     qFatal("No such call");
 }
+
+QStringList idsOf(const OrgElementList& list)
+{
+    QStringList ids;
+    for (const OrgElement& element : list)
+        ids << element.getId();
+    return ids;
+}

@@ -1,6 +1,7 @@
 // One call of every directory operation of the request manager, by the key of its endpoint.
 #pragma once
 
+#include "data/OrgElement.h"
 #include "data/SeqRegionData.h"
 
 #include <QList>
@@ -21,3 +22,5 @@ QList<SeqRegionData> regions(std::initializer_list<std::pair<qint64, qint64>> ra
 /// With values that show how each field is encoded.
 QList<Call> everyCall();
 Call callOf(const QString& key);
+/// The ids of the elements, in their order.
+QStringList idsOf(const OrgElementList& list);

@@ -35,12 +35,21 @@ class DirectoryCallsTest : public QObject, ApiFixture
         return settle();
     }
 
-    /// Runs every timer of the running calls at the next turn, the transport's and the call's alike, until the
-    /// calls have ended.
-    QString raceTimers()
+    /// Answers every send of the call with the reply and takes a step while the call runs, ten rounds at the most.
+    QString driven(const QString& key, const Reply& reply, const std::function<void()>& step)
     {
+        server.script(key, reply, standin::Server::always);
+        callOf(key).start(manager);
         log.clear();
-        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round) {
+        for (int round = 0; round < 10 && !manager.children().isEmpty(); ++round)
+            step();
+        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+    }
+
+    /// Runs every timer of a call that is never answered at the next turn, the transport's and the call's alike.
+    QString raceTimers(const QString& key)
+    {
+        return driven(key, Reply::silence(), [this] {
             for (QTimer* timer : manager.findChildren<QTimer*>()) {
                 if (!timer->isActive())
                     continue;
@@ -53,8 +62,22 @@ class DirectoryCallsTest : public QObject, ApiFixture
                 });
             }
             QTest::qWait(50);
-        }
-        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+        });
+    }
+
+    /// Lets the call's own timer end each send of a service that never answers, before the transport gives up.
+    QString timedOut(const QString& key)
+    {
+        return driven(key, Reply::silence(), [this] {
+            QTest::qWait(50);
+            for (QTimer* timer : manager.findChildren<QTimer*>()) {
+                if (timer->isActive() && !timer->parent()->inherits("CHttpSession")) {
+                    QTimerEvent expiry(timer->timerId());
+                    QCoreApplication::sendEvent(timer, &expiry);
+                    return;
+                }
+            }
+        });
     }
 
     /// The transport's timer runs while a request waits for its answer.
@@ -69,16 +92,12 @@ class DirectoryCallsTest : public QObject, ApiFixture
     /// Gives every send this reply and lets each waiting timer fire at once, so that repeats need not be waited for.
     QString hurried(const QString& key, const Reply& reply)
     {
-        server.script(key, reply, standin::Server::always);
-        callOf(key).start(manager);
-        log.clear();
-        for (int round = 0; round < 20 && !manager.children().isEmpty(); ++round) {
+        return driven(key, reply, [this] {
             static_cast<void>(QTest::qWaitFor([this] { return !isSending() || manager.children().isEmpty(); }, 5000));
             if (!manager.children().isEmpty())
                 hurryNextTimer(&manager);
             QTest::qWait(10);
-        }
-        return manager.children().isEmpty() ? log.lines().join("; ") : "a client is left";
+        });
     }
 
     int monitored(const QString& key)
@@ -251,14 +270,78 @@ private slots:
     void endsOnceAlthoughItsTimersRace()
     {
         QFETCH(QString, key);
-        server.script(key, Reply::silence(), standin::Server::always);
-        callOf(key).start(manager);
-        const QString outcome = raceTimers();
+        const QString outcome = raceTimers(key);
         QVERIFY2(outcome != "a client is left", qPrintable(key));
         // The deletions report nothing, and nobody hears of a failed upload.
         const bool silent = key.startsWith("/historymsg/delete") || key == "/sharefileup/theurl";
         QCOMPARE(outcome.isEmpty() ? 0 : int(outcome.split("; ").size()), silent ? 0 : 1);
         QVERIFY(!outcome.contains("(true"));
+    }
+
+    void timesOutAsEachClientDoes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("roster") << "/roster/movecontactsurl" << 4 << "friendMoved(false, 10003@im.x, , , true)";
+        QTest::newRow("outside friends") << "/roster/addOutsideFriendUrl" << 1 << "addOutsideFriend(10005, false, -1)";
+        QTest::newRow("organisation") << "/searchOrg/searchorgurl" << 3 << "searchOrgFail(110, 0)";
+        QTest::newRow("profile") << "/vcard/loadurl" << 4 << "getVcardInfoFail(10003)";
+        QTest::newRow("group files") << "/sharefiledown/theurl" << 1 << "downPagefileInfosFailed(room@conf.x)";
+        QTest::newRow("history") << "/historymsg/servermsg" << 1 << "getServerMessageFinished(false, s 1, cls, [])";
+    }
+
+    void timesOutAsEachClientDoes()
+    {
+        QFETCH(QString, key);
+        const qsizetype logStart = host.logText().size();
+        QTEST(timedOut(key), "outcome");
+        QTEST(int(server.requests(key).size()), "sends");
+        if (key == "/roster/movecontactsurl") {
+            const QString log = host.logText().mid(logStart);
+            for (int count = 1; count <= 4; ++count)
+                QVERIFY(log.contains(QString("HttpContactFun::slot_timeout(),m_count=%1m_funType=7").arg(count)));
+        }
+    }
+
+    void endsWhenTheTransportSwallowsTheReply_data() { endsOnceAlthoughItsTimersRace_data(); }
+    void endsWhenTheTransportSwallowsTheReply()
+    {
+        QFETCH(QString, key);
+        // The transport tells the login holder itself and hands the reply to nobody.
+        QCOMPARE(outcome(key, Reply::ok("{}").withHeader("passport.login.flag", "true")), "");
+    }
+
+    void relaysTheFavourites()
+    {
+        server.script("/favorite/removeUrl", Reply::ok(R"({"code": 0})"));
+        manager.deleteFavorite(9);
+        QCOMPARE(settle(), "deleteFavoriteFinished(true, 9)");
+        server.script("/favorite/getlisturl", Reply(500));
+        manager.getFavoriteList(2, 10, "a");
+        QCOMPARE(settle().section(u',', 0, 2), "getFavoriteListFinished(false, 2, 10");
+    }
+
+    void refreshesTheLoginOnARedirectWhereItShould_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("refreshes");
+        QTest::newRow("organisation") << "/searchOrg/searchorgurl" << true;
+        QTest::newRow("roster") << "/roster/modifydescurl" << true;
+        QTest::newRow("group list") << "/roster/contactgroupurl" << false;
+        QTest::newRow("outside friends") << "/roster/confirmOutsideFriendUrl" << false;
+        QTest::newRow("card") << "/vcard/loadurl" << true;
+        QTest::newRow("mails") << "/vcard/emailurl" << false;
+        QTest::newRow("history") << "/historymsg/servermsg" << true;
+        QTest::newRow("history deletion") << "/historymsg/deleteMsgBySeqList" << false;
+    }
+
+    void refreshesTheLoginOnARedirectWhereItShould()
+    {
+        QFETCH(QString, key);
+        const qsizetype logStart = host.logText().size();
+        hurried(key, Reply(302));
+        QTEST(host.logText().mid(logStart).contains("ManualRefreshAuthID"), "refreshes");
     }
 
     void endsCallsWithNothingToAskFor()

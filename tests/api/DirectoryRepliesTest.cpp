@@ -7,12 +7,17 @@
 
 namespace {
 
-QStringList idsOf(const OrgElementList& list)
+/// A reply of the service behind the key, and the signals that the call gives for it.
+void addReplyColumns()
 {
-    QStringList ids;
-    for (const OrgElement& element : list)
-        ids << element.getId();
-    return ids;
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+}
+
+void replyRow(const char* name, const char* key, const char* body, const char* expected)
+{
+    QTest::newRow(name) << key << QByteArray(body) << expected;
 }
 
 } // namespace
@@ -27,6 +32,14 @@ class DirectoryRepliesTest : public QObject, ApiFixture
         server.script(key, Reply::ok(body));
         (start ? start : callOf(key).start)(manager);
         return settle();
+    }
+
+    /// The row's reply gives the row's signals.
+    void checkReply()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, body);
+        QTEST(outcome(key, body), "expected");
     }
 
     template <typename Value>
@@ -72,12 +85,8 @@ private slots:
 
     void readsWhatTheTreeRepliesHold_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char* name, const char* key, const char* body, const char* expected) {
-            QTest::newRow(name) << key << QByteArray(body) << expected;
-        };
+        addReplyColumns();
+        const auto row = replyRow;
         row("units before people", "/searchOrg/searchorgurl",
             R"({"emp": [{"userId": "e1"}], "org": [{"orgId": "111", "orgName": "客户端组", "children": {"org": [{}]}}]})",
             "searchOrgElements([<111>, <e1>], YS)");
@@ -91,12 +100,7 @@ private slots:
         row("a hit that is not JSON", "/searchOrg/fuzzysearchorgurl", "", "fuzzySearchFail(ab c)");
     }
 
-    void readsWhatTheTreeRepliesHold()
-    {
-        QFETCH(QString, key);
-        QFETCH(QByteArray, body);
-        QTEST(outcome(key, body), "expected");
-    }
+    void readsWhatTheTreeRepliesHold() { checkReply(); }
 
     void readsTheSearchHits()
     {
@@ -142,12 +146,8 @@ private slots:
 
     void readsTheRosterReplies_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char* name, const char* key, const char* body, const char* expected) {
-            QTest::newRow(name) << key << QByteArray(body) << expected;
-        };
+        addReplyColumns();
+        const auto row = replyRow;
         row("groups", "/roster/contactgroupurl",
             R"({"code": 0, "data": {"version": 9, "rosterGroups": [{"groupId": "1", "itemCount": 5}, {"groupId": "2"}]}})",
             "GroupList([<1>, <2>], 9)");
@@ -196,12 +196,7 @@ private slots:
             "confirmOutsideFriend(7, 1, false, 4)");
     }
 
-    void readsTheRosterReplies()
-    {
-        QFETCH(QString, key);
-        QFETCH(QByteArray, body);
-        QTEST(outcome(key, body), "expected");
-    }
+    void readsTheRosterReplies() { checkReply(); }
 
     void readsGroupsAndTheirMembers()
     {
@@ -258,12 +253,8 @@ private slots:
 
     void readsTheProfileReplies_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char* name, const char* key, const char* body, const char* expected) {
-            QTest::newRow(name) << key << QByteArray(body) << expected;
-        };
+        addReplyColumns();
+        const auto row = replyRow;
         row("no card", "/vcard/loadurl", R"({"code": 0, "data": null})", "getVcardInfoSuccess(10003)");
         row("an empty card", "/vcard/loadurl", R"({"code": 0, "data": []})", "getVcardInfoSuccess(10003)");
         row("a card with a text code", "/vcard/loadurl", R"({"code": "0", "data": {"userId": "1"}})",
@@ -283,12 +274,7 @@ private slots:
         row("mails refused", "/vcard/emailurl", R"({"code": 2, "data": "a@x"})", "getEmailResult()");
     }
 
-    void readsTheProfileReplies()
-    {
-        QFETCH(QString, key);
-        QFETCH(QByteArray, body);
-        QTEST(outcome(key, body), "expected");
-    }
+    void readsTheProfileReplies() { checkReply(); }
 
     void sortsLabelsBySource()
     {
@@ -325,12 +311,8 @@ private slots:
 
     void readsTheGroupFileReplies_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("expected");
-        const auto row = [](const char* name, const char* key, const char* body, const char* expected) {
-            QTest::newRow(name) << key << QByteArray(body) << expected;
-        };
+        addReplyColumns();
+        const auto row = replyRow;
         row("no files", "/sharefiledown/theurl", R"({"code": 0, "data": [{"fileid": ""}]})",
             "mucpageFileInfoRecved(room@conf.x, {})");
         row("listing refused", "/sharefiledown/theurl", R"({"code": 5, "data": []})",
@@ -346,12 +328,7 @@ private slots:
         row("history not JSON", "/historymsg/servermsg", "<html>", "getServerMessageFinished(false, s 1, cls, [])");
     }
 
-    void readsTheGroupFileReplies()
-    {
-        QFETCH(QString, key);
-        QFETCH(QByteArray, body);
-        QTEST(outcome(key, body), "expected");
-    }
+    void readsTheGroupFileReplies() { checkReply(); }
 
     void deletesAGroupFileByTheRoomFirst()
     {

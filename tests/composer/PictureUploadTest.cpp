@@ -1,4 +1,6 @@
 // The picture pop-up and its tiles, driven through the file dialog against the stand-in file service.
+#include "Fixtures.h"
+#include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/ImageUpload.h"
 #include "composer/ImageWidget.h"
@@ -8,7 +10,6 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,25 +20,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 using standin::Reply;
 
+using namespace pictureFiles;
+
 namespace {
 
-constexpr int patience = 30'000;
 constexpr qint64 largestFile = 6'291'456;
-const QString permitKey = "/ImFile/uploadFileUrl";
-
-QByteArray pictureBytes(QSize size, const char* format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return buffer.data();
-}
 
 /// A PNG padded to the size, which readers take for the picture it starts with.
 QByteArray paddedPicture(qint64 size)
@@ -132,7 +122,6 @@ class PictureUploadTest : public QObject
 
     TestServices m_services;
     QTemporaryDir m_folder;
-    QTranslator m_translator;
     QStringList m_prompt;
     QString m_dialogFolder;
 
@@ -140,8 +129,7 @@ private slots:
     void initTestCase()
     {
         TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
     }
 
     void init()

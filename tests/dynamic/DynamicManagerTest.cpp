@@ -1,6 +1,7 @@
 // The controller between the real request manager and the real page object, whose web view holds a page that only
 // records what it is told.
 #include "dynamic/DynamicManager.h"
+#include "MomentsFixture.h"
 #include "api/HttpMgr.h"
 #include "dynamic/DynamicDialog.h"
 #include "feed/FeedFiles.h"
@@ -19,11 +20,10 @@
 #include <QWebFrame>
 #include <QWebView>
 
+using namespace moments;
 using standin::Reply;
 
 namespace {
-
-constexpr int patience = 30'000;
 
 const QString timelineKey = "/dynamic/homeTimeline";
 const QString squareKey = "/dynamic/getSquareList";
@@ -46,13 +46,6 @@ const QStringList pageFunctions{
     "deleteCommentHtml", "deleteDynamicHtml", "prependMessage", "refreshPic",           "showDynamicDetailBtn",
     "showInfo",          "showServiceInfo",   "updatePhoto",    "updatePraise",         "updateVedioImg"};
 
-QByteArray recordingPage()
-{
-    return "<script>var calls = []; var html = '';" + QJsonDocument(QJsonArray::fromStringList(pageFunctions)).toJson()
-           + ".forEach(function (name) { window[name] = function () {"
-             "calls.push(name + '(' + [].join.call(arguments) + ')'); html = messageObject.strNewLine; }; });</script>";
-}
-
 /// Posts, comments, notices or topics with consecutive ids.
 QJsonArray items(int firstId, int count, QJsonObject item = {})
 {
@@ -69,56 +62,9 @@ QJsonObject posts(int firstId, int count, const QJsonObject& post = {})
     return {{"statuses", items(firstId, count, post)}};
 }
 
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
-}
-
-Reply refusal(int code)
-{
-    return Reply::json(QJsonObject{{"code", code}});
-}
-
-/// Templates of our own, read from the working folder before the shipped ones: what is rendered matters here, not
-/// how it looks. Each template is read once, so this comes first.
-void useSmallTemplates()
-{
-    const QString appFolder = QDir::currentPath();
-    const QString folder = QDir::home().filePath("templates");
-    const QString templates = folder + "/Resources/Html/messageTemplate/";
-    writeFile(templates + "Dynamic_content.html", "<div>@DYNAMIC_CONTENT@</div>");
-    writeFile(templates + "Dynamic_comment.html", "<p>@COMMENT_CONTENT@</p>");
-    writeFile(templates + "Dynamic_notice.html", "<p>@TEXT@</p>");
-    writeFile(templates + "Dynamic_pic.html", "<i>@ID@</i>");
-    QDir::setCurrent(folder);
-    DynamicManager::contentTemplate();
-    DynamicManager::commentTemplate();
-    DynamicManager::noticeTemplate();
-    DynamicManager::pictureTemplate();
-    QDir::setCurrent(appFolder);
-}
-
 DynamicManager* manager()
 {
     return DynamicManager::instance();
-}
-
-QVariant evaluate(const QString& script)
-{
-    return DynamicDialog::instance()->findChild<QWebView*>()->page()->mainFrame()->evaluateJavaScript(script);
-}
-
-/// Waits until no more than this many calls are under way, and the others' results have been handled.
-void settle(int heldCalls = 0)
-{
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), heldCalls, patience);
-}
-
-/// What the page has been told since the last look.
-QString told(int heldCalls = 0)
-{
-    settle(heldCalls);
-    return evaluate("calls.splice(0).join(' ')").toString();
 }
 
 bool showsNotice(const QString& text)
@@ -136,15 +82,7 @@ class DynamicManagerTest : public QObject
     void serve(const QString& key, const Reply& reply) { m_services.server.script(key, reply); }
     void serve(const QString& key, const QJsonObject& data) { serve(key, answer(data)); }
 
-    /// The field's value in each request for the key so far.
-    QStringList sent(const QString& key, const QByteArray& field) const
-    {
-        settle();
-        QStringList values;
-        for (const standin::Request& request : m_services.server.requests(key))
-            values.append(request.field(field));
-        return values;
-    }
+    QStringList sent(const QString& key, const QByteArray& field) const { return sentFields(m_services, key, field); }
 
     /// Opens a view in the order in which the page does.
     static void enter(const QString& key)
@@ -175,7 +113,7 @@ private slots:
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
         useSmallTemplates();
-        writeFile(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index/dynamicIndex.html", recordingPage());
+        writePage(recordingPage(pageFunctions));
         DynamicDialog::instance()->loadPage();
         QVERIFY(DynamicDialog::instance()->isLoaded());
     }

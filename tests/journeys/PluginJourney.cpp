@@ -44,6 +44,12 @@ QList<PluginJourney::Request> PluginJourney::requests()
     return m_requests;
 }
 
+void PluginJourney::clearRequests()
+{
+    QCoreApplication::sendPostedEvents(&m_host);
+    m_requests.clear();
+}
+
 bool PluginJourney::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_host && event->type() == BaseEvent::eventType) {

@@ -44,7 +44,8 @@ public:
 
     /// Every request since the last clear, once the posted ones have arrived.
     QList<Request> requests();
-    void clearRequests() { m_requests.clear(); }
+    /// Also forgets those that were posted before and have not arrived yet.
+    void clearRequests();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

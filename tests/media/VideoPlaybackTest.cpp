@@ -19,7 +19,7 @@ namespace {
 
 constexpr QSize clipSize(160, 120);
 constexpr int framesPerSecond = 10;
-constexpr int clipSeconds = 2;
+constexpr int clipSeconds = 3;
 constexpr int patience = 15'000;
 
 /// Red, green, blue, yellow or "-" for anything else; the player's colours are near, not exact.
@@ -136,7 +136,7 @@ private slots:
     {
         CVideoWindow window;
         QVERIFY(play(window, 0));
-        QVERIFY(QTest::qWaitFor([&] { return timeText(window) == "00:01/00:02"; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return timeText(window) == "00:01/00:03"; }, patience));
 
         auto* button = child<QPushButton>(window, "pausePlayBtn");
         QTest::mouseClick(button, Qt::LeftButton);
@@ -147,12 +147,12 @@ private slots:
         QSignalSpy finished(CMediaPlayer::instance(), &CMediaPlayer::signal_videoPlayFinished);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(finished.wait(patience));
-        QCOMPARE(timeText(window), "00:02/00:02");
+        QCOMPARE(timeText(window), "00:03/00:03");
         QCOMPARE(childProcesses(), 0);
 
         // Ended, the button starts the clip from its beginning.
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return timeText(window) == "00:01/00:02"; }, patience));
+        QVERIFY(QTest::qWaitFor([&] { return timeText(window) == "00:01/00:03"; }, patience));
         QCOMPARE(childProcesses(), 1);
         clickButton(*child(window, "closeVideoBtn"));
         QVERIFY(!window.isVisible());

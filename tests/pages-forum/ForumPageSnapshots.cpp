@@ -65,7 +65,7 @@ public:
         route.setCreateTime(hoursAgo(1));
         route.setTitle("周末骑行路线推荐 & 装备清单");
         route.setContent("这周六早上七点在东门集合，路线大约 60 公里，沿江骑到湿地公园再返回。\n"
-                         "欢迎新朋友加入！{{@8@murmel.invalid|Ann}} 记得带头盔。");
+                         "欢迎新朋友加入！{{@8@murmel.invalid|Ann}} 记得带头盔。/:smile:/:grin:");
         route.setStickDisplay(true);
         route.setIsSticky(true);
         route.setEssense(true);
@@ -81,19 +81,22 @@ public:
         route.setAddress(where);
         m_forum.append(m_forum.render.post(route, true), "s1");
         DynamicResponseData answer = commentBy("c1", "8", "Ann");
-        answer.setComment("我一定到！");
+        answer.setComment("我一定到！/:smile:");
+        answer.setCreateTime(hoursAgo(1));
         m_forum.appendComment("s1", m_forum.render.comment(answer, "s1"), "s1c1");
         DynamicResponseData reply = commentBy("c2", "10001", "Me");
         reply.setComment("带上备用内胎");
         reply.setReplyCMTId("c1");
         reply.setReplyUid("8");
         reply.setReplyNick("Ann");
+        reply.setCreateTime(hoursAgo(1));
         m_forum.appendComment("s1", m_forum.render.comment(reply, "s1"), "s1c2");
 
         DynamicResponseData question = boardPost("s2");
         question.setUid("10001");
         question.setNick("Me");
         question.setAudited(0);
+        question.setCreateTime(hoursAgo(5));
         question.setTitle("求推荐一款入门公路车");
         question.setContent("预算五千左右，主要通勤和周末短途。");
         question.setPictureIds({"p5"});
@@ -107,8 +110,10 @@ public:
         m_forum.append(m_forum.render.post(question), "s2");
 
         DynamicResponseData link = boardPost("s3");
+        link.setCreateTime(hoursAgo(5));
         link.setTitle("骑行地图分享");
-        link.setContent("上周的山路下坡，风景很美 www.example.com/ride");
+        link.setContent("上周的山路下坡，风景很美 www.example.com/ride\n"
+                        + QString("沿着盘山公路一路向下，两边是成片的竹林和茶园。").repeated(14));
         LinkShareData card;
         card.setTitle("骑行地图");
         card.setLink("http://example.com/map");

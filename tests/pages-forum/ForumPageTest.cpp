@@ -18,7 +18,7 @@ class ForumPageTest : public QObject
     QVariant js(const QString& script) const { return m_forum->js(script); }
     QString lastCall(const QString& slot) const { return m_forum->bridge.lastCall(slot); }
 
-    /// How many posts of this id the area in front shows.
+    /// How many posts of this id the list in front shows.
     int shownCopies(const QString& statusId) const
     {
         return js("Array.prototype.filter.call(document.querySelectorAll('.post'), (p) => p.offsetParent !== null"
@@ -75,6 +75,27 @@ private slots:
 
     void cleanupTestCase() { delete m_forum; }
 
+    void thePageHasEveryFunctionTheProgramCalls()
+    {
+        const QStringList functions{
+            "init", "refreash", "showLoading", "appendSpace", "showDynamic", "clearUidContent", "showMoments",
+            "getScroll", "isLoadDynamic", "checkContentIsEmpty", "showAboutMeBtn", "setNoticeCount", "showInputBox",
+            "setHeaderSpaceDisplay", "setTopicalHeaderSpaceDisplay", "setTitleNew", "addTopicalAdminNameListHtml",
+            "changSkin", "appendMessage", "prependMessage", "showInfo", "appendComment", "addCommentCount",
+            "closeCommentComment", "clearCommentContent", "deleteCommentHtml", "deleteDynamicHtml",
+            "showDynamicDetailBtn", "showMoreCommentBtn", "updatePraise", "refreshPic", "refreshHead",
+            "refreshFriendName", "showOrCancelBoutique", "addEmotion", "setRemindFriend", "selectAll",
+            // Called by the program beyond those, and by the markup that it builds.
+            "showCommentInput", "updatePhoto", "updateVedioImg", "showThisPic", "showThisMenu", "loadNoticePic",
+            "resizeImg", "showVcard"};
+        QStringList missing;
+        for (const QString& name : functions) {
+            if (js("typeof window[" + scriptArgument(name) + "]").toString() != "function")
+                missing << name;
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
     void aPostShownInAListIsNotShownTwiceAfterBack()
     {
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
@@ -95,17 +116,43 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 3);
     }
 
+    void aLongPostOpensInPlace()
+    {
+        DynamicResponseData post = boardPost("s1");
+        post.setContent(QString("骑行").repeated(300));
+        m_forum->append(m_forum->render.post(post), "s1");
+        QVERIFY(isShown(".post .expand"));
+        QVERIFY(!isShown(".post .post-text-whole"));
+
+        click(".post .expand");
+        QVERIFY(isShown(".post .post-text-whole"));
+        QVERIFY(!isShown(".post .post-text"));
+        QCOMPARE(frame()->findFirstElement(".post .post-text-whole").toPlainText(), post.getContent());
+    }
+
+    void aNewPostGoesBelowThePinnedOnes()
+    {
+        DynamicResponseData pinned = boardPost("s1");
+        pinned.setStickDisplay(true);
+        m_forum->append(m_forum->render.post(pinned), "s1");
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+        m_forum->bridge.html = m_forum->render.post(boardPost("s3"));
+        js("prependMessage()");
+        QCOMPARE(js("Array.prototype.map.call(document.querySelectorAll('.post'), (p) => p.id).join()").toString(),
+                 QString("s1,s3,s2"));
+    }
+
     void emptyAndFailedListsSayWhy()
     {
         js("showLoading('1')");
         QVERIFY(js("isLoadDynamic()").toBool());
         js("showLoading('0'); showInfo('1', 'Nothing here yet')");
         QVERIFY(!js("isLoadDynamic()").toBool());
-        QCOMPARE(frame()->findFirstElement(".info-text").toPlainText(), QString("Nothing here yet"));
-        QVERIFY(isShown(".info"));
+        QCOMPARE(frame()->findFirstElement(".feed-state-text").toPlainText(), QString("Nothing here yet"));
+        QVERIFY(isShown(".feed-state"));
 
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
-        QVERIFY(!isShown(".info"));
+        QVERIFY(!isShown(".feed-state"));
 
         js("appendSpace('u9')");
         QVERIFY(js("checkContentIsEmpty()").toBool());
@@ -126,7 +173,7 @@ private slots:
         QTest::newRow("board description") << "setTopicalHeaderSpaceDisplay(1, 'B', '3', '', %1, '12')"
                                            << "#boardHeader .board-description";
         QTest::newRow("notice") << "showInfo('1', %1)"
-                                << ".info-text";
+                                << ".feed-state-text";
         QTest::newRow("friend name") << "refreshFriendName('7', %1)"
                                      << ".post .name";
     }
@@ -174,9 +221,10 @@ private slots:
 
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
         QCOMPARE(js("document.querySelectorAll('.comment').length").toInt(), 1);
-        QCOMPARE(js("document.querySelectorAll('#areas script, #areas img[src=x], [onerror], [onmouseover]').length")
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            js("document.querySelectorAll('#feedViews script, #feedViews img[src=x], [onerror], [onmouseover]').length")
+                .toInt(),
+            0);
         QVERIFY(js("window.hacked === undefined").toBool());
         if (field == "nick")
             QCOMPARE(frame()->findFirstElement(".post .name").toPlainText(), attack);
@@ -204,6 +252,34 @@ private slots:
         js("changSkin('#33af56', '#2c9a4b', '#3b6fb6')");
     }
 
+    void picturesThatArriveLaterAreShown()
+    {
+        DynamicResponseData linked = boardPost("s1");
+        LinkShareData link;
+        link.setTitle("Map");
+        link.setImage("map1");
+        linked.setLinkShare(link);
+        linked.setCardKind(CardKind::Link);
+        m_forum->append(m_forum->render.post(linked), "s1");
+        DynamicResponseData filmed = boardPost("s2");
+        VideoShareData video;
+        video.setVideoId("clip.mp4");
+        video.setPreviewId("still.jpg");
+        video.setPreviewName("still.jpg");
+        filmed.setVideoShare(video);
+        filmed.setCardKind(CardKind::Video);
+        m_forum->append(m_forum->render.post(filmed), "s2");
+        QVERIFY(!isShown("#s2 .video-still"));
+
+        const QString picture = CommonFun::toFileUrl(writeFile(userFile("picRec/map1.png"), pngOfSize(40, 40)));
+        m_forum->call("updatePhoto", "map1.png", picture);
+        m_forum->call("updateVedioImg", "still", picture);
+        m_forum->call("refreshHead", "7", picture);
+        QCOMPARE(js("document.querySelector('#s1 .link-card .card-picture').getAttribute('src')").toString(), picture);
+        QVERIFY(isShown("#s2 .video-still"));
+        QCOMPARE(js("document.querySelector('#s2 .post-head .avatar').getAttribute('src')").toString(), picture);
+    }
+
     void emoticonsGoToTheInputTheyWereChosenFor()
     {
         // The post stands in the feed and, in front, on its detail page.
@@ -212,7 +288,7 @@ private slots:
         m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
         const QString face = CommonFun::toFileUrl(writeFile(userFile("face.png"), pngOfSize(20, 20)));
 
-        click(".area:not(.is-hidden) .post-box [data-action=emotion]");
+        click(".feed-view:not(.is-hidden) .post-box [data-action=emotion]");
         const QString inputId = lastCall("slot_selectEmotion").section('|', 1);
         QCOMPARE(inputId, QString("comment_s10"));
 
@@ -220,7 +296,7 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 0);
         js("addEmotion(" + scriptArgument(inputId) + ", '[smile]', " + scriptArgument(face) + ")");
         QCOMPARE(js("document.querySelectorAll('img.emotion').length").toInt(), 1);
-        QCOMPARE(js("document.querySelector('.area:not(.is-hidden) .post-box img.emotion').id").toString(),
+        QCOMPARE(js("document.querySelector('.feed-view:not(.is-hidden) .post-box img.emotion').id").toString(),
                  QString("[smile]"));
     }
 
@@ -241,8 +317,12 @@ private slots:
         QTest::keyClick(&m_forum->view(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|8|Ann|c1|yes|"));
 
-        // The answer closes the box that the reply was written in.
+        // The answer closes the box that the reply was written in; Escape gives up another.
         js("closeCommentComment('s1c1')");
+        QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
+        click(".comment [data-action=reply]");
+        click(".comment .reply-box .comment-input");
+        QTest::keyClick(&m_forum->view(), Qt::Key_Escape);
         QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
     }
 
@@ -251,9 +331,9 @@ private slots:
         m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
         js("getScroll(); refreash(); showLoading('1'); appendSpace('s1&7')");
         m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
-        const QString box = ".area:not(.is-hidden) .post-box";
+        const QString box = ".feed-view:not(.is-hidden) .post-box";
         QVERIFY(isShown(box));
-        QVERIFY(isShown(".area:not(.is-hidden) .sofa"));
+        QVERIFY(isShown(".feed-view:not(.is-hidden) .sofa"));
 
         click(box + QString(" .comment-input"));
         QTest::keyClicks(&m_forum->view(), "first");
@@ -263,9 +343,49 @@ private slots:
         js("addCommentCount('s1'); closeCommentComment('s10'); clearCommentContent('s1')");
 
         QVERIFY(isShown(box));
-        QVERIFY(!isShown(".area:not(.is-hidden) .sofa"));
+        QVERIFY(!isShown(".feed-view:not(.is-hidden) .sofa"));
         QCOMPARE(frame()->findFirstElement(box + QString(" .comment-input")).toPlainText(), QString());
-        QCOMPARE(frame()->findFirstElement(".area:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+        QCOMPARE(frame()->findFirstElement(".feed-view:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+    }
+
+    void eachPlaceAsksForItsOwnMenu_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("menu");
+
+        QTest::newRow("picture") << "#p1"
+                                 << "slot_showImageMenu";
+        QTest::newRow("post text") << ".post .post-text"
+                                   << "slot_showTextMenu||s1";
+        QTest::newRow("comment") << ".comment .comment-text"
+                                 << "slot_showTextMenu||s1c1";
+        QTest::newRow("input") << ".post-box .comment-input"
+                               << "slot_showInputMenu||comment_s10|";
+        QTest::newRow("elsewhere") << ".post-bar"
+                                   << "slot_refreashPage";
+    }
+
+    void eachPlaceAsksForItsOwnMenu()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, menu);
+        const QString thumbnail = writeFile(userFile("dynamic/p1.jpg.256x256_100.jpg"), pngOfSize(80, 60));
+        DynamicResponseData post = boardPost("s1");
+        post.setPictureIds({"p1"});
+        post.setPictureRects({QSize(800, 600)});
+        m_forum->append(m_forum->render.post(post, false, true), "s1");
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c1", "8", "Ann"), "s1"), "s1c1");
+
+        js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
+        const QPoint place = centreOf(selector);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place, m_forum->view().mapToGlobal(place));
+        QApplication::sendEvent(&m_forum->view(), &event);
+
+        QStringList menus = m_forum->bridge.calls;
+        QCOMPARE(menus.size(), 1);
+        if (selector == "#p1")
+            menu += '|' + CommonFun::toFileUrl(thumbnail) + "|s1";
+        QCOMPARE(menus.first(), menu);
     }
 
     void aPostWaitingForApprovalCannotBeCommented()

@@ -8,6 +8,8 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QClipboard>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWebElement>
@@ -403,6 +405,14 @@ private slots:
         QCOMPARE(page().count("#composerLayer.is-hidden"), 1);
         QCOMPARE(page().bridge().callsOf("slot_hideMaskWidget"), QStringList{"0"});
         QCOMPARE(page().textOf("#moment"), "");
+
+        // A press beside the panel closes it too, and keeps what was typed.
+        page().call("showMomentInput", kind);
+        QTest::keyClicks(&page().view(), "draft");
+        QTest::mouseClick(&page().view(), Qt::LeftButton, {}, QPoint(10, 690));
+        QCOMPARE(page().count("#composerLayer.is-hidden"), 1);
+        QCOMPARE(page().bridge().callsOf("slot_hideMaskWidget").size(), 2);
+        QCOMPARE(page().run("document.getElementById('moment').textContent").toString(), "draft");
     }
 
     void aTopicsComposerStartsWithItsTitle()
@@ -448,6 +458,29 @@ private slots:
         page().call("addTopicWithCount", QString("#News#"), QString("moment"), 2);
         QCOMPARE(page().run("document.getElementById('moment').textContent").toString(),
                  QString("hi @Tom") + QChar(0xa0) + "#News#" + QChar(0xa0));
+    }
+
+    void aPasteKeepsOnlyTextMentionsAndEmoticons()
+    {
+        const QString smile = CommonFun::toFileUrl(writeFile(userFile("smile.png"), pngOfSize(24, 24)));
+        auto* pasted = new QMimeData;
+        pasted->setHtml("<b>bold</b> <img src=\"http://127.0.0.1:1/x.png\" onerror=\"window.hacked=1\">"
+                        "<span jid=\"7\" name=\"Tom\" onclick=\"window.hacked=1\">@Tom</span>"
+                        "<img id=\"/:)\" src=\""
+                        + smile + "\" onload=\"window.hacked=1\">");
+        pasted->setText("bold @Tom");
+        QApplication::clipboard()->setMimeData(pasted);
+
+        page().call("showMomentInput", QString("1"));
+        QTest::keyClick(&page().view(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(page().bridge().callsOf("slot_inputOnPaste"), QStringList{"moment"});
+        QTRY_COMPARE(page().run("document.querySelectorAll('#moment b').length").toInt(), 0);
+        QCOMPARE(page().run("document.getElementById('moment').textContent").toString(), "bold @Tom");
+        QCOMPARE(page().count("#moment span.mention[jid='7'][name='Tom']"), 1);
+        QCOMPARE(page().count("#moment img"), 1);
+        QCOMPARE(page().count("#moment img[id='/:)']"), 1);
+        QCOMPARE(page().count("#moment [onerror], #moment [onclick], #moment [onload]"), 0);
+        QVERIFY(page().run("window.hacked === undefined").toBool());
     }
 
     void picturesShowTheirFilesAndOpenAtFullSize()

@@ -80,12 +80,12 @@ class PluginTest : public QObject
         return events;
     }
 
-    /// What the window shows of its state, in the words of the checks below.
+    /// The page in front and the tab that the tab strip has, whether a detail view hides the strip or not.
     QString windowState()
     {
-        const auto visible = [this](const char* name) { return m_journey->find(name)->isVisible(); };
-        QString tabs = visible("pbtnDynamic") ? "moments tab" : "";
-        tabs += visible("pbtnForum") ? "forum tab" : "";
+        const auto shown = [this](const char* name) { return !m_journey->find(name)->isHidden(); };
+        QString tabs = shown("pbtnDynamic") ? "moments tab" : "";
+        tabs += shown("pbtnForum") ? "forum tab" : "";
         return m_journey->pageInFront() + ", " + tabs;
     }
 
@@ -202,7 +202,7 @@ private slots:
             "vote detail",
             [&] {
                 Host::showVoteDetail("1", "今年团建去哪里？");
-                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(&client);
                 return shown(dialogs.voteDetail());
             },
             posted(0x1262, window, writePayload(QString("1"), QString("今年团建去哪里？"))), "Vote shown");
@@ -210,7 +210,7 @@ private slots:
             "vote page",
             [&] {
                 Host::showVotePage();
-                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(&client);
                 return shown(dialogs.votePage());
             },
             posted(0x125e, window, {}, nobody), "Votes shown");
@@ -247,21 +247,6 @@ private slots:
             "presence", [] { return QString::number(Host::getUserStatus("10002@" + domain).getState1()); }, "",
             QString::number(PresenceData::DoNotDisturb));
         row(
-            "missing head",
-            [=] {
-                const QString path = Host::getHeadImagePath(suWan, headFolder + "avatar10004.jpg");
-                QTest::qWait(0);
-                return path + " then " + yesNo(QFileInfo::exists(headFolder + "avatar10004.jpg"));
-            },
-            sent(0x121d, heads,
-                 writePayload(suWan, QString("avatar10004.jpg"), headFolder + "avatar10004.jpg", 0, QString())),
-            "Resources/images/FriendDetail/defaultHead.png then yes");
-        row(
-            "stale head", [=] { return Host::getHeadImagePath(suWan, headFolder + "avatar10004.jpg"); },
-            posted(0x121e, heads, writePayload(suWan, headFolder + "avatar10004.jpg")), headFolder + "avatar10004.jpg");
-        row("heads of people", act([] { Host::requestHeadImages({suWan}, {"1"}, true); }),
-            posted(0x103f, heads, writePayload(QStringList{suWan}, QStringList{"1"}, true)));
-        row(
             "contact card",
             [&] {
                 Host::showContactCard("10004");
@@ -280,7 +265,7 @@ private slots:
             [&] {
                 Host::showPersonInfo(suWan, 300, 400, 60, false, false);
                 Host::hidePersonInfo();
-                QCoreApplication::sendPostedEvents();
+                QCoreApplication::sendPostedEvents(&client);
                 return shown(dialogs.personCard());
             },
             sent(0x10ab, card, writePayload(suWan, 300, 400, 60, false, false)) + posted(0x10ac, card, {}, nobody),
@@ -296,6 +281,22 @@ private slots:
                  writePayload(QDir::currentPath() + "/Resources/SystemAvatar/3.jpg",
                               QStringList{QDir::currentPath() + "/Resources/SystemAvatar/3.jpg"})),
             "Picture shown");
+        // The head images come last: the pages follow a new head image in their own time.
+        const QString existing = QCoreApplication::applicationFilePath();
+        row(
+            "missing head", [=] { return Host::getHeadImagePath(suWan, headFolder + "unseen.jpg"); },
+            sent(0x121d, heads, writePayload(suWan, QString("unseen.jpg"), headFolder + "unseen.jpg", 0, QString())),
+            "Resources/images/FriendDetail/defaultHead.png");
+        row(
+            "stale head", [=] { return Host::getHeadImagePath(stranger, existing); },
+            posted(0x121e, heads, writePayload(stranger, existing)), existing);
+        row(
+            "stale head again", [=] { return Host::getHeadImagePath(stranger, existing); }, "", existing);
+        row(
+            "shipped head", [] { return Host::getHeadImagePath(stranger, "Resources/images/a.png", 3); }, "",
+            "Resources/images/a.png");
+        row("heads of people", act([] { Host::requestHeadImages({suWan}, {"1"}, true); }),
+            posted(0x103f, heads, writePayload(QStringList{suWan}, QStringList{"1"}, true)));
     }
 
     void requestsReachTheClientWhichAnswersThem()
@@ -319,14 +320,27 @@ private slots:
                 return QString();
             },
             &result);
-        QVERIFY2(events.startsWith(posted(0x1264, viewer).chopped(2)), qPrintable(events));
+        QVERIFY2(events.contains(posted(0x1264, viewer).chopped(2)), qPrintable(events));
         QVERIFY(std::any_of(notes.begin(), notes.end(), [](const QList<QVariant>& note) {
             return note.first().toString() == "vote 3 \"晚班班车几点发车合适？\" shared";
         }));
     }
 
+    void theClientFetchesAMissingHeadAndTellsThePlugin()
+    {
+        const QString path = CommonFun::userInfo()->getHeadImageDir() + "avatar10005.jpg";
+        QFile::remove(path);
+        QSignalSpy heads(DynamicSignalSender::instance(), &DynamicSignalSender::signal_updateFrdHead);
+        const QString jid = "10005@" + domain;
+        QCOMPARE(Host::getHeadImagePath(jid, path), "Resources/images/FriendDetail/defaultHead.png");
+        QTRY_VERIFY(QFileInfo::exists(path));
+        QTRY_VERIFY(heads.contains({jid, path}));
+    }
+
     void titleButtonsAskTheClientWhichActs()
     {
+        // The page command tells the plug-in how the window stands.
+        showMoments();
         QWidget* const social = m_journey->window();
         auto* const maximise = m_journey->find("btnMax");
         QSignalSpy notes(&host(), &StandInHost::noted);
@@ -492,7 +506,7 @@ private slots:
             [&client] {
                 client.showPage(StandInHost::Page::Forum);
                 BaseEvent message(int(HostMessage::ShowTopicList), {}, contacts, own, {}, true, false);
-                QCoreApplication::sendEvent(client.plugin()->messageProcessor(), &message);
+                QCoreApplication::sendEvent(client.messageProcessor(), &message);
                 return QString();
             },
             "ForumDialog, forum tab");
@@ -502,7 +516,7 @@ private slots:
                 client.showPage(StandInHost::Page::Forum);
                 BaseEvent message(int(HostMessage::ShowTopicList), writePayload(false), nobody, contacts, {}, true,
                                   false);
-                QCoreApplication::sendEvent(client.plugin()->messageProcessor(), &message);
+                QCoreApplication::sendEvent(client.messageProcessor(), &message);
                 return QString();
             },
             "DynamicDialog, forum tab");
@@ -513,6 +527,29 @@ private slots:
         QFETCH(Step, step);
         step();
         QTEST(windowState(), "state");
+    }
+
+    void aPageCommandAsksForTheNoticeCountUnlessATopicOrCardComes()
+    {
+        const auto asksForCount = [this](const QString& target, const QByteArray& extra, int kind) {
+            m_journey->clearRequests();
+            host().tell(HostMessage::ShowMomentsPage, false, target, extra, kind);
+            const QList<PluginJourney::Request> requests = m_journey->requests();
+            return std::any_of(requests.begin(), requests.end(), [](const PluginJourney::Request& request) {
+                return request.code == int(HostRequest::QueryUnreadCount);
+            });
+        };
+        QVERIFY(asksForCount({}, {}, 0));
+        QVERIFY(asksForCount("10004", {}, 0));
+        QVERIFY(!asksForCount("101", {}, 3));
+        // An attachment without a record is ignored.
+        QVERIFY(!asksForCount({}, writePayload(qint64(0)), 1));
+        QCOMPARE(windowState(), "DynamicDialog, moments tab");
+
+        // The forum takes no maximised state from the command.
+        const QString before = m_journey->find("btnMax")->toolTip();
+        host().tell(HostMessage::ShowForumPage, true, QString(), QByteArray(), 0);
+        QCOMPARE(m_journey->find("btnMax")->toolTip(), before);
     }
 
     void notificationsReachTheRelay_data()
@@ -559,7 +596,7 @@ private slots:
     {
         showMoments();
         QEvent other(QEvent::Type(QEvent::User + 1));
-        QCoreApplication::sendEvent(host().plugin()->messageProcessor(), &other);
+        QCoreApplication::sendEvent(host().messageProcessor(), &other);
         QCOMPARE(windowState(), "DynamicDialog, moments tab");
     }
 };

@@ -53,10 +53,23 @@ const composer = {
 
     clear(box) {
         Feed.inputs.clear(this.input(box));
+        this.update(box);
     },
 
+    isBlank(input) {
+        return Feed.inputs.textOf(input).trim() === '' && input.getElementsByTagName('img').length === 0;
+    },
+
+    isOver(input) {
+        return Feed.inputs.length(input) > Feed.inputs.limit;
+    },
+
+    // The counter is the feed pages'; the prompt and the send button are the box's own.
     update(box) {
-        Feed.inputs.changed(this.input(box));
+        const input = this.input(box);
+        Feed.inputs.changed(input);
+        input.classList.toggle('is-empty', this.isBlank(input));
+        Feed.first(box, 'send').classList.toggle('is-disabled', this.isBlank(input) || this.isOver(input));
     },
 
     openReply(comment) {
@@ -73,7 +86,7 @@ const composer = {
 
     send(box) {
         const input = this.input(box);
-        if (Feed.inputs.isBlank(input) || Feed.inputs.isOver(input))
+        if (this.isBlank(input) || this.isOver(input))
             return;
         const post = box.closest('.post');
         const statusId = post.dataset.statusId;
@@ -86,12 +99,14 @@ const composer = {
     },
 };
 
-Feed.inputs.onChange = (input) => {
-    const box = input.closest('.comment-box');
-    const send = box ? Feed.first(box, 'send') : null;
-    if (send)
-        send.classList.toggle('is-disabled', Feed.inputs.isBlank(input) || Feed.inputs.isOver(input));
-};
+// Whatever changes an input: typing or a paste, a picked emoticon or friend.
+function updateBoxOf(input) {
+    const box = input && input.closest ? input.closest('.comment-box') : null;
+    if (box)
+        composer.update(box);
+}
+
+document.addEventListener('input', (event) => updateBoxOf(event.target));
 
 document.addEventListener('focusin', (event) => {
     const box = event.target.closest ? event.target.closest('.comment-box') : null;
@@ -104,10 +119,12 @@ function addEmotion(id, shortcut, fileUrl) {
     if (String(id) === 'PublishForum')
         return;
     Feed.inputs.addEmoticon(id, shortcut, fileUrl);
+    updateBoxOf(Feed.inputs.byId(id));
 }
 
 function setRemindFriend(name, id, counter, userId) {
     Feed.inputs.addMention(name, id, counter, userId);
+    updateBoxOf(Feed.inputs.byId(id));
 }
 
 // Select-all of the native menus: an input by its id, else the text of a post or of a comment.

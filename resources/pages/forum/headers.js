@@ -11,7 +11,7 @@ const headers = {
 };
 
 function setHeaderSpaceDisplay(flag, headUrl, name, signature) {
-    const header = document.getElementById('userHeader');
+    const header = Feed.byId('userHeader');
     Feed.show(header, Feed.isOn(flag));
     if (!Feed.isOn(flag))
         return;
@@ -21,7 +21,7 @@ function setHeaderSpaceDisplay(flag, headUrl, name, signature) {
 }
 
 function setTopicalHeaderSpaceDisplay(flag, name, count, avatarUrl, description, boardId) {
-    const header = document.getElementById('boardHeader');
+    const header = Feed.byId('boardHeader');
     Feed.show(header, Feed.isOn(flag));
     if (!Feed.isOn(flag))
         return;
@@ -32,28 +32,26 @@ function setTopicalHeaderSpaceDisplay(flag, name, count, avatarUrl, description,
     Feed.first(header, 'board-description').textContent = String(description);
 }
 
-// On the way back to a board: its name again. The reader's own picture is not shown on this page.
-function setTitleNew(name, text) {
-    const header = document.getElementById('boardHeader');
-    if (String(name))
-        Feed.first(header, 'header-name').textContent = String(name);
-    Feed.first(header, 'publish').title = String(text);
+// On the way back to a board: its name again. The reader's own picture, which comes too, is not shown here.
+function setTitleNew(name) {
+    if (Feed.text(name) !== '')
+        Feed.setText(Feed.first(Feed.byId('boardHeader'), 'header-name'), name);
 }
 
 // The program builds this list and escapes the names in it.
 function addTopicalAdminNameListHtml() {
-    const header = document.getElementById('boardHeader');
+    const header = Feed.byId('boardHeader');
     const html = forum.adminList();
     Feed.first(header, 'admin-list').innerHTML = html;
     Feed.show(Feed.first(header, 'board-admins'), html !== '');
 }
 
 function showAboutMeBtn(flag) {
-    Feed.show(Feed.first(document.getElementById('userHeader'), 'about-me'), Feed.isOn(flag));
+    Feed.show(Feed.first(Feed.byId('userHeader'), 'about-me'), Feed.isOn(flag));
 }
 
 function setNoticeCount(count) {
-    const badge = Feed.first(document.getElementById('userHeader'), 'notice-count');
+    const badge = Feed.first(Feed.byId('userHeader'), 'notice-count');
     const number = parseInt(count, 10) || 0;
     badge.textContent = number > 99 ? '99+' : String(number);
     Feed.show(badge, number > 0);

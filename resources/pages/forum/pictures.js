@@ -105,11 +105,11 @@ function loadNoticePic(picture) {
     picture.classList.add(picture.naturalWidth >= picture.naturalHeight ? 'wide' : 'tall');
 }
 
+// Emoticons in posts and comments: the large set keeps a size of its own.
 function resizeImg(picture) {
-    const side = 256;
-    const scale = Math.min(1, side / Math.max(picture.naturalWidth, picture.naturalHeight, 1));
-    picture.style.width = Math.round(picture.naturalWidth * scale) + 'px';
-    picture.style.height = Math.round(picture.naturalHeight * scale) + 'px';
+    picture.classList.add('emotion');
+    if ((picture.getAttribute('src') || '').indexOf('kvlarge') >= 0)
+        picture.classList.add('emotion-large');
 }
 
 function showVcard(element) {

@@ -36,19 +36,24 @@ const posts = {
         skin.adopt(entry);
     },
 
+    // A new post goes above every other, but below the pinned ones.
+    firstUnpinned(list) {
+        return Array.prototype.filter.call(list.children, (entry) => !this.isShown(entry.dataset.stick))[0] || null;
+    },
+
     place(html, postId, atTop) {
-        const entry = forum.element(html);
-        if (!entry)
+        const probe = forum.element(html);
+        if (!probe)
             return;
-        const area = areas.current();
-        areas.prepare(area);
-        const id = postId === undefined ? entry.dataset.postId : String(postId);
-        if (areas.entry(area, id))
+        const view = areas.current();
+        const id = postId === undefined ? probe.dataset.postId : String(postId);
+        if (areas.holds(view, id))
             return;
-        const list = areas.list(area);
-        list.insertBefore(entry, atTop ? list.firstChild : null);
-        area.classList.toggle('notices', entry.classList.contains('notice'));
-        this.adopt(entry);
+        const before = atTop ? this.firstUnpinned(Feed.views.items(view)) : null;
+        Feed.views.add(html, before || false).forEach((entry) => {
+            view.classList.toggle('notices', entry.classList.contains('notice'));
+            this.adopt(entry);
+        });
     },
 };
 
@@ -102,46 +107,18 @@ function showMoreCommentBtn(statusId, flag) {
 }
 
 function refreshHead(userId, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    Feed.withClass(document, 'avatar').forEach((picture) => {
-        if (picture.dataset.uid === String(userId))
-            picture.src = url;
-    });
+    Feed.items.refreshHead(userId, fileUrl);
 }
 
 function refreshFriendName(userId, nick) {
-    Feed.withClass(document, 'name').forEach((name) => {
-        if (name.dataset.uid === String(userId)) {
-            name.textContent = String(nick);
-            name.dataset.nick = String(nick);
-        }
-    });
+    Feed.items.refreshName(userId, nick);
 }
 
 // A card's picture or a video's still has arrived.
 function updatePhoto(fileName, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    const name = String(fileName);
-    Feed.withClass(document, 'card-picture').forEach((picture) => {
-        const wanted = Feed.data(picture, 'picture-name');
-        if (wanted !== '' && (wanted === name || wanted + '.png' === name))
-            picture.src = url;
-    });
+    Feed.items.updatePhoto(fileName, fileUrl);
 }
 
 function updateVedioImg(fileId, fileUrl) {
-    const url = String(fileUrl);
-    if (!Feed.isPictureUrl(url))
-        return;
-    Feed.withClass(document, 'video-still').forEach((still) => {
-        const id = Feed.data(still, 'still-id');
-        if (id !== '' && id === String(fileId)) {
-            still.src = url;
-            still.style.display = '';
-        }
-    });
+    Feed.items.updateVideoPreview(fileId, fileUrl);
 }

@@ -8,7 +8,7 @@ const skin = {
     // Fixed rules of which only the colour changes; a colour is set as a property value, never as style text.
     rules: [
         ['.header-button, .publish-entry .glyph, .more-comments, .view-detail, .expand, '
-            + '.info .glyph, .card-button, .comment-input .mention', 'color', 'accent'],
+            + '.feed-state-icon, .card-button, .comment-input .mention', 'color', 'accent'],
         ['.send', 'background-color', 'accent'],
         ['.send:hover, .header-button:hover, .card-button:hover', 'background-color', 'button'],
         ['.header-button:hover, .card-button:hover', 'color', '#ffffff'],

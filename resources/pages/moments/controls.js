@@ -166,5 +166,8 @@
             call('slot_getFocus');
         if (event.target.closest('#inlineComposer'))
             Feed.composer.expand();
+        // A press on the dimmed page around the open composer closes it.
+        if (event.target === Feed.byId('composerLayer'))
+            Feed.composer.close();
     });
 })();

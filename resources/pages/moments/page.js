@@ -206,7 +206,6 @@
         Feed.actions.setUp();
         inputs.setUp();
         const input = composer.input();
-        inputs.isTopicShown = () => false;
         inputs.changed(input);
         composer.setPublishEnabled(true);
         composer.setVoteEnabled(true);

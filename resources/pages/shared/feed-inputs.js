@@ -135,6 +135,8 @@
 
     inputs.isBlank = (input) => inputs.textOf(input).trim() === '' && !Feed.findAll(input, (e) => e.tagName === 'IMG').length;
 
+    inputs.isOver = (input) => inputs.length(input) > inputs.limit;
+
     inputs.clear = function (input) {
         input.innerHTML = '';
         input.savedRange = null;
@@ -155,8 +157,6 @@
             inputs.onChange(input, length);
     };
 
-    inputs.isOver = (input) => inputs.length(input) > inputs.limit;
-
     /** The text up to the caret and where the caret stands in the view, for the pickers. */
     function reportCaret(input) {
         const current = selection();
@@ -169,8 +169,8 @@
         let box = caret.getClientRects()[0];
         if (!box || (!box.left && !box.top))
             box = input.getBoundingClientRect();
-        const topicShown = !!(inputs.isTopicShown && inputs.isTopicShown(input));
-        Feed.call('slot_showInputContent', before.toString(), input.id, topicShown,
+        // The page has no topic area of its own, so the program's topic picker follows a typed "#".
+        Feed.call('slot_showInputContent', before.toString(), input.id, false,
                   String(Math.round(box.left)), String(Math.round(box.bottom)));
     }
 
@@ -226,6 +226,11 @@
             inputs.changed(input);
             reportCaret(input);
         });
+        ['focusin', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {
+            const box = inputs.isInput(event.target) ? event.target.closest('.input-box') : null;
+            if (box)
+                box.classList.toggle('is-focused', type === 'focusin');
+        }));
         ['keyup', 'mouseup', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {
             if (inputs.isInput(event.target))
                 inputs.remember(event.target);

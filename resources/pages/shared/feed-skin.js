@@ -12,7 +12,7 @@
          'color', 'accent'],
         ['.comment-more, .comment-detail, .post-expand, .comment-action:hover, .card-more:hover', 'color', 'accent'],
         ['.button', 'background-color', 'accent'],
-        ['.button, .input-box.is-focused, .feed-input .mention', 'border-color', 'accent'],
+        ['.button, .input-box.is-focused', 'border-color', 'accent'],
         ['.feed-input .mention, .about-me:hover', 'color', 'accent'],
         ['.button:hover', 'background-color', 'hover'],
         ['.button:hover', 'border-color', 'hover'],
@@ -20,7 +20,7 @@
         ['.feed-state-icon', 'color', 'accent']
     ];
 
-    const colours = {accent: '#33af56', hover: '#2c9a4b', page: ''};
+    const colours = {accent: '#33af56', hover: '#2c9a4b'};
     let sheet = null;
 
     function isColour(value) {
@@ -43,8 +43,6 @@
     function apply() {
         const cssRules = ensureSheet().cssRules;
         rules.forEach((rule, index) => cssRules[index].style.setProperty(rule[1], colours[rule[2]], 'important'));
-        if (colours.page)
-            document.body.style.backgroundColor = colours.page;
         skin.paint(document.body);
     }
 
@@ -57,13 +55,11 @@
     skin.accent = () => colours.accent;
 
     /** Takes the colours that are colours and leaves the rest as they were. */
-    skin.change = function (accent, hover, page) {
+    skin.change = function (accent, hover) {
         if (isColour(accent))
             colours.accent = Feed.text(accent).trim();
         if (isColour(hover))
             colours.hover = Feed.text(hover).trim();
-        if (isColour(page))
-            colours.page = Feed.text(page).trim();
         apply();
     };
 

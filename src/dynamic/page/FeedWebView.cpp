@@ -22,6 +22,12 @@ void FeedWebView::setBridge(QObject* bridge, const QString& name)
 
 bool FeedWebView::loadFile(const QString& path)
 {
+    // The engine shows an error page of its own for a missing file, and calls that a success.
+    if (!m_loading && !QFileInfo(path).isFile()) {
+        m_loaded = false;
+        emit signal_loaded(false);
+        return false;
+    }
     QEventLoop wait;
     connect(this, &QWebView::loadFinished, &wait, &QEventLoop::quit);
     if (!m_loading) {
@@ -36,6 +42,9 @@ bool FeedWebView::loadFile(const QString& path)
 
 void FeedWebView::slot_loadFinished(bool ok)
 {
+    // Only the page asked for counts; the view's own blank start is none.
+    if (!m_loading)
+        return;
     m_loaded = ok;
     if (ok && m_bridge)
         page()->mainFrame()->addToJavaScriptWindowObject(m_bridgeName, m_bridge);

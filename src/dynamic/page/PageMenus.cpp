@@ -9,9 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace {
-
-CMenuEx* newMenu(QObject* owner, QList<QAction*> actions)
+CMenuEx* PageMenus::newMenu(QObject* owner, const QList<QAction*>& actions)
 {
     // Without a parent the menu is a window of its own, above the page.
     auto* const menu = new CMenuEx;
@@ -23,8 +21,6 @@ CMenuEx* newMenu(QObject* owner, QList<QAction*> actions)
     QObject::connect(owner, &QObject::destroyed, menu, &QObject::deleteLater);
     return menu;
 }
-
-} // namespace
 
 PageMenus::PageMenus(FeedWebView* view, QObject* parent)
     : QObject(parent)

@@ -15,6 +15,8 @@ class PageMenus : public QObject
 public:
     PageMenus(FeedWebView* view, QObject* parent);
 
+    /// A menu of the page's kind with the actions, which the owner keeps; it goes when the owner does.
+    static CMenuEx* newMenu(QObject* owner, const QList<QAction*>& actions);
     /// Shows the menu at the pointer, as every menu of the page.
     static void popUp(QMenu* menu);
 

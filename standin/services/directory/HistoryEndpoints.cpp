@@ -6,6 +6,8 @@
 namespace standin {
 namespace {
 
+constexpr int textMessage = 1;
+
 /// "5,7-9" as the pairs (5, 5) and (7, 9).
 QList<QPair<qint64, qint64>> rangesOf(const QString& text)
 {
@@ -29,12 +31,13 @@ void Directory::routeHistory(Server& server)
             });
             if (wanted)
                 found << QJsonObject{{"sid", sessionId},
-                                     {"seq", QString::number(message.seq)},
+                                     {"seq", message.seq},
                                      {"mid", QStringLiteral("%1-%2").arg(sessionId).arg(message.seq)},
                                      {"ctr", message.sender},
                                      {"ctrNn", nameOf(message.sender)},
-                                     {"ct", message.text},
-                                     {"tp", message.time}};
+                                     {"ct", message.time},
+                                     {"tp", textMessage},
+                                     {"bd", message.text}};
         }
         return Reply::json(found);
     });

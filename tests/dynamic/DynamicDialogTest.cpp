@@ -1,0 +1,483 @@
+// The moments page object between its real web view, whose page only records what it is told and calls the bridge
+// as the real page would, and the stand-in services.
+#include "dynamic/DynamicDialog.h"
+#include "MomentsFixture.h"
+#include "dynamic/DeleteComment.h"
+#include "dynamic/DynamicManager.h"
+#include "dynamic/MomentsKey.h"
+#include "dynamic/page/PersonCardHover.h"
+#include "feed/FeedFiles.h"
+#include "support/FeedRecords.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace moments;
+using standin::Reply;
+
+namespace {
+
+const QStringList pageFunctions{"init",
+                                "refreash",
+                                "showLoading",
+                                "appendMessage",
+                                "appendComment",
+                                "showInfo",
+                                "appendSpace",
+                                "clearUidContent",
+                                "showDynamic",
+                                "getScroll",
+                                "showMoments",
+                                "showInputBox",
+                                "closeInput",
+                                "showAboutMeBtn",
+                                "setNoticeCount",
+                                "setTitleNew",
+                                "changSkin",
+                                "clearDynamicInput",
+                                "refreshFriendName",
+                                "refreshHead",
+                                "updatePhoto",
+                                "setVoteBtnEnable",
+                                "showMomentInput",
+                                "showVoteInfo",
+                                "updateBigPic",
+                                "showDynamicDetailBtn",
+                                "showMoreCommentBtn",
+                                "updatePraise"};
+
+const char* const firstTest = "aPageThatFailedToLoadIsLoadedByTheNextView";
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString hotTopicsKey = "/dynamic/getHotTopics";
+const QString userKey = "/dynamic/getdynamic";
+const QString topicKey = "/dynamic/gettopicdynamic";
+const QString publishKey = "/dynamic/publishdynamic";
+const QString commentKey = "/dynamic/commentdynamic";
+const QString praiseKey = "/dynamic/praisedynamic";
+const QString cancelKey = "/dynamic/cancelpraise";
+const QString deleteKey = "/dynamic/deletedynamic";
+const QString deleteCommentKey = "/dynamic/deletecomment";
+
+DynamicDialog* page()
+{
+    return DynamicDialog::instance();
+}
+
+QJsonObject posts(int firstId, int count)
+{
+    QJsonArray list;
+    for (int id = firstId; id < firstId + count; ++id)
+        list.append(QJsonObject{{"_id", id}, {"uid", "7"}, {"nick", "Tom"}, {"content", "post"}});
+    return {{"statuses", list}};
+}
+
+/// Runs the page's script as the page's own controls do.
+void click(const QString& script)
+{
+    evaluate(script);
+}
+
+/// The texts of the notices that the page shows; they are closed by looking.
+QStringList notices()
+{
+    QStringList texts;
+    for (QWidget* notice : page()->findChildren<QWidget*>("DynamicWarnDialog")) {
+        if (notice->isVisible())
+            texts << notice->findChild<QLabel*>("text_label")->text();
+        notice->close();
+    }
+    return texts;
+}
+
+/// Takes the desktop's place for one scheme.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QString& scheme)
+        : m_scheme(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(m_scheme); }
+
+    QStringList urls;
+
+private slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+
+private:
+    QString m_scheme;
+};
+
+} // namespace
+
+class DynamicDialogTest : public QObject
+{
+    Q_OBJECT
+
+    void serve(const QString& key, const Reply& reply, int times = 1) { m_services.server.script(key, reply, times); }
+
+    int requestCount(const QString& key = {}) const
+    {
+        settle();
+        return m_services.server.requests(key).size();
+    }
+
+    QStringList sent(const QString& key, const QByteArray& field) const { return sentFields(m_services, key, field); }
+
+    void openSquare()
+    {
+        serve(squareKey, answer(posts(1, 2)));
+        page()->slot_getSquareList();
+        told();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        TestHost::instance().setOnline(true);
+        useSmallTemplates();
+    }
+
+    void init()
+    {
+        // Only the first test sees the page load; any other finds it loaded, also when it runs alone.
+        if (!page()->isLoaded() && QTest::currentTestFunction() != QLatin1String(firstTest)) {
+            writePage(recordingPage(pageFunctions));
+            page()->loadPage();
+        }
+        m_services.server.reset();
+        told();
+        notices();
+        TestHost::instance().clearRequests();
+    }
+
+    /// First, because it sees the page load.
+    void aPageThatFailedToLoadIsLoadedByTheNextView()
+    {
+        page()->slot_getSquareList();
+        QVERIFY(!page()->isLoaded());
+        QCOMPARE(requestCount(squareKey), 1);
+
+        writePage(recordingPage(pageFunctions));
+        page()->slot_getSquareList();
+        QVERIFY(page()->isLoaded());
+        QVERIFY(evaluate("typeof messageObject").toString() == "object");
+        QVERIFY2(told().startsWith("changSkin(#33af56,"), "the skin reaches the page once it loaded");
+        QCOMPARE(requestCount(squareKey), 2);
+        page()->slot_HotSortSquarelist();
+        QVERIFY(told().startsWith("init() showLoading(1) showInputBox(0)"));
+    }
+
+    void backShowsEachEarlierViewAgainWithoutARequest()
+    {
+        openSquare();
+        serve(userKey, answer(posts(10, 1)));
+        click("messageObject.slot_showFriendDynamic('7', 'Tom')");
+        QCOMPARE(page()->pageKey(), MomentsKey::user("7"));
+        QVERIFY(told().startsWith("getScroll() showLoading(1) refreash() appendSpace(7)"));
+        serve(topicKey, answer(posts(20, 1)));
+        page()->slot_openLink(QUrl("dynamic://topiclink//t1|News"));
+        QCOMPARE(page()->pageKey(), MomentsKey::topic("t1"));
+        told();
+        const int requests = requestCount();
+
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::user("7"));
+        QCOMPARE(told(), "clearUidContent(t1) refreash() showDynamic(7) showAboutMeBtn(1) setNoticeCount(0) "
+                         "showInputBox(0)");
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::square);
+        QCOMPARE(told(), "clearUidContent(7) refreash() showMoments() showInputBox(0)");
+        QCOMPARE(requestCount(), requests);
+
+        // The square pages on after its last post as if it had never been left.
+        page()->slot_scrollToBottom(true);
+        QCOMPARE(sent(squareKey, "lastId").last(), "2");
+    }
+
+    void backLeavesTheNotices()
+    {
+        openSquare();
+        click("messageObject.slot_showNoticePage()");
+        QCOMPARE(page()->pageKey(), MomentsKey::notices);
+        click("messageObject.slot_showFriendDynamic('7', 'Tom')");
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::notices);
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::square);
+    }
+
+    void pagingWaitsForTheLoadAndStopsAtTheEnd()
+    {
+        openSquare();
+        evaluate("loading = true");
+        click("messageObject.slot_scrollToBottom(true)");
+        QCOMPARE(requestCount(squareKey), 1);
+
+        evaluate("loading = false");
+        serve(squareKey, answer({}));
+        click("messageObject.slot_scrollToBottom(true)");
+        QCOMPARE(told(), "showLoading(1) showLoading(0)");
+        click("messageObject.slot_scrollToBottom(true)");
+        QCOMPARE(requestCount(squareKey), 2);
+    }
+
+    void anEmptyOrFailedListSaysWhy_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no friends' posts") << MomentsKey::timeline << true << "nomoments";
+        QTest::newRow("no hot posts") << MomentsKey::hot << true << "没有热门动态";
+        QTest::newRow("own page") << MomentsKey::user("10001") << true << "youout";
+        QTest::newRow("other user") << MomentsKey::user("7") << true << "yourfriendout";
+        QTest::newRow("square failed") << MomentsKey::square << false << "广场动态加载失败";
+        QTest::newRow("topic failed") << MomentsKey::topic("t1") << false << "sharenew";
+        QTest::newRow("detail failed") << MomentsKey::detail("5", "7") << false << "newIsDeleted";
+    }
+
+    void anEmptyOrFailedListSaysWhy()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, success);
+        QFETCH(QString, text);
+        page()->enterPage(key);
+        page()->appendMessage({}, {}, success, {}, false);
+        QCOMPARE(told(), "showLoading(0) showInfo(1," + text + ')');
+        page()->appendMessage({}, {}, success, "9", false);
+        QCOMPARE(told(), "showLoading(0)");
+    }
+
+    void linksOpenOnlyWhatTheyMay_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("friend") << "dynamic://firendlink//u7%7CTom" << MomentsKey::user("u7") << "";
+        QTest::newRow("system account") << "dynamic://firendlink//tx1|Sys" << MomentsKey::square << "";
+        QTest::newRow("web") << "dynamic://web//www.example.com/a" << MomentsKey::square << "http://www.example.com/a";
+        QTest::newRow("file") << "dynamic://web//file:///etc/passwd" << MomentsKey::square << "";
+        QTest::newRow("script") << "javascript:alert(1)" << MomentsKey::square << "";
+        QTest::newRow("prefix inside") << "http://x.invalid/?dynamic://topiclink//t9|X" << MomentsKey::square
+                                       << "http://x.invalid/?dynamic://topiclink//t9%7CX";
+    }
+
+    void linksOpenOnlyWhatTheyMay()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, key);
+        QFETCH(QString, opened);
+        openSquare();
+        UrlCatcher web("http");
+        UrlCatcher files("file");
+        UrlCatcher scripts("javascript");
+        page()->slot_openLink(QUrl(link));
+        QCOMPARE(page()->pageKey(), key);
+        QCOMPARE((web.urls + files.urls + scripts.urls).join(' '), opened);
+    }
+
+    void publishingRefusesWhatCannotBeSent()
+    {
+        openSquare();
+        click("messageObject.slot_publish('&nbsp;<br>\\x1b', true)");
+        QCOMPARE(notices(), QStringList{"inputcontent"});
+
+        serve(publishKey, refusal(1));
+        click("messageObject.slot_publish('hello &amp; bye', true)");
+        settle();
+        QCOMPARE(notices(), QStringList{"postfail"});
+        // A failed post may be sent again at once.
+        serve(publishKey, answer({{"_id", 30}}));
+        click("messageObject.slot_publish('hello &amp; bye', true)");
+        settle();
+        QCOMPARE(notices(), QStringList{"postsuccess"});
+        QVERIFY(told().contains("clearDynamicInput(1)"));
+        QCOMPARE(sent(publishKey, "content"), QStringList({"hello & bye", "hello & bye"}));
+
+        click("messageObject.slot_publish('hello &amp; bye', false)");
+        QCOMPARE(notices(), QStringList{"tenminpostagain"});
+        QCOMPARE(requestCount(publishKey), 2);
+    }
+
+    void commentsLoseWhatThePageAddedAndLikesToggle()
+    {
+        openSquare();
+        click("messageObject.slot_sendComment('1', '1', '7', '', '', '0', '<div><br></div>&nbsp;', '')");
+        QCOMPARE(notices(), QStringList{"inputcontent"});
+        QCOMPARE(requestCount(commentKey), 0);
+
+        click("messageObject.slot_sendComment('1', '1', '7', '8', 'Ann', '4', 'Re:a&nbsp;bRe:', 'Re:')");
+        QCOMPARE(sent(commentKey, "comment"), QStringList{"a b"});
+
+        serve(praiseKey, answer({}));
+        serve(cancelKey, answer({}));
+        serve("/dynamic/updatecommentcount", Reply(500), 2);
+        click("messageObject.slot_praise('1', '1', '7', 'Tom')");
+        QCOMPARE(requestCount(praiseKey), 1);
+        click("messageObject.slot_praise('1', '1', '7', 'Tom')");
+        QCOMPARE(requestCount(cancelKey), 1);
+    }
+
+    void deletingWaitsForConfirmation()
+    {
+        openSquare();
+        answerNextDialog("closeBtn");
+        click("messageObject.slot_deleteDynamic('1')");
+        QCOMPARE(requestCount(deleteKey), 0);
+        answerNextDialog("acceptBtn");
+        click("messageObject.slot_deleteDynamic('1')");
+        QCOMPARE(sent(deleteKey, "statusId"), QStringList{"1"});
+
+        answerNextDialog("pbtnOK");
+        click("messageObject.slot_deleteComment('1', '1', '7', 'c1', '300', '200')");
+        QCOMPARE(requestCount(deleteCommentKey), 1);
+        // The bubble serves every comment: an earlier OK does not answer for the next one.
+        QTimer::singleShot(100, DeleteComment::instance(), &QDialog::close);
+        click("messageObject.slot_deleteComment('1', '1', '7', 'c2', '300', '200')");
+        QCOMPARE(requestCount(deleteCommentKey), 1);
+    }
+
+    void offlineActionsOnlySaySo()
+    {
+        openSquare();
+        m_services.server.reset();
+        TestHost::instance().setOnline(false);
+        const QStringList actions{
+            "messageObject.slot_publish('hello', true)", "messageObject.slot_praise('1', '1', '7', 'Tom')",
+            "messageObject.slot_sendComment('1', '1', '7', '', '', '0', 'hi', '')",
+            "messageObject.slot_showFriendDynamic('8', 'Ann')", "messageObject.slot_showNoticePage()"};
+        for (const QString& action : actions) {
+            answerNextDialog("closeBtn");
+            click(action);
+        }
+        TestHost::instance().setOnline(true);
+        QCOMPARE(requestCount(), 0);
+        QCOMPARE(page()->pageKey(), MomentsKey::square);
+    }
+
+    void valuesFromOthersStayText()
+    {
+        const QString nick = "'); calls.push('x'); (\"\n\u2028\\";
+        page()->slot_updateFriendInfo("7@murmel.invalid", [&] {
+            VcardInfo card;
+            card.setNickName(nick);
+            return card;
+        }());
+        QCOMPARE(evaluate("calls[calls.length - 1]").toString(), "refreshFriendName(7," + nick + ')');
+        QCOMPARE(evaluate("calls.length").toInt(), 2);
+    }
+
+    void pathsFromThePageStayInTheirCaches()
+    {
+        const QString outside = writeFile(QDir::home().filePath("secret.jpg.256x256_100.jpg"), "x");
+        click("messageObject.slot_downImage('file:///" + outside + "')");
+        click("messageObject.slot_downloadVedioPhoto('v1', '../../escaped.png')");
+        QCOMPARE(requestCount(), 0);
+        QVERIFY(!QFile::exists(QDir::home().filePath("secret.jpg")));
+        QVERIFY(!QFile::exists(FeedFiles::videoFolder() + "../../escaped.png"));
+    }
+
+    void savingAPictureReplacesTheTargetOnlyWithAWholeCopy()
+    {
+        const QString picture = writeFile(FeedFiles::pictureFolder() + "p1.jpg", pngOfSize(4, 4));
+        const QString target = writeFile(QDir::home().filePath("saved.jpg"), "old");
+        const auto saveAs = [&](const QString& source) {
+            // The dialog asks before it names an existing file.
+            auto* const poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, poll, [poll, target] {
+                QWidget* const dialog = QApplication::activeModalWidget();
+                if (auto* const files = qobject_cast<QFileDialog*>(dialog)) {
+                    files->findChild<QLineEdit*>("fileNameEdit")->setText(target);
+                    // Queued, so that this timer can answer the question that accepting may ask.
+                    QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                } else if (auto* const question = qobject_cast<QMessageBox*>(dialog)) {
+                    question->button(QMessageBox::Yes)->click();
+                    poll->deleteLater();
+                }
+            });
+            poll->start(10);
+            const QPointer<QTimer> running(poll);
+            click("messageObject.slot_saveImage('" + source + "')");
+            delete running;
+        };
+
+        saveAs(QUrl::fromLocalFile(picture).toString());
+        QCOMPARE(readFile(target), pngOfSize(4, 4));
+
+        writeFile(target, "old");
+        answerNextDialog("closeBtn");
+        saveAs(QUrl::fromLocalFile(picture + ".gone").toString());
+        QCOMPARE(readFile(target), QByteArray("old"));
+    }
+
+    void viewingAPictureOffersTheOthersOnThePage()
+    {
+        const QString shown = writeFile(FeedFiles::pictureFolder() + "a.jpg", pngOfSize(2, 2));
+        const QString html = "<body><img src=\"file:///" + shown
+                             + "\"><img src='missing.jpg'>"
+                               "<img title=\"doubleclickorginalpic\" src=\""
+                             + shown + "\"></body>";
+        QCOMPARE(DynamicDialog::collectPagePictures(html), QStringList{QFileInfo(shown).absoluteFilePath()});
+    }
+
+    void thePersonCardWaitsForThePointerToRest()
+    {
+        const auto cardsShown = [] { return TestHost::instance().requests(HostRequest::ShowPersonInfo).size(); };
+        const auto rest = [] {
+            const auto* const hover = page()->findChild<PersonCardHover*>();
+            if (hurryNextTimer(hover))
+                QTest::qWait(20);
+        };
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_hidePersonInfo('7')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+
+        // The card is the last avatar's, so leaving that one shows none.
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_showPersonInfo('8')");
+        click("messageObject.slot_hidePersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+        click("messageObject.slot_showPersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
+
+        // The service account has no card.
+        click("messageObject.slot_showPersonInfo('kv6005626532')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
+    }
+
+    void theMomentsDotFollowsNewPosts()
+    {
+        page()->showUnreadMark();
+        page()->slot_showMoments();
+        const QList<TestHost::Request> badges = TestHost::instance().requests(HostRequest::SetNewContentBadge);
+        QCOMPARE(badges.size(), 2);
+        QVERIFY(badges.first().payload != badges.last().payload);
+    }
+
+private:
+    TestServices m_services;
+};
+
+MURMEL_TEST_MAIN(DynamicDialogTest)
+
+#include "DynamicDialogTest.moc"

@@ -1,0 +1,149 @@
+// The moments page as the program shows it: the real page object and controller, the real page in its web view,
+// the stand-in services behind them, and a user's mouse.
+#include "api/HttpMgr.h"
+#include "dynamic/DynamicDialog.h"
+#include "dynamic/DynamicManager.h"
+#include "support/FeedRecords.h"
+#include "support/TestMain.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+using standin::Reply;
+
+namespace {
+
+constexpr int patience = 30'000;
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString userKey = "/dynamic/getdynamic";
+const QString topicKey = "/dynamic/gettopicdynamic";
+
+/// Posts with consecutive ids, written by Tom or by Ann, each in the topic "Walks".
+Reply posts(int firstId, int count)
+{
+    QJsonArray statuses;
+    for (int id = firstId; id < firstId + count; ++id) {
+        const bool byTom = id % 2 == 1;
+        statuses.append(QJsonObject{{"_id", id},
+                                    {"uid", byTom ? "7" : "8"},
+                                    {"nick", byTom ? "Tom" : "Ann"},
+                                    {"content", "Post " + QString::number(id) + " {{#Walks#|t1}}"},
+                                    {"create", 1.7e12}});
+    }
+    return Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", statuses}}}});
+}
+
+QWebView* webView()
+{
+    return DynamicDialog::instance()->findChild<QWebView*>("webView");
+}
+
+QWebFrame* frame()
+{
+    return webView()->page()->mainFrame();
+}
+
+int count(const QString& selector)
+{
+    return frame()->findAllElements(selector).count();
+}
+
+void settle()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
+}
+
+} // namespace
+
+class MomentsJourneyTest : public QObject
+{
+    Q_OBJECT
+
+    TestServices m_services;
+
+    int requestCount(const QString& key) const { return m_services.server.requests(key).size(); }
+
+    void click(const QString& selector)
+    {
+        QWebElement element = frame()->findFirstElement(selector);
+        QVERIFY2(!element.isNull(), qPrintable(selector));
+        element.evaluateJavaScript("this.scrollIntoView(false)");
+        const QPoint middle = element.geometry().center() - frame()->scrollPosition();
+        QTest::mouseMove(webView(), middle);
+        QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        TestHost::instance().answer(HostRequest::IsFriend, true);
+        // The client keeps the pages in its own folder; here they are those that the build ships.
+        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath();
+        QVERIFY(QDir().mkpath(pages));
+        QVERIFY(QFile::link(QDir::current().absoluteFilePath("index"), pages + "/index"));
+        DynamicDialog::instance()->loadPage();
+        QVERIFY(DynamicDialog::instance()->isLoaded());
+        DynamicDialog::instance()->resize(960, 720);
+        DynamicDialog::instance()->show();
+    }
+
+    void squareThenUserThenBackKeepsTheSquare()
+    {
+        m_services.server.script(squareKey, posts(1, 20));
+        DynamicDialog::instance()->slot_getSquareList();
+        QTRY_COMPARE_WITH_TIMEOUT(count(".feed-main .post"), 20, patience);
+        settle();
+
+        // Scrolling to the end asks for the next page, which follows the first.
+        m_services.server.script(squareKey, posts(21, 5));
+        frame()->evaluateJavaScript("window.scrollTo(0, document.body.scrollHeight)");
+        QTRY_COMPARE_WITH_TIMEOUT(count(".feed-main .post"), 25, patience);
+        QCOMPARE(m_services.server.requests(squareKey).last().field("lastId"), "20");
+        settle();
+        const QString author = "#box_9 .post-head .nick";
+        frame()->findFirstElement(author).evaluateJavaScript("this.scrollIntoView(false)");
+        const int scroll = frame()->evaluateJavaScript("window.pageYOffset").toInt();
+        QVERIFY(scroll > 0);
+
+        // A click on an author opens that user's page.
+        m_services.server.script(userKey, posts(101, 3));
+        click(author);
+        QTRY_COMPARE_WITH_TIMEOUT(count(".feed-space:not(.is-hidden) .post"), 3, patience);
+        QCOMPARE(m_services.server.requests(userKey).last().field("uidReq"), "7");
+        settle();
+
+        // The user's topic opens the topic's page.
+        m_services.server.script(topicKey, posts(201, 2));
+        click(".feed-space:not(.is-hidden) #box_101 .post-text a");
+        QTRY_COMPARE_WITH_TIMEOUT(count(".feed-space:not(.is-hidden) .post"), 2, patience);
+        QCOMPARE(m_services.server.requests(topicKey).last().field("topicId"), "t1");
+        settle();
+
+        // Back shows the user's page, then the square, as they were, and asks the services for nothing.
+        const int squareRequests = requestCount(squareKey);
+        const int userRequests = requestCount(userKey);
+        const int topicRequests = requestCount(topicKey);
+        DynamicDialog::instance()->goBack();
+        QCOMPARE(count(".feed-space:not(.is-hidden) #box_101"), 1);
+        QCOMPARE(count(".feed-space"), 1);
+        DynamicDialog::instance()->goBack();
+        QCOMPARE(count(".feed-main:not(.is-hidden) .post"), 25);
+        QCOMPARE(count(".feed-space"), 0);
+        QCOMPARE(frame()->evaluateJavaScript("window.pageYOffset").toInt(), scroll);
+        QTest::qWait(200);
+        QCOMPARE(requestCount(squareKey), squareRequests);
+        QCOMPARE(requestCount(userKey), userRequests);
+        QCOMPARE(requestCount(topicKey), topicRequests);
+    }
+};
+
+MURMEL_TEST_MAIN(MomentsJourneyTest)
+#include "MomentsJourneyTest.moc"
