@@ -311,6 +311,7 @@ private slots:
         // Publish
         page()->showPublishInput();
         typeInto("#moment", "hello all");
+        look("composer");
         clickOn("#publishButton");
         QCOMPARE(sent(publishKey, "content"), QStringList{"hello all"});
 
