@@ -347,9 +347,10 @@ private slots:
         QVERIFY(popup->isVisible());
         QCOMPARE(popup->pictureNames().size(), 1);
 
+        const QStringList pictures = popup->pictureNames();
         click("messageObject.slot_publish('something else', true)");
-        QCOMPARE(requestCount(publishKey), 2);
-        QVERIFY(!popup->isVisible());
+        QCOMPARE(sent(publishKey, "picUrls"), QStringList({"", pictures.join(',')}));
+        QTRY_VERIFY(!popup->isVisible());
     }
 
     void commentsLoseWhatThePageAddedAndLikesToggle()
@@ -404,7 +405,9 @@ private slots:
             click(action);
         }
         TestHost::instance().setOnline(true);
-        QCOMPARE(requestCount(), 0);
+        // Pictures of earlier posts may still arrive; none of the feed's own calls may go out.
+        for (const QString& key : {publishKey, praiseKey, commentKey, userKey, QString("/dynamic/getnoticecontent")})
+            QCOMPARE(requestCount(key), 0);
         QCOMPARE(page()->pageKey(), MomentsKey::square);
     }
 
