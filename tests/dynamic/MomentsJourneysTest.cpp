@@ -86,8 +86,15 @@ QJsonObject notices(int firstId, int count)
 {
     QJsonArray list;
     for (int id = firstId; id < firstId + count; ++id)
-        list.append(QJsonObject{
-            {"_id", id}, {"statusId", 1}, {"statusUid", "10001"}, {"from", "7"}, {"fnick", "Tom"}, {"type", 2}});
+        list.append(QJsonObject{{"_id", id},
+                                {"statusId", 1},
+                                {"statusUid", "10001"},
+                                {"from", "7"},
+                                {"fnick", "Tom"},
+                                {"type", 2},
+                                {"comment", "nice one"},
+                                {"content", "my post"},
+                                {"create", 1700000000000.0}});
     return {{"notices", list}};
 }
 
@@ -311,6 +318,7 @@ private slots:
         // Publish
         page()->showPublishInput();
         typeInto("#moment", "hello all");
+        look("composer");
         clickOn("#publishButton");
         QCOMPARE(sent(publishKey, "content"), QStringList{"hello all"});
 
