@@ -552,6 +552,28 @@ private slots:
         QCOMPARE(m_journey->find("btnMax")->toolTip(), before);
     }
 
+    void theNoticeButtonLooksCheckedWhileTheForumShowsItsNotices()
+    {
+        host().showPage(StandInHost::Page::Forum);
+        host().tell(HostMessage::UnreadCount, false, 2, 1, QString("12"));
+        // The common controls' button shows its checked state in the glyph's colour.
+        const auto look = [this] {
+            return m_journey->find("altWithMeBtn")->findChild<QAbstractButton*>()->styleSheet();
+        };
+        const QString unchecked = look();
+        auto* const dot = m_journey->find("unreadDot");
+
+        m_journey->click("altWithMeBtn");
+        QVERIFY(look() != unchecked);
+        QVERIFY(!dot->isVisible());
+        m_journey->click("pbtnSquare");
+        QCOMPARE(look(), unchecked);
+        m_journey->click("altWithMeBtn");
+        m_journey->click("pbtnMyDynamic");
+        QCOMPARE(look(), unchecked);
+        QVERIFY(!m_journey->find("MsgAlertWidget")->isVisible());
+    }
+
     void notificationsReachTheRelay_data()
     {
         QTest::addColumn<int>("code");
