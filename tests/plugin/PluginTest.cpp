@@ -542,8 +542,9 @@ private slots:
         QVERIFY(asksForCount({}, {}, 0));
         QVERIFY(asksForCount("10004", {}, 0));
         QVERIFY(!asksForCount("101", {}, 3));
-        // An attachment without a record is ignored.
+        // An attachment without a record is ignored; a shared vote is the window's to delete.
         QVERIFY(!asksForCount({}, writePayload(qint64(0)), 1));
+        QVERIFY(!asksForCount({}, StandInHost::attachmentOf(new VoteShareData), 1));
         QCOMPARE(windowState(), "DynamicDialog, moments tab");
 
         // The forum takes no maximised state from the command.
