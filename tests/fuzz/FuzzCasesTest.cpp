@@ -39,6 +39,8 @@ private slots:
         }
         for (const QString& seed : composerSeeds())
             row("composer seed", checkHtmlToMarkup, seed);
+        for (const QString& seed : templateSeeds())
+            row("template seed", checkOnePassFilling, seed);
         for (const QString& seed : replySeeds())
             row("reply seed", checkReplyReaders, seed);
 
@@ -78,6 +80,10 @@ private slots:
             }
             for (const QString& seed : composerSeeds()) {
                 const Fault fault = checkHtmlToMarkup(markup.mutate(seed));
+                QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+            }
+            for (const QString& seed : templateSeeds()) {
+                const Fault fault = checkOnePassFilling(markup.mutate(seed));
                 QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
             }
             const Fault typed = checkTypedTextRoundTrip(markup.typedText());

@@ -13,6 +13,7 @@
 #include "feed/HtmlScanner.h"
 #include "feed/PostMarkup.h"
 #include "feed/ShortForm.h"
+#include "feed/TemplateValues.h"
 
 #include <QRegularExpression>
 
@@ -209,6 +210,38 @@ Fault checkTypedTextRoundTrip(const QString& typed)
         const QString forum = htmlToMarkup(html, forumOptions, noTopics);
         if (forum != forumExpected)
             return "the forum sends " + quoted(forum) + " for " + quoted(html);
+        return std::nullopt;
+    });
+}
+
+Fault checkOnePassFilling(const QString& templateText)
+{
+    return guarded([&]() -> Fault {
+        static const QRegularExpression placeholder("@([A-Za-z_]+)@");
+        QStringList names{"ID", "NAME", "UNITE_COLOR"};
+        for (auto matches = placeholder.globalMatch(withoutSurrogates(templateText)); matches.hasNext();) {
+            const QString name = matches.next().captured(1);
+            if (!names.contains(name))
+                names << name;
+        }
+        // Private-use characters stand in for the values: no placeholder, and nothing that escaping changes.
+        const auto token = [](qsizetype index) { return QString(QChar(0xe000 + int(index))) + QChar(0xf8ff); };
+        TemplateValues values;
+        TemplateValues tokens;
+        QStringList escaped;
+        for (qsizetype index = 0; index < names.size() && index < 0x1000; ++index) {
+            const QString value = templateText.mid(index * 7 % qMax<qsizetype>(1, templateText.size()), 13) + '@'
+                                  + names.at((index + 1) % names.size()) + '@';
+            values.text(names.at(index), value);
+            tokens.text(names.at(index), token(index));
+            escaped << Html::escaped(value).toString();
+        }
+        QString expected = tokens.fillIn(templateText).toString();
+        for (qsizetype index = escaped.size() - 1; index >= 0; --index)
+            expected.replace(token(index), escaped.at(index));
+        const QString filled = values.fillIn(templateText).toString();
+        if (filled != expected)
+            return "a value was filled again: " + quoted(filled);
         return std::nullopt;
     });
 }

@@ -21,5 +21,8 @@ Fault checkShortFormsOfAnyHtml(const QString& html);
 Fault checkHtmlToMarkup(const QString& html);
 Fault checkTypedTextRoundTrip(const QString& typed);
 
+/// Filling a template with values taken from the input itself: what a value holds changes nothing but its own place.
+Fault checkOnePassFilling(const QString& templateText);
+
 /// A reply's JSON text through every feed, vote, favourite and directory reader.
 Fault checkReplyReaders(const QString& json);

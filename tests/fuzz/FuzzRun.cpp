@@ -1,4 +1,4 @@
-// Runs one fuzz target for a while: "FuzzRun <markup|short|anyhtml|composer|typed|readers> <seconds> [seed]".
+// Runs one fuzz target for a while: "FuzzRun <markup|short|anyhtml|composer|fill|typed|readers> <seconds> [seed]".
 // Prints each input that breaks a property as a C++ literal, ready for the table of kept cases.
 #include "FuzzChecks.h"
 #include "FuzzSeeds.h"
@@ -53,6 +53,7 @@ int main(int argc, char** argv)
         {"short", {checkShortForms, markupSeeds(), markupPieces(), Target::Kind::Text}},
         {"anyhtml", {checkShortFormsOfAnyHtml, composerSeeds() + markupSeeds(), markupPieces(), Target::Kind::Text}},
         {"composer", {checkHtmlToMarkup, composerSeeds(), markupPieces(), Target::Kind::Text}},
+        {"fill", {checkOnePassFilling, templateSeeds(), markupPieces(), Target::Kind::Text}},
         {"typed", {checkTypedTextRoundTrip, {}, {}, Target::Kind::Typed}},
         {"readers", {checkReplyReaders, replySeeds(), jsonPieces(), Target::Kind::Json}},
     };

@@ -26,6 +26,16 @@ QStringList composerSeeds()
     };
 }
 
+QStringList templateSeeds()
+{
+    return {
+        "<div id='box_@ID@' data-name='@NAME@'>@NAME@ @@ a@b.c @UNKNOWN@ <b "
+        "style='color:@UNITE_COLOR@;'>@ID@</b></div>",
+        "@ID@@NAME@@ID@",
+        "<i>@NOT_A_NAME @ID</i>@ @NAME@",
+    };
+}
+
 QStringList replySeeds()
 {
     const QString status = R"({"_id":5000000001,"uid":"u1","nick":"N","content":"c {{@1|a}}","title":"T",

@@ -5,4 +5,5 @@
 
 QStringList markupSeeds();
 QStringList composerSeeds();
+QStringList templateSeeds();
 QStringList replySeeds();
