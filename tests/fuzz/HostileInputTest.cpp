@@ -30,7 +30,7 @@ enum class Place { Post, Picture, Praise, EmbeddedComment, Card, Comment, Notice
 struct Field
 {
     Place place;
-    const char* key;
+    QString key;
     int cardKind = 0;
 };
 
@@ -58,12 +58,9 @@ const QList<Field>& fields()
             {4, {"vid", "t", "n", "uid", "sm"}},
             {5, {"t", "img", "hlk"}},
         };
-        static QList<QByteArray> cardKeys;
         for (const auto& [kind, keys] : cards) {
-            for (const QString& key : keys) {
-                cardKeys.append(key.toUtf8());
-                list.append({Place::Card, cardKeys.last().constData(), kind});
-            }
+            for (const QString& key : keys)
+                list.append({Place::Card, key, kind});
         }
         for (const char* key : {"_id", "statusId", "statusUid", "cmtId", "type", "from", "fnick", "uid", "nick",
                                 "content", "comment", "create", "deleted", "statusType", "info", "picture"})
@@ -151,13 +148,13 @@ QJsonObject cardOf(int kind)
     }
 }
 
-QJsonObject withMember(QJsonObject object, const char* key, const QJsonValue& value)
+QJsonObject withMember(QJsonObject object, const QString& key, const QJsonValue& value)
 {
     object[key] = value;
     return object;
 }
 
-QJsonValue withFirst(const QJsonValue& array, const char* key, const QJsonValue& value)
+QJsonValue withFirst(const QJsonValue& array, const QString& key, const QJsonValue& value)
 {
     return QJsonArray{withMember(array.toArray().first().toObject(), key, value)};
 }
@@ -206,7 +203,7 @@ Records readRecords(const Field& field, const QJsonValue& value)
         notice["info"] = post["info"];
         break;
     }
-    const auto data = [](const char* list, const QJsonObject& record) {
+    const auto data = [](const QString& list, const QJsonObject& record) {
         QJsonObject reply;
         reply[list] = QJsonArray{record};
         return JsonNode::parse(jsonText(reply)).value_or(JsonNode());
@@ -309,6 +306,9 @@ private slots:
                 QVERIFY2(!fault, qPrintable(where + ": " + fault.value_or(QString())));
                 log.requested.clear();
             }
+            // Nothing was clicked, so a call of the program came from a value that ran.
+            QVERIFY2(m_moments->bridge().calls.isEmpty(), qPrintable(m_moments->bridge().calls.join(' ')));
+            QVERIFY2(m_forum->bridge.calls.isEmpty(), qPrintable(m_forum->bridge.calls.join(' ')));
         }
         snapshot(QTest::currentDataTag());
     }
