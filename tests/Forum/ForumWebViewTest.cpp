@@ -310,6 +310,28 @@ private slots:
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
     }
 
+    void offlineTheForumSaysSoAndAsksNothing()
+    {
+        dialog()->showAllPage();
+        shownPosts();
+        const QString key = forum()->getCurrentPage();
+        m_services.server.reset();
+        TestHost::instance().setOnline(false);
+
+        answerNextQuestion(false);
+        click(".post .board");
+        answerNextQuestion(false);
+        click(".post a.name");
+        answerNextQuestion(false);
+        dialog()->showEssencePage();
+        settle();
+        TestHost::instance().setOnline(true);
+        QCOMPARE(forum()->getCurrentPage(), key);
+        // Pictures already asked for may still arrive; nothing of the forum is asked for.
+        for (const standin::Request& request : m_services.server.requests())
+            QVERIFY2(!request.key.startsWith("/dynamic/"), qPrintable(request.key));
+    }
+
     void anEmptyOrFailedListSaysSoForItsView_data()
     {
         QTest::addColumn<QString>("key");
