@@ -12,7 +12,7 @@
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/VoteShareData.h"
-#include "dynamic/DynamicManager.h"
+#include "dynamic/DynamicDialog.h"
 #include "emotion/CEmoticonManager.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
@@ -647,13 +647,28 @@ private slots:
         QCOMPARE(webView()->url(), page);
     }
 
-    void forumResultsStayOffTheMomentsPage()
+    void forumAndMomentsResultsStayOnTheirOwnPage()
     {
         dialog()->showAllPage();
         const QStringList forumPosts = shownPosts();
-        DynamicManager::instance()->requestSquare(true, 20, false);
-        settle();
+        DynamicDialog* const momentsPage = DynamicDialog::instance();
+        momentsPage->loadPage();
+        QVERIFY(momentsPage->isLoaded());
+        QWebFrame* const moments = momentsPage->findChild<QWebView*>()->page()->mainFrame();
+        const auto momentsPosts = [moments] {
+            settle();
+            return moments->evaluateJavaScript("document.querySelectorAll('[data-status-id]').length").toInt();
+        };
+        const int before = momentsPosts();
+
+        momentsPage->showSquarePage();
         QCOMPARE(shownPosts(), forumPosts);
+        const int withMoments = momentsPosts();
+        QVERIFY(withMoments > before);
+
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts(), forumPosts);
+        QCOMPARE(momentsPosts(), withMoments);
     }
 
 private:
