@@ -82,7 +82,9 @@ void ImageUpload::applyStyles()
 void ImageUpload::createAddTile()
 {
     m_ui->imageGridLayout->setAlignment(Qt::AlignLeft);
-    m_addTile = new ImageWidget(m_ui->middleWidget);
+    // Parented after it is made, like the picture tiles: made with its parent, its button lost its picture.
+    m_addTile = new ImageWidget;
+    m_addTile->setParent(m_ui->middleWidget);
     m_addTile->setPage(ImageWidget::AddPage);
     connect(m_addTile, &ImageWidget::signal_addImage, this, &ImageUpload::slot_addImage);
     layoutTiles();

@@ -36,7 +36,8 @@ CLineEditEx::CLineEditEx(QWidget* parent)
     form.setupUi(this);
     wrap(form.lineEdit);
     lineEdit()->setTextMargins(textMargins);
-    setStyleSheet(CMenuEx::menuStyleSheet(CMenuEx::TextOnly));
+    // Themes the inner editor's standard context menu, at the size of the other menus.
+    setStyleSheet(dpiScaleStyleSheet(CMenuEx::menuStyleSheet(CMenuEx::TextOnly)));
 }
 
 void CLineEditEx::enableDeleteButton()

@@ -26,6 +26,8 @@ ListV::ListV(QWidget* parent)
     setStyleSheet(loadStyleSheet("controls/ListV", {{"border", colorLightGrey}}));
     viewport()->setAttribute(Qt::WA_Hover);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    // The platform's bar would stand out of the themed list; a long list shows it (setScrollBarShown).
+    verticalScrollBar()->setStyleSheet(scrollBarStyle());
     fitHeightToRows();
 }
 

@@ -191,8 +191,9 @@ bool DynamicDialog::awaitPage()
         return true;
     const int navigation = m_navigationCount;
     loadPage();
-    // While the page loaded, the user may have gone elsewhere, which has then set the page up itself.
-    return page()->isLoaded() && navigation == m_navigationCount;
+    // While the page loaded, the user may have gone elsewhere, which has then set the page up itself. A page that
+    // failed to load only ignores what it is told, and the next view tries again.
+    return navigation == m_navigationCount;
 }
 
 bool DynamicDialog::initPage()

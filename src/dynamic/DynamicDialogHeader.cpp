@@ -30,9 +30,11 @@ QString ownUserId()
     return CommonFun::jidNode(CommonFun::selfJid());
 }
 
+/// Absolute, because the page lies in a folder of its own.
 QString ownAvatar(const OwnUserData& self)
 {
-    return MurmelEventProcess::getHeadImagePath(self.getUserJid(), self.getVcardInfo().getAvatarPath());
+    return QFileInfo(MurmelEventProcess::getHeadImagePath(self.getUserJid(), self.getVcardInfo().getAvatarPath()))
+        .absoluteFilePath();
 }
 
 } // namespace
@@ -144,7 +146,9 @@ void DynamicDialog::showTopicHeader(const TopicData& topic)
 {
     if (m_pageKey != MomentsKey::topic(topic.getTopicId()))
         return;
-    fillTopicHeader(topic, '#' + topic.getTopicName() + '#', 0);
+    // A record without a name keeps the title that the link gave.
+    const QString title = topic.getTopicName().isEmpty() ? m_ui->topicname->text() : '#' + topic.getTopicName() + '#';
+    fillTopicHeader(topic, title, 0);
 }
 
 void DynamicDialog::updateTopicAvatar(const QString& topicId, const QString& path)

@@ -147,8 +147,10 @@ void FeedDownloads::uploadPicture(const QString& uploadId, const QString& filePa
 QString FeedDownloads::headImageUrl(const QString& userId)
 {
     const QString jid = CommonFun::toJid(userId);
+    // Also one's own avatar may be missing, and then the default stands in for it.
     if (jid == CommonFun::selfJid())
-        return FeedFiles::pageUrl(MurmelEventProcess::getSelfInfo().getVcardInfo().getAvatarPath());
+        return FeedFiles::pageUrl(MurmelEventProcess::getHeadImagePath(
+            jid, MurmelEventProcess::getSelfInfo().getVcardInfo().getAvatarPath()));
 
     const QString avatar = MurmelEventProcess::getFriendData(jid).getVcardInfo().getAvatarPath();
     const QString path = MurmelEventProcess::getHeadImagePath(jid, avatar);

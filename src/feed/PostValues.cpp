@@ -44,7 +44,7 @@ void addPeople(TemplateValues& values, const QString& authorId, const QString& a
         .text("NICKNAME", authorName)
         .text("COMMNET_UID", CommonFun::jidNode(self.getUserJid()))
         .text("COMMNET_NICKNAME", self.getShowName())
-        .text("COMMNET_HEAD", FeedFiles::pageUrl(self.getVcardInfo().getAvatarPath()));
+        .text("COMMNET_HEAD", downloads.headImageUrl(CommonFun::jidNode(self.getUserJid())));
 }
 
 void addText(TemplateValues& values, const QString& markup, TextForm form, const RenderContext& context)

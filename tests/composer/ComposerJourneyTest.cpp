@@ -1,4 +1,6 @@
 // A post written with every pop-up of the moments page's composer, from the first click to the feed.
+#include "Fixtures.h"
+#include "MomentsPage.h"
 #include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/FriendSelect.h"
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -95,7 +96,6 @@ class ComposerJourneyTest : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    QTranslator m_translator;
     QTemporaryDir m_folder;
     const QStringList m_groups{QStringLiteral("研发")};
 
@@ -121,8 +121,7 @@ private slots:
     void initTestCase()
     {
         TestHost& host = TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
 
         host.answer(HostRequest::GetGroupList, addressOf(&m_groups));
         host.answer(HostRequest::GetGroupMemberIds,
@@ -131,14 +130,7 @@ private slots:
         CommonFun::setContactMap({{CommonFun::toJid("10009"), person("10009", QStringLiteral("张浩然"))},
                                   {CommonFun::toJid("10004"), person("10004", QStringLiteral("苏婉"))}});
 
-        // The client keeps its pages in the user's message folder.
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
-        QDir().mkpath(QFileInfo(pages).path());
-        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
-        page()->resize(900, 700);
-        page()->show();
-        page()->loadPage();
-        QVERIFY(page()->isLoaded());
+        QVERIFY(openMomentsPage());
         page()->showPublishInput();
     }
 

@@ -14,10 +14,11 @@
 
 namespace {
 
+/// Right-clicks through the window system's event path, which turns the press into the menu request.
 QMenu* openContextMenu(QWidget* target)
 {
-    QContextMenuEvent request(QContextMenuEvent::Mouse, {5, 5}, target->mapToGlobal({5, 5}));
-    QApplication::sendEvent(target, &request);
+    QWidget* window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, target->mapTo(window, QPoint(5, 5)));
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 

@@ -1,6 +1,7 @@
 #include "common/Dpi.h"
 #include "controls/BaseDialogEx.h"
 #include "controls/CIconButtonEx.h"
+#include "controls/CLineEditEx.h"
 #include "controls/CMenuEx.h"
 #include "controls/ComboboxEx.h"
 #include "controls/ControlTesting.h"
@@ -10,6 +11,7 @@
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 /// Runs at a scale factor of 2.
@@ -29,6 +31,7 @@ private slots:
         const QString sheet = loadStyleSheet("controls/ListV", {{"border", "#102030"}});
         QVERIFY2(sheet.contains("2px solid #102030"), qPrintable(sheet));
         QVERIFY(CMenuEx().styleSheet().contains("height:60px; padding-left:30px"));
+        QVERIFY(CLineEditEx().styleSheet().contains("height:60px; padding-left:30px"));
 
         QTest::ignoreMessage(QtWarningMsg, "The style sheet controls/ListV has no value for @border@");
         QVERIFY(loadUnscaledStyleSheet("controls/ListV").contains("1px solid"));
@@ -59,6 +62,13 @@ private slots:
         ComboboxEx box;
         dpiScaleWidget(&box);
         QCOMPARE(child<CIconButtonEx>(box)->size(), QSize(40, 40));
+    }
+
+    void longListHasTheThinScrollBar()
+    {
+        ComboboxEx box;
+        box.setScrollBarShown(true);
+        QCOMPARE(box.view()->verticalScrollBar()->sizeHint().width(), 12);
     }
 
     void editGlyphOverTheReplyTextOnlyEdits()

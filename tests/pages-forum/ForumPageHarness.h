@@ -40,6 +40,13 @@ public slots:
         note({"slot_showOperateMenu", id, topicalId, fromUserId, isShowStick, isShowBoutique});
     }
     void slot_viewImage(const QString& path) { note({"slot_viewImage", path}); }
+    void slot_showImageMenu(const QString& path, const QString& id) { note({"slot_showImageMenu", path, id}); }
+    void slot_showTextMenu(const QString& selected, const QString& id) { note({"slot_showTextMenu", selected, id}); }
+    void slot_showInputMenu(const QString& selected, const QString& id, const QString& content)
+    {
+        note({"slot_showInputMenu", selected, id, content});
+    }
+    void slot_refreashPage() { note({"slot_refreashPage"}); }
     void slot_selectEmotion(const QString& id) { note({"slot_selectEmotion", id}); }
     void slot_showNoContent() { note({"slot_showNoContent"}); }
     void slot_showCanNotCommentTip() { note({"slot_showCanNotCommentTip"}); }

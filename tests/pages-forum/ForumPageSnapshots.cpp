@@ -112,7 +112,8 @@ public:
         DynamicResponseData link = boardPost("s3");
         link.setCreateTime(hoursAgo(5));
         link.setTitle("骑行地图分享");
-        link.setContent("上周的山路下坡，风景很美 www.example.com/ride\n" + QString("沿着盘山公路一路向下，两边是成片的竹林和茶园。").repeated(14));
+        link.setContent("上周的山路下坡，风景很美 www.example.com/ride\n"
+                        + QString("沿着盘山公路一路向下，两边是成片的竹林和茶园。").repeated(14));
         LinkShareData card;
         card.setTitle("骑行地图");
         card.setLink("http://example.com/map");

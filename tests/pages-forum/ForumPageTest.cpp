@@ -317,8 +317,12 @@ private slots:
         QTest::keyClick(&m_forum->view(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(lastCall("slot_sendComment"), QString("slot_sendComment|s1|s1|7|8|Ann|c1|yes|"));
 
-        // The answer closes the box that the reply was written in.
+        // The answer closes the box that the reply was written in; Escape gives up another.
         js("closeCommentComment('s1c1')");
+        QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
+        click(".comment [data-action=reply]");
+        click(".comment .reply-box .comment-input");
+        QTest::keyClick(&m_forum->view(), Qt::Key_Escape);
         QVERIFY(js("document.querySelector('.comment .reply-box') === null").toBool());
     }
 
@@ -342,6 +346,46 @@ private slots:
         QVERIFY(!isShown(".feed-view:not(.is-hidden) .sofa"));
         QCOMPARE(frame()->findFirstElement(box + QString(" .comment-input")).toPlainText(), QString());
         QCOMPARE(frame()->findFirstElement(".feed-view:not(.is-hidden) .comment-count").toPlainText(), QString("1"));
+    }
+
+    void eachPlaceAsksForItsOwnMenu_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("menu");
+
+        QTest::newRow("picture") << "#p1"
+                                 << "slot_showImageMenu";
+        QTest::newRow("post text") << ".post .post-text"
+                                   << "slot_showTextMenu||s1";
+        QTest::newRow("comment") << ".comment .comment-text"
+                                 << "slot_showTextMenu||s1c1";
+        QTest::newRow("input") << ".post-box .comment-input"
+                               << "slot_showInputMenu||comment_s10|";
+        QTest::newRow("elsewhere") << ".post-bar"
+                                   << "slot_refreashPage";
+    }
+
+    void eachPlaceAsksForItsOwnMenu()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, menu);
+        const QString thumbnail = writeFile(userFile("dynamic/p1.jpg.256x256_100.jpg"), pngOfSize(80, 60));
+        DynamicResponseData post = boardPost("s1");
+        post.setPictureIds({"p1"});
+        post.setPictureRects({QSize(800, 600)});
+        m_forum->append(m_forum->render.post(post, false, true), "s1");
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c1", "8", "Ann"), "s1"), "s1c1");
+
+        js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
+        const QPoint place = centreOf(selector);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place, m_forum->view().mapToGlobal(place));
+        QApplication::sendEvent(&m_forum->view(), &event);
+
+        QStringList menus = m_forum->bridge.calls;
+        QCOMPARE(menus.size(), 1);
+        if (selector == "#p1")
+            menu += '|' + CommonFun::toFileUrl(thumbnail) + "|s1";
+        QCOMPARE(menus.first(), menu);
     }
 
     void aPostWaitingForApprovalCannotBeCommented()

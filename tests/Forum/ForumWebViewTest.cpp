@@ -1,0 +1,639 @@
+// The forum window with its real page in the real web view, against the stand-in services and their seeded forum.
+#include "Forum/ForumWebView.h"
+#include "Forum/ForumCreateWidget.h"
+#include "Forum/ForumDialog.h"
+#include "Forum/ForumKey.h"
+#include "Forum/ForumManager.h"
+#include "Forum/ForumSetWidget.h"
+#include "api/HttpMgr.h"
+#include "composer/FriendSelect.h"
+#include "composer/ImageUpload.h"
+#include "controls/CMenuEx.h"
+#include "controls/ComboboxEx.h"
+#include "controls/ErrorMessage.h"
+#include "data/VoteShareData.h"
+#include "dynamic/DynamicManager.h"
+#include "emotion/CEmoticonManager.h"
+#include "host/DynamicSignalSender.h"
+#include "support/FeedRecords.h"
+#include "support/Files.h"
+#include "support/Sandbox.h"
+#include "support/TestMain.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebView>
+
+using standin::Reply;
+
+namespace {
+
+constexpr int patience = 30'000;
+
+// The signed-in user, 10001, administers these boards of the seed, and not the notice board.
+const QString adminBoard = "202";
+const QString otherBoard = "201";
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString boardsKey = "/dynamic/gettopiclistbyid";
+const QString adminsKey = "/dynamic/queryForumAdmin";
+const QString stickKey = "/dynamic/setForumTop";
+const QString essenceKey = "/dynamic/setForumEssense";
+const QString blacklistKey = "/dynamic/addForumBlackList";
+const QString commentKey = "/dynamic/commentdynamic";
+const QString praiseKey = "/dynamic/praisedynamic";
+const QString unpraiseKey = "/dynamic/cancelpraise";
+const QString publishKey = "/dynamic/publishdynamic";
+const QString deleteKey = "/dynamic/deletedynamic";
+
+ForumDialog* dialog()
+{
+    return ForumDialog::instance();
+}
+
+ForumManager* forum()
+{
+    return ForumManager::instance();
+}
+
+QWebView* webView()
+{
+    return dialog()->findChild<QWebView*>("webView");
+}
+
+QVariant js(const QString& script)
+{
+    return webView()->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+/// Waits until every request has been answered and its result handled.
+void settle()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
+}
+
+/// The ids of the posts that the page shows now, in order.
+QStringList shownPosts()
+{
+    settle();
+    return js("areas.entries(areas.current()).filter((e) => e.classList.contains('post'))"
+              ".map((e) => e.dataset.postId).join(',')")
+        .toString()
+        .split(',', Qt::SkipEmptyParts);
+}
+
+/// The text that the page shows in place of a list, or "" when it shows none.
+QString shownInfo()
+{
+    settle();
+    return js("(() => { const info = areas.current().getElementsByClassName('info')[0];"
+              "return getComputedStyle(info).display === 'none' ? '' : "
+              "info.getElementsByClassName('info-text')[0].textContent; })()")
+        .toString();
+}
+
+/// Clicks the middle of the first element that the selector finds in the part of the page shown now.
+void click(const QString& selector)
+{
+    const QVariantMap box = js(QString("(() => { const e = areas.current().querySelector('%1') || "
+                                       "document.querySelector('%1'); const v = e.getBoundingClientRect();"
+                                       "if (v.top < 0 || v.bottom > window.innerHeight) e.scrollIntoView();"
+                                       "const r = e.getBoundingClientRect();"
+                                       "return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()")
+                                   .arg(selector))
+                                .toMap();
+    QVERIFY2(!box.isEmpty(), qPrintable(selector));
+    QTest::mouseClick(webView(), Qt::LeftButton, {}, QPoint(box["x"].toInt(), box["y"].toInt()));
+}
+
+/// Answers the next question the way the user would, when it comes.
+void answerNextQuestion(bool accept)
+{
+    QTimer::singleShot(50, [accept] {
+        ErrorMessage* question = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* const message = qobject_cast<ErrorMessage*>(widget); message && message->isVisible())
+                question = message;
+        }
+        if (!question) {
+            answerNextQuestion(accept);
+            return;
+        }
+        QWidget* const button = question->findChild<QWidget*>(accept ? "acceptBtn" : "closeBtn");
+        QTest::mouseClick(button->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+}
+
+QMenu* shownMenu()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* const menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+QStringList visibleActions(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+void chooseInMenu(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable("No action " + text));
+}
+
+void clickButton(QWidget* button)
+{
+    // The themed buttons are a frame around a plain one.
+    auto* const plain = button->findChild<QPushButton*>();
+    QTest::mouseClick(plain ? plain : button, Qt::LeftButton);
+}
+
+/// Answers the next file dialog with the file, as the user would.
+void chooseFile(const QString& path)
+{
+    QTimer::singleShot(20, [path] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            chooseFile(path);
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+} // namespace
+
+class ForumWebViewTest : public QObject
+{
+    Q_OBJECT
+
+    /// The field's value in each request for the key so far.
+    QStringList sent(const QString& key, const QByteArray& field) const
+    {
+        settle();
+        QStringList values;
+        for (const standin::Request& request : m_services.server.requests(key))
+            values.append(request.field(field));
+        return values;
+    }
+
+    QString lastForm(const QString& key) const
+    {
+        settle();
+        const QList<standin::Request> requests = m_services.server.requests(key);
+        return requests.isEmpty() ? QString() : QString::fromUtf8(requests.last().body);
+    }
+
+    /// The first post that the page shows on the board, and whose author is not the signed-in user.
+    QString postOnBoard(const QString& board)
+    {
+        dialog()->showTopicPage(board);
+        const QStringList posts = shownPosts();
+        for (const QString& id : posts) {
+            if (js(QString("areas.entry(areas.current(), '%1').dataset.uid").arg(id)).toString() != "10001")
+                return id;
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        TestHost::instance().answer(HostRequest::IsFriend, true);
+        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
+        QDir().mkpath(QFileInfo(pages).path());
+        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
+        dialog()->resize(900, 700);
+        dialog()->show();
+        QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
+        m_firstBoards = sent(boardsKey, "classifyId");
+        m_firstAdminQueries = int(m_services.server.requests(adminsKey).size());
+    }
+
+    void init()
+    {
+        settle();
+        m_services.server.reset();
+        TestHost::instance().setOnline(true);
+    }
+
+    void theFirstShowAsksForEveryBoardTheAdministratorsAndTheForumsPosts()
+    {
+        dialog()->showAllPage();
+        QVERIFY(!shownPosts().isEmpty());
+        QCOMPARE(m_firstBoards, QStringList("-1"));
+        QCOMPARE(m_firstAdminQueries, 1);
+        QCOMPARE(sent(squareKey, "withComments"), QStringList("true"));
+        QCOMPARE(sent(squareKey, "isForum"), QStringList("true"));
+        QVERIFY(forum()->getAdminTopicalIds().contains(adminBoard));
+    }
+
+    void everyViewRendersAndBackRestoresItWithoutARequest()
+    {
+        dialog()->showAllPage();
+        const QStringList all = shownPosts();
+        QVERIFY(!all.isEmpty());
+
+        for (const auto show : {&ForumDialog::showMomentPage, &ForumDialog::showEssencePage}) {
+            (dialog()->*show)();
+            QVERIFY(!shownPosts().isEmpty() || !shownInfo().isEmpty());
+        }
+        dialog()->showNoticePage();
+        settle();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::notices);
+
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts(), all);
+        click(".post .board");
+        const QStringList board = shownPosts();
+        QVERIFY(!board.isEmpty());
+        QVERIFY(forum()->getCurrentPage().startsWith(ForumKey::boardPrefix));
+        QVERIFY(!js("document.querySelector('#boardHeader .header-name').textContent").toString().isEmpty());
+
+        click(".post a.name");
+        settle();
+        QVERIFY(forum()->getCurrentPage().startsWith(ForumKey::userPrefix));
+        const QStringList user = shownPosts();
+        QVERIFY(!user.isEmpty() || !shownInfo().isEmpty());
+
+        m_services.server.reset();
+        dialog()->goBack();
+        settle();
+        QCOMPARE(shownPosts(), board);
+        dialog()->goBack();
+        QCOMPARE(shownPosts(), all);
+        QCOMPARE(m_services.server.requests().size(), 0);
+    }
+
+    void aPostsDetailShowsItsComments()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const QString post = shownPosts().value(0);
+        QVERIFY(!post.isEmpty());
+        const QString uid = js(QString("areas.entry(areas.current(), '%1').dataset.uid").arg(post)).toString();
+        dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(post, uid);
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        QCOMPARE(shownPosts(), QStringList(post));
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+    }
+
+    void anEmptyOrFailedListSaysSoForItsView_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("lastId");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no posts at all") << ForumKey::all << true << "" << QString("dynamicNoSquareContent");
+        QTest::newRow("no more posts") << ForumKey::all << true << "9"
+                                       << "";
+        QTest::newRow("all failed") << ForumKey::all << false << "" << QString("getallfail");
+        QTest::newRow("a later batch failed") << ForumKey::all << false << "9"
+                                              << "";
+        QTest::newRow("notices failed") << ForumKey::notices << false << ""
+                                        << "";
+        QTest::newRow("no notices") << ForumKey::notices << true << "" << QString("nonotification");
+        QTest::newRow("own page") << ForumKey::user("10001") << true << "" << QString("youout");
+        QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");
+        QTest::newRow("essence failed") << ForumKey::essence << false << "" << QString("getessensefail");
+        QTest::newRow("deleted post") << ForumKey::detail("1", "7") << false << "" << QString("newIsDeleted");
+    }
+
+    void anEmptyOrFailedListSaysSoForItsView()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, success);
+        QFETCH(QString, lastId);
+        QFETCH(QString, text);
+        dialog()->showAllPage();
+        shownPosts();
+        js("showInfo('0', 'stale')");
+        forum()->setCurrentPage(key);
+        dialog()->appendMessage({}, {}, success, lastId, false);
+        QCOMPARE(shownInfo(), text);
+    }
+
+    void onlyAnAdministratorGetsTheModerationMenu()
+    {
+        const QString others = postOnBoard(otherBoard);
+        QVERIFY(!others.isEmpty());
+        click("#operate_" + others);
+        QVERIFY(!shownMenu());
+
+        const QString post = postOnBoard(adminBoard);
+        click("#operate_" + post);
+        QMenu* const menu = shownMenu();
+        QVERIFY(menu);
+        QVERIFY(visibleActions(menu).contains(QString("addblack")));
+        QVERIFY(visibleActions(menu).contains(QString("delete")));
+        menu->hide();
+    }
+
+    void anAdministratorSticksUnsticksMarksAndBlacklists()
+    {
+        QString shownId;
+        QString shownBoard;
+        int mode = -1;
+        QWidget host;
+        host.resize(600, 500);
+        host.show();
+        const auto open = [&](const QString& id, const QString& board, int kind) {
+            shownId = id;
+            shownBoard = board;
+            mode = kind;
+            dialog()->showForumSetWidget(&host, id, board, kind);
+        };
+        const auto c1 = connect(dialog(), &ForumDialog::signal_showSetStickWidget, this,
+                                [&](const QString& id, const QString& board) { open(id, board, 1); });
+        const auto c2 = connect(dialog(), &ForumDialog::signal_showSetBlackListWidget, this,
+                                [&](const QString& id, const QString& board) { open(id, board, 0); });
+
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const auto fromMenu = [&](const QString& text) {
+            click("#operate_" + post);
+            QMenu* const menu = shownMenu();
+            QVERIFY(menu);
+            chooseInMenu(menu, text);
+        };
+        const auto confirmDialog = [&] {
+            auto* const moderation = host.findChild<ForumSetWidget*>();
+            QVERIFY(moderation && moderation->isVisible());
+            QTest::mouseClick(moderation->findChild<QWidget*>("btnOk")->findChild<QPushButton*>(), Qt::LeftButton);
+        };
+
+        fromMenu(QString("setpaneltop"));
+        QCOMPARE(mode, 1);
+        confirmDialog();
+        QCOMPARE(lastForm(stickKey), QString("statusId=%1&top=1&topicId=%2&timeLimit=3").arg(post, adminBoard));
+        settle();
+        QVERIFY(js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.stick)").arg(post)).toBool());
+
+        fromMenu(QString("cancelsetpaneltop"));
+        QCOMPARE(lastForm(stickKey), QString("statusId=%1&top=2&topicId=%2&timeLimit=0").arg(post, adminBoard));
+        settle();
+        QVERIFY(!js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.stick)").arg(post)).toBool());
+
+        fromMenu(QString("setessense"));
+        QCOMPARE(sent(essenceKey, "essense"), QStringList("1"));
+        QCOMPARE(sent(essenceKey, "statusId"), QStringList(post));
+        QVERIFY(js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.essence)").arg(post)).toBool());
+
+        fromMenu(QString("addblack"));
+        QCOMPARE(mode, 0);
+        host.findChild<ComboboxEx*>("selectTimeComBox")->setCurrentIndex(3);
+        confirmDialog();
+        QCOMPARE(sent(blacklistKey, "statusId"), QStringList(post));
+        QCOMPARE(sent(blacklistKey, "timeLimit"), QStringList("-1"));
+        disconnect(c1);
+        disconnect(c2);
+    }
+
+    void commentReplyLikeAndDeleteByMouseAndKeyboard()
+    {
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+
+        // A like, and a second click takes it back.
+        click(inPost + ".bar-action.praise");
+        QCOMPARE(sent(praiseKey, "statusId") + sent(unpraiseKey, "statusId"), QStringList(post));
+        click(inPost + ".bar-action.praise");
+        QCOMPARE(sent(praiseKey, "statusId") + sent(unpraiseKey, "statusId"), QStringList({post, post}));
+        QCOMPARE(m_services.server.requests(praiseKey).size(), 1);
+
+        click(inPost + ".comment-button");
+        click(inPost + ".post-box .comment-input");
+        QTest::keyClicks(webView(), "Nice & clear");
+        click(inPost + ".post-box [data-action=send]");
+        QVERIFY(sent(commentKey, "comment").value(0).contains("Nice &amp; clear"));
+        QCOMPARE(sent(commentKey, "statusId"), QStringList(post));
+
+        // An empty comment is refused before anything is sent.
+        m_services.server.reset();
+        click(inPost + ".comment-button");
+        click(inPost + ".post-box [data-action=send]");
+        QCOMPARE(m_services.server.requests(commentKey).size(), 0);
+
+        dialog()->showMyPage();
+        const QString own = shownPosts().value(0);
+        QVERIFY(!own.isEmpty());
+        answerNextQuestion(false);
+        click(QString("[id=\"%1\"] [data-action=deletePost]").arg(own));
+        QCOMPARE(m_services.server.requests(deleteKey).size(), 0);
+        answerNextQuestion(true);
+        click(QString("[id=\"%1\"] [data-action=deletePost]").arg(own));
+        QCOMPARE(sent(deleteKey, "statusId"), QStringList(own));
+        QVERIFY(!shownPosts().contains(own));
+    }
+
+    void aPostWithTitlePicturesMentionEmoticonAndVoteGoesToItsBoard()
+    {
+        QWidget host;
+        host.resize(900, 700);
+        host.show();
+        dialog()->showTopicPage(adminBoard);
+        shownPosts();
+        dialog()->showCreateWidget(&host, adminBoard);
+        auto* const composer = host.findChild<ForumCreateWidget*>();
+        QVERIFY(composer && composer->isVisible());
+        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const body = composer->findChild<QTextEdit*>("textEdit");
+        QWidget* const publish = composer->findChild<QWidget*>("pbtnCreate");
+
+        QTest::keyClicks(title, "A&B");
+        body->setFocus();
+        QTest::keyClicks(body, "Hi ");
+        QTest::keyClicks(body, "@");
+        auto* const picker = composer->findChild<FriendSelect*>();
+        QVERIFY(picker);
+        emit picker->signal_appendMetionFriend("PublishForum", {{"10007", "Li"}});
+        QTest::keyClicks(body, " and @Lily ");
+        const EmoData emoticon = CEmoticonManager::instance()->getEmoticonByGroup("default").value(0);
+        emit DynamicSignalSender::instance()->signal_selectEmoticon("PublishForum", emoticon.shortcut,
+                                                                    emoticon.imagePath);
+
+        clickButton(composer->findChild<QWidget*>("pbtnImage"));
+        QTRY_VERIFY(composer->findChild<ImageUpload*>());
+        auto* const pictures = composer->findChild<ImageUpload*>();
+        chooseFile(writeFile(QDir::home().filePath("view.png"), pngOfSize(40, 30)));
+        const auto addTiles = pictures->findChildren<QWidget*>("addBtn");
+        clickButton(addTiles.last());
+        QTRY_COMPARE_WITH_TIMEOUT(pictures->pictureNames().size(), 1, patience);
+
+        VoteShareData vote;
+        vote.setVoteId("77");
+        vote.setTitle("Lunch?");
+        dialog()->addVote(&vote);
+
+        // A refused post keeps everything, so that it can go again.
+        m_services.server.script(publishKey, Reply(500));
+        clickButton(publish);
+        settle();
+        QCOMPARE(m_services.server.requests(publishKey).size(), 1);
+        QVERIFY(composer->isVisible());
+        QCOMPARE(pictures->pictureNames().size(), 1);
+        QCOMPARE(title->text(), "A&B");
+
+        const QStringList uploaded = pictures->pictureNames();
+        clickButton(publish);
+        settle();
+        const standin::Request sent = m_services.server.requests(publishKey).last();
+        QCOMPARE(sent.field("topicId"), adminBoard);
+        QCOMPARE(sent.field("title"), "A&amp;B");
+        QCOMPARE(sent.field("picUrls"), uploaded.join(','));
+        const QString content = sent.field("content");
+        QVERIFY2(content.contains(emoticon.shortcut), qPrintable(content));
+        QVERIFY2(content.contains("10007"), qPrintable(content));
+        QVERIFY2(content.contains("@Lily"), qPrintable(content));
+        QCOMPARE(content.count("10007"), 1);
+        QVERIFY2(sent.field("info").contains("77"), qPrintable(sent.field("info")));
+        QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+
+        // The new post is on top of its board, its title as it was typed.
+        const QString newest = shownPosts().value(0);
+        QCOMPARE(js(QString("areas.entry(areas.current(), '%1').getElementsByClassName('post-title')[0]"
+                            ".textContent.trim()")
+                        .arg(newest))
+                     .toString(),
+                 "A&B");
+    }
+
+    void publishingWaitsForABoardAndTheUploads()
+    {
+        QWidget host;
+        host.show();
+        dialog()->showCreateWidget(&host, QString());
+        auto* const composer = host.findChild<ForumCreateWidget*>();
+        QVERIFY(composer);
+        composer->setTopicList({}, QString());
+        QTest::keyClicks(composer->findChild<QLineEdit*>("lineEdit"), "Title");
+        QTest::keyClicks(composer->findChild<QTextEdit*>("textEdit"), "Text");
+        clickButton(composer->findChild<QWidget*>("pbtnCreate"));
+        settle();
+        QCOMPARE(m_services.server.requests(publishKey).size(), 0);
+        composer->close();
+    }
+
+    void blankCommentsAreNotSent_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("spaces and lines") << "&nbsp; <div><br></div><br>\x1b<div></div>" << true;
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("an emoticon") << "<img src=\"x.gif\" id=\"/:ok:\">" << false;
+        QTest::newRow("a word") << "<div>hi</div>" << false;
+    }
+
+    void blankCommentsAreNotSent()
+    {
+        QFETCH(QString, html);
+        QFETCH(bool, blank);
+        QCOMPARE(isBlankComment(html), blank);
+    }
+
+    void hostileTextStaysText()
+    {
+        const QString hostile =
+            "<img src=x onerror=\"window.owned=1\">'); window.owned=1; ('\"><script>window.owned=1</script>";
+        const QJsonObject post{{"_id", 9001},          {"uid", "10007"},     {"nick", hostile},
+                               {"title", hostile},     {"content", hostile}, {"topics", QJsonArray{202}},
+                               {"topicName", hostile}, {"isForum", true}};
+        // A card whose picture name would lead out of the cache folder, and whose link is a script.
+        const QJsonObject card{
+            {"img", "../../escaped.png"}, {"title", hostile}, {"hlink", "javascript:window.owned=1"}};
+        QJsonObject carded = post;
+        carded["_id"] = 9002;
+        carded["type"] = 2;
+        carded["info"] = QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
+        m_services.server.script(
+            squareKey,
+            Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray{post, carded}}}}}));
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts(), QStringList({"9001", "9002"}));
+        QVERIFY(!js("window.owned").toBool());
+        QCOMPARE(js("areas.current().getElementsByTagName('script').length").toInt(), 0);
+        QCOMPARE(js("document.querySelectorAll('[onerror]').length").toInt(), 0);
+
+        click("[id=\"9002\"] .service-card");
+        QVERIFY(!js("window.owned").toBool());
+        // The pictures and cards go out one a tick.
+        for (int tick = 0; tick < 4 && hurryNextTimer(forum()); ++tick)
+            settle();
+        for (const standin::Request& request : m_services.server.requests())
+            QVERIFY2(!(request.body + request.query + request.argument.toUtf8()).contains("escaped"),
+                     qPrintable(request.key));
+        QVERIFY(!QFileInfo::exists(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/escaped.png"));
+        QVERIFY(!js("areas.entry(areas.current(), '9002').querySelector('.card-picture').src")
+                     .toString()
+                     .contains("escaped"));
+    }
+
+    void aBoardsLateResultStaysOffAnotherBoard()
+    {
+        dialog()->showTopicPage(adminBoard);
+        dialog()->showTopicPage("206");
+        const QStringList shown = shownPosts();
+        QVERIFY(!shown.isEmpty());
+        for (const QString& id : shown)
+            QCOMPARE(js(QString("areas.entry(areas.current(), '%1').dataset.boardId").arg(id)).toString(), "206");
+        QVERIFY(!js("isLoadDynamic()").toBool());
+    }
+
+    void aLinkInAPostNeitherNavigatesNorReachesTheBridge()
+    {
+        dialog()->showAllPage();
+        shownPosts();
+        const QUrl page = webView()->url();
+        js("(() => { const a = document.createElement('a'); a.id = 'away'; a.href = 'http://murmel.invalid/';"
+           "a.textContent = 'away'; areas.list(areas.current()).prepend(a); })()");
+        click("#away");
+        QTest::qWait(200);
+        QCOMPARE(webView()->url(), page);
+        js("location.href = 'about:blank'");
+        QTest::qWait(200);
+        QCOMPARE(webView()->url(), page);
+    }
+
+    void forumResultsStayOffTheMomentsPage()
+    {
+        dialog()->showAllPage();
+        const QStringList forumPosts = shownPosts();
+        DynamicManager::instance()->requestSquare(true, 20, false);
+        settle();
+        QCOMPARE(shownPosts(), forumPosts);
+    }
+
+private:
+    TestServices m_services;
+    QStringList m_firstBoards;
+    int m_firstAdminQueries = 0;
+};
+
+MURMEL_TEST_MAIN(ForumWebViewTest)
+#include "ForumWebViewTest.moc"

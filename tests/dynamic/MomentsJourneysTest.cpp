@@ -1,0 +1,448 @@
+// The shipped moments page and templates in the real page object, against the stand-in services: every view
+// renders and pages on, back restores, and other people's words stay words.
+#include "MomentsFixture.h"
+#include "dynamic/DynamicDialog.h"
+#include "dynamic/MomentsKey.h"
+#include "feed/FeedFiles.h"
+#include "support/FeedRecords.h"
+#include "support/Files.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <QWebView>
+
+using namespace moments;
+using standin::Reply;
+
+namespace {
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString hotKey = "/dynamic/getHotStatus";
+const QString timelineKey = "/dynamic/homeTimeline";
+const QString userKey = "/dynamic/getdynamic";
+const QString topicKey = "/dynamic/gettopicdynamic";
+const QString noticesKey = "/dynamic/getnoticecontent";
+const QString detailKey = "/dynamic/showbyid";
+const QString publishKey = "/dynamic/publishdynamic";
+const QString commentKey = "/dynamic/commentdynamic";
+const QString praiseKey = "/dynamic/praisedynamic";
+const QString cancelKey = "/dynamic/cancelpraise";
+const QString countsKey = "/dynamic/updatecommentcount";
+const QString deleteKey = "/dynamic/deletedynamic";
+const QString favouriteKey = "/favorite/addUrl";
+
+/// Counts what a page may never hold of its posts: scripts, script addresses and handlers other than the fixed ones
+/// of the program's own markup.
+const QString activeParts =
+    "(function () {"
+    "    const own = ['this.blur()', 'showThisPic(this)', 'showThisMenu(this)', 'javascript:resizeImg(this);',"
+    "                 'javascript:loadNoticePic(this);'];"
+    "    let count = document.querySelectorAll('script:not([src])').length;"
+    "    const all = document.getElementsByTagName('*');"
+    "    for (let i = 0; i < all.length; ++i) {"
+    "        const attributes = all[i].attributes;"
+    "        for (let j = 0; j < attributes.length; ++j) {"
+    "            const name = attributes[j].name, value = attributes[j].value;"
+    "            const active = /^on/i.test(name) || /^\\s*javascript:/i.test(value);"
+    "            if (active && own.indexOf(value) < 0)"
+    "                ++count;"
+    "        }"
+    "    }"
+    "    return count;"
+    "})()";
+
+const QString visibleItems = "document.querySelectorAll('.feed-view:not(.is-hidden) .feed-item').length";
+
+DynamicDialog* page()
+{
+    return DynamicDialog::instance();
+}
+
+QJsonObject post(int id, const QString& text = "post")
+{
+    return {{"_id", id}, {"uid", "7"}, {"nick", "Tom"}, {"content", text}, {"create", 1700000000000.0}};
+}
+
+QJsonObject posts(int firstId, int count)
+{
+    QJsonArray list;
+    for (int id = firstId; id < firstId + count; ++id)
+        list.append(post(id, QStringLiteral("post number %1 with some words").arg(id)));
+    return {{"statuses", list}};
+}
+
+QJsonObject notices(int firstId, int count)
+{
+    QJsonArray list;
+    for (int id = firstId; id < firstId + count; ++id)
+        list.append(QJsonObject{{"_id", id},
+                                {"statusId", 1},
+                                {"statusUid", "10001"},
+                                {"from", "7"},
+                                {"fnick", "Tom"},
+                                {"type", 2},
+                                {"comment", "nice one"},
+                                {"content", "my post"},
+                                {"create", 1700000000000.0}});
+    return {{"notices", list}};
+}
+
+/// Saves what the page object shows when the variable names a folder, for a person to look at.
+void look(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("MURMEL_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300);
+    page()->grab().save(folder + '/' + name + ".png");
+}
+
+QWebView* webView()
+{
+    return page()->findChild<QWebView*>();
+}
+
+/// The middle of the first element that the selector finds, scrolled into sight, in the web view's pixels.
+QPoint centreOf(const QString& selector)
+{
+    const QVariantList point =
+        evaluate("(function () { const element = document.querySelector('" + selector
+                 + "'); element.scrollIntoView(false); const box = element.getBoundingClientRect();"
+                   " return [box.left + box.width / 2, box.top + box.height / 2]; })()")
+            .toList();
+    return {point.value(0).toInt(), point.value(1).toInt()};
+}
+
+/// Some controls show only under the pointer, so it comes there first.
+void clickOn(const QString& selector)
+{
+    const QPoint at = centreOf(selector);
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(webView(), &move);
+    QTest::mouseClick(webView(), Qt::LeftButton, {}, at);
+}
+
+/// A right click, as the window system reports it to the widget under the pointer.
+void openMenuOn(const QString& selector)
+{
+    const QPoint at = centreOf(selector);
+    QTest::mouseClick(webView(), Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, webView()->mapToGlobal(at));
+    QApplication::sendEvent(webView(), &menu);
+}
+
+/// Chooses the entry of the menu that is open.
+void choose(const QString& text)
+{
+    for (QMenu* menu : QApplication::topLevelWidgets().isEmpty() ? QList<QMenu*>() : [] {
+             QList<QMenu*> menus;
+             for (QWidget* widget : QApplication::topLevelWidgets()) {
+                 if (auto* const open = qobject_cast<QMenu*>(widget); open && open->isVisible())
+                     menus << open;
+             }
+             return menus;
+         }()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text && action->isVisible()) {
+                menu->hide();
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable("no open menu offers " + text));
+}
+
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator walk(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << walk.next();
+    return files;
+}
+
+} // namespace
+
+class MomentsJourneysTest : public QObject
+{
+    Q_OBJECT
+
+    void serve(const QString& key, const Reply& reply) { m_services.server.script(key, reply); }
+
+    int requestCount(const QString& key) const
+    {
+        settle();
+        return m_services.server.requests(key).size();
+    }
+
+    QStringList sent(const QString& key, const QByteArray& field) const { return sentFields(m_services, key, field); }
+
+private slots:
+    void initTestCase()
+    {
+        introduceSelf();
+        TestHost::instance().setOnline(true);
+        // The host's catalogue supplies the wording.
+        QVERIFY(m_words.load("translations/murmel_zh_CN.qm"));
+        QCoreApplication::installTranslator(&m_words);
+        // The page is installed with the host into the user's message folder.
+        QVERIFY(CommonFun::copyDirectory(QDir("index"),
+                                         QDir(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index"), true));
+        page()->resize(939, 655);
+        page()->show();
+    }
+
+    void init() { m_services.server.reset(); }
+
+    void everyListRendersAndPagesOn_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QByteArray>("pagingField");
+        QTest::addColumn<QString>("nextPage");
+        QTest::newRow("square") << squareKey << "square" << QByteArray("lastId") << "20";
+        QTest::newRow("hot") << hotKey << "hot" << QByteArray("offset") << "20";
+        QTest::newRow("timeline") << timelineKey << "timeline" << QByteArray("lastId") << "20";
+        QTest::newRow("user") << userKey << "user" << QByteArray("lastId") << "20";
+        QTest::newRow("topic") << topicKey << "topic" << QByteArray("lastId") << "20";
+        QTest::newRow("notices") << noticesKey << "notices" << QByteArray("lastId") << "20";
+    }
+
+    void everyListRendersAndPagesOn()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, view);
+        QFETCH(QByteArray, pagingField);
+        QFETCH(QString, nextPage);
+        const QJsonObject firstPage = key == noticesKey ? notices(1, 20) : posts(1, 20);
+        serve(key, answer(firstPage));
+        if (view == "square")
+            page()->slot_getSquareList();
+        else if (view == "hot")
+            page()->slot_HotSortSquarelist();
+        else if (view == "timeline")
+            page()->slot_showMoments();
+        else if (view == "user")
+            page()->slot_showFriendDynamic("7", "Tom");
+        else if (view == "topic")
+            page()->slot_showShareTopic("t1", "News");
+        else
+            page()->slot_showNoticePage();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+        look(view);
+
+        serve(key, answer(key == noticesKey ? notices(21, 3) : posts(21, 3)));
+        evaluate("window.scrollTo(0, document.body.scrollHeight)");
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(key), 2, patience);
+        QCOMPARE(sent(key, pagingField).last(), nextPage);
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 23);
+    }
+
+    void aPostInDetailRendersWithItsComments()
+    {
+        QJsonObject detail = post(5, "one post alone");
+        detail["countComment"] = 2;
+        // The service names a comment's writer as the one who replies.
+        const auto comment = [](int id, const QString& writer, const QString& text) {
+            return QJsonObject{
+                {"_id", id}, {"replyUid", writer}, {"replyNick", writer}, {"replyCMTId", 0}, {"comment", text}};
+        };
+        detail["comments"] = QJsonArray{comment(51, "Ann", "first"), comment(52, "Bob", "second")};
+        serve(detailKey, answer(detail));
+        page()->enterPage(MomentsKey::detail("5", "7"));
+        page()->slot_showDynamicDetail("5", "7");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+        QTRY_VERIFY(evaluate("document.body.textContent").toString().contains("Bob：second"));
+        look("detail");
+    }
+
+    void backRestoresEachViewWithoutARequest()
+    {
+        serve(squareKey, answer(posts(1, 20)));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+        evaluate("window.scrollTo(0, 300)");
+        serve(userKey, answer(posts(30, 2)));
+        page()->slot_showFriendDynamic("7", "Tom");
+        settle();
+        serve(topicKey, answer(posts(40, 3)));
+        page()->slot_showShareTopic("t1", "News");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
+        const int requests = m_services.server.requests().size();
+
+        page()->goBack();
+        QCOMPARE(evaluate(visibleItems).toInt(), 2);
+        page()->goBack();
+        QCOMPARE(evaluate(visibleItems).toInt(), 20);
+        QCOMPARE(evaluate("window.pageYOffset").toInt(), 300);
+        QCOMPARE(m_services.server.requests().size(), requests);
+        look("back");
+    }
+
+    void byMouseAndKeyboard()
+    {
+        QJsonObject own = post(1, "mine");
+        own["uid"] = "10001";
+        own["nick"] = "Me";
+        own["pictures"] = QJsonArray{QJsonObject{{"photoid", "pic1"}, {"width", 300}, {"height", 200}}};
+        own["countComment"] = 1;
+        own["comments"] = QJsonArray{
+            QJsonObject{{"_id", 11}, {"replyUid", "8"}, {"replyNick", "Ann"}, {"replyCMTId", 0}, {"comment", "nice"}}};
+        writeFile(FeedFiles::pictureFolder() + "pic1.jpg", pngOfSize(300, 200));
+        writeFile(FeedFiles::pictureFolder() + "pic1.jpg.256x256_100.jpg", pngOfSize(150, 100));
+        serve(squareKey, answer({{"statuses", QJsonArray{own}}}));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+        const auto typeInto = [](const QString& selector, const QString& text) {
+            clickOn(selector);
+            QTest::keyClicks(webView(), text);
+        };
+
+        // Publish
+        page()->showPublishInput();
+        typeInto("#moment", "hello all");
+        look("composer");
+        clickOn("#publishButton");
+        QCOMPARE(sent(publishKey, "content"), QStringList{"hello all"});
+
+        // Comment, and reply to a comment
+        serve(commentKey, answer({{"cmtId", 12}}));
+        clickOn("#box_1 [data-action=comment]");
+        typeInto("#input_1", "first!");
+        clickOn("#box_1 [data-action=send-comment]");
+        settle();
+        serve(commentKey, answer({{"cmtId", 13}}));
+        clickOn("#box_1 [data-comment-id=\"11\"] [data-action=reply]");
+        typeInto("#input_1", "thanks");
+        clickOn("#box_1 [data-action=send-comment]");
+        QCOMPARE(sent(commentKey, "comment"), QStringList({"first!", "thanks"}));
+        QCOMPARE(sent(commentKey, "replyCMTId"), QStringList({"0", "11"}));
+
+        // Like, unlike
+        serve(praiseKey, answer({}));
+        serve(cancelKey, answer({}));
+        m_services.server.script(countsKey, Reply(500), 2);
+        clickOn("#box_1 [data-action=praise]");
+        settle();
+        clickOn("#box_1 [data-action=praise]");
+        QCOMPARE(requestCount(praiseKey), 1);
+        QCOMPARE(requestCount(cancelKey), 1);
+
+        // Favourite, through the text menu
+        openMenuOn("#show_1");
+        choose(QObject::tr("favorite"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_services.server.requests(favouriteKey).size(), 1, patience);
+
+        // View the picture, and save it
+        clickOn("#pic1");
+        QTRY_COMPARE(TestHost::instance().requests(HostRequest::ViewImage).size(), 1);
+        const QString target = QDir::home().filePath("kept.jpg");
+        auto* const poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [poll, target] {
+            if (auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(target);
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+        openMenuOn("#pic1");
+        choose(QObject::tr("saveas"));
+        // The menu saves the picture that the post shows.
+        QCOMPARE(readFile(target), pngOfSize(150, 100));
+
+        // Delete, once confirmed
+        answerNextDialog("closeBtn");
+        clickOn("#box_1 [data-action=delete-post]");
+        QCOMPARE(requestCount(deleteKey), 0);
+        answerNextDialog("acceptBtn");
+        clickOn("#box_1 [data-action=delete-post]");
+        QCOMPARE(requestCount(deleteKey), 1);
+        look("journey");
+    }
+
+    void othersWordsStayWords_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("nick closes the attribute") << "nick"
+                                                   << "\"><img src=x onerror=\"window.pwned=1\">";
+        QTest::newRow("nick as a placeholder") << "nick"
+                                               << "@COMMENT_CONTENT@@DYNAMIC_CONTENT@";
+        QTest::newRow("nick closes the script") << "nick"
+                                                << "');window.pwned=1;//\\";
+        QTest::newRow("script in text") << "content"
+                                        << "<script>window.pwned=1</script>";
+        QTest::newRow("handler in text") << "content"
+                                         << "<img src=x onerror=window.pwned=1>";
+        QTest::newRow("mention's name") << "content"
+                                        << "{{@7|\"><b onclick=x>Tom}} hi";
+        QTest::newRow("topic's name") << "content"
+                                      << "{{#\"onmouseover=\"x#|t1}} hi";
+        QTest::newRow("script address") << "content"
+                                        << "javascript:window.pwned=1";
+        QTest::newRow("address with a quote") << "content"
+                                              << "http://a.invalid/\"onmouseover=\"x";
+        // Ids of posts are read as numbers, so only those of users and topics can carry words.
+        QTest::newRow("topic id") << "content"
+                                  << "{{#News#|t1\"onmouseover=\"x}} {{#News#|t1'onmouseover='x}}";
+        QTest::newRow("user id") << "uid"
+                                 << "7\"><svg onload=window.pwned=1>";
+        QTest::newRow("picture id") << "picture"
+                                    << "../../../../escaped";
+    }
+
+    void othersWordsStayWords()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        const QString home = QDir::homePath();
+        const QStringList filesBefore = filesBelow(home);
+        QJsonObject hostile = post(1);
+        if (field == "picture")
+            hostile["pictures"] = QJsonArray{QJsonObject{{"photoid", value}, {"width", 10}, {"height", 10}}};
+        else
+            hostile[field] = value;
+        QJsonObject other = post(2);
+        other["comments"] = QJsonArray{
+            QJsonObject{{"_id", 9}, {"uid", "8"}, {"nick", hostile["nick"]}, {"comment", hostile["content"]}}};
+        serve(squareKey, answer({{"statuses", QJsonArray{hostile, other}}}));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 2);
+
+        QCOMPARE(evaluate("typeof window.pwned").toString(), "undefined");
+        QCOMPARE(evaluate(activeParts).toInt(), 0);
+        for (const QString& file : filesBelow(home)) {
+            if (!filesBefore.contains(file))
+                QVERIFY2(!file.contains("escaped"), qPrintable(file));
+        }
+        if (field == "nick")
+            QVERIFY(evaluate("document.body.textContent").toString().contains(value));
+    }
+
+private:
+    TestServices m_services;
+    QTranslator m_words;
+};
+
+MURMEL_TEST_MAIN(MomentsJourneysTest)
+
+#include "MomentsJourneysTest.moc"
