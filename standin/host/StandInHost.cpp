@@ -165,10 +165,13 @@ bool StandInHost::eventFilter(QObject* watched, QEvent* event)
         noteWindowState();
         return false;
     }
-    const auto* widget = qobject_cast<QWidget*>(watched);
+    // Only mouse events: the filter sees every object's events, also those of objects still being built.
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
                        || event->type() == QEvent::MouseButtonRelease;
-    if (!m_window || !widget || !mouse || widget->window() != m_window)
+    if (!mouse || !m_window)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_window)
         return false;
 
     // The page covers the window up to its edges, so the corner is watched before any widget sees the press.
