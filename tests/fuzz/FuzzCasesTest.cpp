@@ -2,6 +2,8 @@
 #include "FuzzSeeds.h"
 #include "Mutator.h"
 
+#include "feed/ComposerMarkup.h"
+#include "feed/FeedOptions.h"
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
@@ -39,6 +41,10 @@ private slots:
             row("composer seed", checkHtmlToMarkup, seed);
         for (const QString& seed : replySeeds())
             row("reply seed", checkReplyReaders, seed);
+
+        // Found by fuzzing: the forum sent a quote in a mention's name as "&quot;".
+        row("quote in a mention's name", checkTypedTextRoundTrip,
+            QString::fromUtf16(u"#39Z\" /0 \x00e9\xd83d\xde00>\x00e9\x597d\\@\"'\"\"Z\x00e9''\"Z<"));
     }
 
     void keptInputsHold()
@@ -47,6 +53,14 @@ private slots:
         QFETCH(QString, input);
         const Fault fault = check(input);
         QVERIFY2(!fault, qPrintable(fault.value_or(QString())));
+    }
+
+    void quotesInAMentionTravelAsTyped()
+    {
+        const QString html = "<span jid='u1' name='A\"&amp;B'>@A\"&amp;B \"x\" &lt;'y'</span>";
+        const TopicIdByName noTopics = [](const QString&) { return QString(); };
+        QCOMPARE(htmlToMarkup(html, momentsOptions, noTopics), "{{@u1|A\"&B}}  \"x\" <'y'");
+        QCOMPARE(htmlToMarkup(html, forumOptions, noTopics), "{{@u1|A\"&amp;B}}  \"x\" &lt;'y'");
     }
 
     void freshMutantsHold()

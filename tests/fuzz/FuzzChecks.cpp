@@ -169,20 +169,46 @@ Fault checkHtmlToMarkup(const QString& html)
     });
 }
 
+namespace {
+
+QString withReferences(QString text)
+{
+    return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+}
+
+/// What the composer page makes of a mention: the name as its attribute and, after an "@", as its text.
+QString mentionSpan(const QString& name)
+{
+    QString attribute = withReferences(name);
+    attribute.replace('\'', "&#39;");
+    return "<span jid='u1' name='" + attribute + "'>@" + withReferences(name) + "</span>";
+}
+
+} // namespace
+
 Fault checkTypedTextRoundTrip(const QString& typed)
 {
     return guarded([&]() -> Fault {
-        // A page's editor writes text with only these three as references.
-        QString html = typed;
-        html.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('\n', "<br>");
-        const QString moments = htmlToMarkup(html, momentsOptions, [](const QString&) { return QString(); });
-        if (moments != typed)
-            return "moments sends " + quoted(moments) + " for " + quoted(typed);
-        QString expected = typed;
-        expected.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
-        const QString forum = htmlToMarkup(html, forumOptions, [](const QString&) { return QString(); });
-        if (forum != expected)
-            return "the forum sends " + quoted(forum) + " for " + quoted(typed);
+        // A page's editor writes text with only these three as references. A mention's name is typed text too.
+        const qsizetype split = typed.indexOf(' ');
+        const bool mentions = split > 0 && !typed.left(split).contains('\n');
+        const QString name = mentions ? typed.left(split) : QString();
+        const QString rest = mentions ? typed.mid(split) : typed;
+        const QString mention = mentions ? mentionSpan(name) : QString();
+        const QString html = mention + withReferences(rest).replace('\n', "<br>");
+        const auto sent = [&](const QString& shownName, const QString& shownRest) {
+            return (mention.isEmpty() ? QString() : "{{@u1|" + shownName + "}} ") + shownRest;
+        };
+        const TopicIdByName noTopics = [](const QString&) { return QString(); };
+        const QString typedAgain = mention.isEmpty() ? typed : sent(name, rest);
+        const QString moments = htmlToMarkup(html, momentsOptions, noTopics);
+        if (moments != typedAgain)
+            return "moments sends " + quoted(moments) + " for " + quoted(html);
+        const QString forumExpected =
+            mention.isEmpty() ? withReferences(typed) : sent(withReferences(name), withReferences(rest));
+        const QString forum = htmlToMarkup(html, forumOptions, noTopics);
+        if (forum != forumExpected)
+            return "the forum sends " + quoted(forum) + " for " + quoted(html);
         return std::nullopt;
     });
 }
