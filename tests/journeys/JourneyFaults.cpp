@@ -16,7 +16,7 @@ const QString pageWatch = QStringLiteral(R"((function () {
         return;
     window.journeyWatched = true;
     window.addEventListener('error', function (event) {
-        journeyFaults.report('script error: ' + event.message + ' at ' + event.filename + ':' + event.lineno);
+        journeyFaults.report('script error: ' + event.message + ' at ' + (event.filename || 'a page script') + ':' + event.lineno);
     });
     ['error', 'warn'].forEach(function (kind) {
         var original = console[kind];

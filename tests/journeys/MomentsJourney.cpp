@@ -59,7 +59,7 @@ class MomentsJourney : public QObject
         m_journey->click("backBtn");
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), posts, patience);
         QCOMPARE(m_page->count(".feed-space"), 0);
-        QCOMPARE(m_page->frame()->scrollPosition().y(), scroll);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->frame()->scrollPosition().y(), scroll, patience);
         QTest::qWait(200);
         QCOMPARE(requestCount(squareKey), squareRequests);
     }

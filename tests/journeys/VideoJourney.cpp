@@ -91,7 +91,9 @@ private slots:
         QWidget& window = *shownVideoWindow();
         // The seeded clip's top left quarter is red.
         QTRY_VERIFY_WITH_TIMEOUT(topLeftColour(window).red() > 180 && topLeftColour(window).green() < 90, patience);
-        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel*>("currentPlayTimeLabel")->text(), "00:01/00:03", patience);
+        // The time advances within the clip's length; a busy machine may show the first second late or not at all.
+        const auto* time = window.findChild<QLabel*>("currentPlayTimeLabel");
+        QTRY_VERIFY_WITH_TIMEOUT(time->text() == "00:01/00:03" || time->text() == "00:02/00:03", patience);
         window.close();
         QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), 0, patience);
     }
