@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,7 +97,7 @@ QString shownInfo()
 {
     settle();
     return js("(() => { const info = areas.current().getElementsByClassName('info')[0];"
-              "return info.classList.contains('hidden') ? '' : "
+              "return getComputedStyle(info).display === 'none' ? '' : "
               "info.getElementsByClassName('info-text')[0].textContent; })()")
         .toString();
 }
@@ -331,7 +332,7 @@ private slots:
         QFETCH(QString, text);
         dialog()->showAllPage();
         shownPosts();
-        js("showInfo('0', '')");
+        js("showInfo('0', 'stale')");
         forum()->setCurrentPage(key);
         dialog()->appendMessage({}, {}, success, lastId, false);
         QCOMPARE(shownInfo(), text);
@@ -563,13 +564,45 @@ private slots:
         const QJsonObject post{{"_id", 9001},          {"uid", "10007"},     {"nick", hostile},
                                {"title", hostile},     {"content", hostile}, {"topics", QJsonArray{202}},
                                {"topicName", hostile}, {"isForum", true}};
+        // A card whose picture name would lead out of the cache folder, and whose link is a script.
+        const QJsonObject card{
+            {"img", "../../escaped.png"}, {"title", hostile}, {"hlink", "javascript:window.owned=1"}};
+        QJsonObject carded = post;
+        carded["_id"] = 9002;
+        carded["type"] = 2;
+        carded["info"] = QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
         m_services.server.script(
-            squareKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray{post}}}}}));
+            squareKey,
+            Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray{post, carded}}}}}));
         dialog()->showAllPage();
-        QCOMPARE(shownPosts(), QStringList("9001"));
+        QCOMPARE(shownPosts(), QStringList({"9001", "9002"}));
         QVERIFY(!js("window.owned").toBool());
-        QCOMPARE(js("areas.entry(areas.current(), '9001').getElementsByTagName('script').length").toInt(), 0);
+        QCOMPARE(js("areas.current().getElementsByTagName('script').length").toInt(), 0);
         QCOMPARE(js("document.querySelectorAll('[onerror]').length").toInt(), 0);
+
+        click("[id=\"9002\"] .service-card");
+        QVERIFY(!js("window.owned").toBool());
+        // The pictures and cards go out one a tick.
+        for (int tick = 0; tick < 4 && hurryNextTimer(forum()); ++tick)
+            settle();
+        for (const standin::Request& request : m_services.server.requests())
+            QVERIFY2(!(request.body + request.query + request.argument.toUtf8()).contains("escaped"),
+                     qPrintable(request.key));
+        QVERIFY(!QFileInfo::exists(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/escaped.png"));
+        QVERIFY(!js("areas.entry(areas.current(), '9002').querySelector('.card-picture').src")
+                     .toString()
+                     .contains("escaped"));
+    }
+
+    void aBoardsLateResultStaysOffAnotherBoard()
+    {
+        dialog()->showTopicPage(adminBoard);
+        dialog()->showTopicPage("206");
+        const QStringList shown = shownPosts();
+        QVERIFY(!shown.isEmpty());
+        for (const QString& id : shown)
+            QCOMPARE(js(QString("areas.entry(areas.current(), '%1').dataset.boardId").arg(id)).toString(), "206");
+        QVERIFY(!js("isLoadDynamic()").toBool());
     }
 
     void aLinkInAPostNeitherNavigatesNorReachesTheBridge()

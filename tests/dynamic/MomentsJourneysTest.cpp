@@ -69,11 +69,6 @@ DynamicDialog* page()
     return DynamicDialog::instance();
 }
 
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
-}
-
 QJsonObject post(int id, const QString& text = "post")
 {
     return {{"_id", id}, {"uid", "7"}, {"nick", "Tom"}, {"content", text}, {"create", 1700000000000.0}};
@@ -91,8 +86,15 @@ QJsonObject notices(int firstId, int count)
 {
     QJsonArray list;
     for (int id = firstId; id < firstId + count; ++id)
-        list.append(QJsonObject{
-            {"_id", id}, {"statusId", 1}, {"statusUid", "10001"}, {"from", "7"}, {"fnick", "Tom"}, {"type", 2}});
+        list.append(QJsonObject{{"_id", id},
+                                {"statusId", 1},
+                                {"statusUid", "10001"},
+                                {"from", "7"},
+                                {"fnick", "Tom"},
+                                {"type", 2},
+                                {"comment", "nice one"},
+                                {"content", "my post"},
+                                {"create", 1700000000000.0}});
     return {{"notices", list}};
 }
 
@@ -160,23 +162,6 @@ void choose(const QString& text)
         }
     }
     QFAIL(qPrintable("no open menu offers " + text));
-}
-
-/// Presses the named button of the next modal dialog, once it is shown.
-void answerNextDialog(const QString& buttonName)
-{
-    auto* const poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonName] {
-        QWidget* const dialog = QApplication::activeModalWidget();
-        QWidget* const button = dialog ? dialog->findChild<QWidget*>(buttonName) : nullptr;
-        if (!button)
-            return;
-        auto* const push =
-            qobject_cast<QPushButton*>(button) ? qobject_cast<QPushButton*>(button) : button->findChild<QPushButton*>();
-        push->click();
-        poll->deleteLater();
-    });
-    poll->start(10);
 }
 
 QStringList filesBelow(const QString& folder)
@@ -333,6 +318,7 @@ private slots:
         // Publish
         page()->showPublishInput();
         typeInto("#moment", "hello all");
+        look("composer");
         clickOn("#publishButton");
         QCOMPARE(sent(publishKey, "content"), QStringList{"hello all"});
 
