@@ -465,6 +465,22 @@ private slots:
         QVERIFY(sent(commentKey, "comment").value(0).contains("Nice &amp; clear"));
         QCOMPARE(sent(commentKey, "statusId"), QStringList(post));
 
+        // A reply names the comment and its writer.
+        m_services.server.reset();
+        const QString comment =
+            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
+                       "'[data-action=reply]')))[0].id")
+                   .arg(post))
+                .toString();
+        QVERIFY(!comment.isEmpty());
+        click(QString("[id=\"%1\"] [data-action=reply]").arg(comment));
+        click(QString("[id=\"%1\"] .reply-box .comment-input").arg(comment));
+        QTest::keyClicks(webView(), "Agreed");
+        click(QString("[id=\"%1\"] .reply-box [data-action=send]").arg(comment));
+        QVERIFY(sent(commentKey, "comment").value(0).contains("Agreed"));
+        QVERIFY(!sent(commentKey, "replyCMTId").value(0).isEmpty());
+        QVERIFY(!sent(commentKey, "uid").value(0).isEmpty());
+
         // An empty comment is refused before anything is sent.
         m_services.server.reset();
         click(inPost + ".comment-button");
