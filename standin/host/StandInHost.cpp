@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -61,6 +62,9 @@ QString StandInHost::start(const QString& appFolder)
 
     if (m_translator.load(appFolder + "/translations/murmel_zh_CN.qm"))
         QCoreApplication::installTranslator(&m_translator);
+    // Qt's own wording, such as the standard menus of a line edit, as the client installs it.
+    if (m_qtTranslator.load("qtbase_zh_CN", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
     return {};
 }
 
