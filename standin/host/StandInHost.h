@@ -109,6 +109,7 @@ private:
     SysUIData m_skin;
     QNetworkAccessManager m_network;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     HostContext m_context;
 
     QPluginLoader m_loader;
