@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace {
 
 constexpr int readsPerRun = 50;
@@ -39,16 +41,21 @@ double parseRatio(const QByteArray& reply)
     return bench::medianRatio(ours, floor);
 }
 
+/// Without arguments it measures every figure; with names, only those, as for a profile.
 int main(int argc, char** argv)
 {
     const Sandbox sandbox;
     const QApplication application(argc, argv);
     TestServices services;
-
-    bench::printFigure("parse", parseRatio(fullPostsReply(services, false, 1)), 2);
-    bench::printFigure("render-moments", renderMomentsRatio(services), 1.5);
-    bench::printFigure("render-forum", renderForumRatio(services), 1.5);
-    bench::printFigure("growth", growthRatio(services), 1.2);
-    bench::printFigure("markup", markupRatio(), 1.5);
+    const QStringList wanted = QApplication::arguments().mid(1);
+    const auto figure = [&](const char* name, double target, const std::function<double()>& measure) {
+        if (wanted.isEmpty() || wanted.contains(name))
+            bench::printFigure(name, measure(), target);
+    };
+    figure("parse", 2, [&] { return parseRatio(fullPostsReply(services, false, 1)); });
+    figure("render-moments", 1.5, [&] { return renderMomentsRatio(services); });
+    figure("render-forum", 1.5, [&] { return renderForumRatio(services); });
+    figure("growth", 1.2, [&] { return growthRatio(services); });
+    figure("markup", 1.5, [&] { return markupRatio(); });
     return 0;
 }

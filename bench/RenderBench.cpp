@@ -4,20 +4,20 @@
 #include "Figures.h"
 
 #include "Forum/ForumDialog.h"
-#include "Forum/ForumManager.h"
 #include "api/FeedCodes.h"
 #include "api/HttpMgr.h"
 #include "common/CommonFun.h"
 #include "data/CUserInfo.h"
 #include "dynamic/DynamicDialog.h"
-#include "dynamic/DynamicManager.h"
 #include "support/FeedRecords.h"
 #include "support/TestServices.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -41,7 +41,7 @@ public:
     QString m_html;
 };
 
-/// One feed's page as the program drives it.
+/// One feed's page as the program drives it. The records arrive as the service clients hand them over.
 struct FeedPage
 {
     QWebView* view;
@@ -58,10 +58,11 @@ void wait(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-/// Lets the requests that a page started end, so that their replies do not fall into a measurement.
+/// Lets the requests that a page started end, so that their replies do not fall into a measurement. The pictures'
+/// queue hands out one a second, so this waits only a little for it: the same pictures come again and are cached.
 void settle()
 {
-    const QDeadlineTimer deadline(20'000);
+    const QDeadlineTimer deadline(2'000);
     while (!HttpMgr::instance()->children().isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     wait(20);
@@ -99,7 +100,7 @@ FeedPage momentsPage(standin::Services& services)
     dialog->show();
     return {dialog->findChild<QWebView*>("webView"), [dialog] { dialog->slot_getSquareList(); },
             [](const QList<DynamicResponseData>& posts) {
-                DynamicManager::instance()->slot_getSquareListFinished(true, SendReqType::Moments, posts);
+                emit HttpMgr::instance()->signal_getSquareListFinished(true, SendReqType::Moments, posts);
             },
             "index/dynamicIndex.html", false};
 }
@@ -116,7 +117,7 @@ FeedPage forumPage(standin::Services& services)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return {view, [dialog] { dialog->showAllPage(); },
             [](const QList<DynamicResponseData>& posts) {
-                ForumManager::instance()->slot_getForumSquareListFinished(true, SendReqType::Forum, posts);
+                emit HttpMgr::instance()->signal_getSquareListFinished(true, SendReqType::Forum, posts);
             },
             "index/forumIndex.html", true};
 }

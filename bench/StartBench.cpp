@@ -131,12 +131,12 @@ int measure()
     const QString html = folder.filePath("shown.html");
     const bench::ServiceProcess services(table);
     // The first of each warms the disk cache and is not counted; it also gives the bare view its posts.
-    launch({"--plugin", table, html});
+    launch({"--client", table, html});
     launch({"--bare", html});
     QList<double> times;
     QList<double> memories;
     for (int run = 0; run < runs; ++run) {
-        const Launch ours = launch({"--plugin", table, html});
+        const Launch ours = launch({"--client", table, html});
         const Launch floor = launch({"--bare", html});
         times << ours.milliseconds / floor.milliseconds;
         memories << double(ours.peakKib) / floor.peakKib;
@@ -151,15 +151,21 @@ int measure()
 int main(int argc, char** argv)
 {
     const Sandbox sandbox;
-    const QString mode = argc > 1 ? argv[1] : "";
-    if (mode == "--serve" && argc == 3) {
+    // Read before the application takes out what it knows as its own options.
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const QString mode = arguments.value(0);
+    if (mode == "--serve" && arguments.size() == 2) {
         const QCoreApplication application(argc, argv);
-        return bench::serve(QString::fromLocal8Bit(argv[2]));
+        return bench::serve(arguments[1]);
     }
     QApplication application(argc, argv);
-    if (mode == "--plugin" && argc == 4)
-        return runPlugin(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (mode == "--bare" && argc == 3)
-        return runBare(QString::fromLocal8Bit(argv[2]));
+    if (mode == "--client" && arguments.size() == 3)
+        return runPlugin(arguments[1], arguments[2]);
+    if (mode == "--bare" && arguments.size() == 2)
+        return runBare(arguments[1]);
+    if (!arguments.isEmpty())
+        bench::giveUp("unknown arguments: " + arguments.join(' '));
     return measure();
 }

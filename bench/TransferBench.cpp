@@ -152,7 +152,7 @@ public:
             checkSize(target);
             return time;
         };
-        return bench::medianRatio(ours, floor, 5);
+        return bench::medianRatio(ours, floor, 7);
     }
 
     void checkMemory()
@@ -160,8 +160,15 @@ public:
         const QString downloaded = m_folder.filePath("memory.bin");
         const qint64 downloadGrowth =
             growthOf([&] { return transfer(describe(HttpRequestInfo::DownloadStoredFile, "large", downloaded, 0)); });
+        QFile::remove(downloaded);
+        const qint64 plainGrowth = growthOf([&] {
+            plainDownload(m_manager.lastGet, downloaded);
+            return QString();
+        });
         bench::printCheck("download-memory", downloadGrowth < memoryAllowanceKib,
-                          QStringLiteral("%1 MB added, under 32 MB allowed").arg(downloadGrowth / 1024.0, 0, 'f', 1));
+                          QStringLiteral("%1 MB added, under 32 MB allowed; a plain download adds %2 MB")
+                              .arg(downloadGrowth / 1024.0, 0, 'f', 1)
+                              .arg(plainGrowth / 1024.0, 0, 'f', 1));
 
         const QString uploaded = m_folder.filePath("upload.bin");
         writeLargeFile(uploaded);

@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "controls/Skin.h"
 #include "data/SysUIData.h"
 #include "ui_DeleteComment.h"
 
@@ -48,6 +49,8 @@ DeleteComment::DeleteComment(QWidget* parent)
     , m_ui(std::make_unique<Ui::DeleteComment>())
 {
     m_ui->setupUi(this);
+    // The bubble's sizes are fixed, so its question needs the controls' own small font to fit.
+    setFont(controlFont());
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     dpiScaleWidget(this);

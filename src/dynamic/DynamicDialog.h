@@ -354,7 +354,6 @@ private:
     QString m_topicClass = QStringLiteral("mytopic");
     QString m_detailStatusId;
     QString m_detailOwnerUid;
-    bool m_hasContent = false;
     int m_navigationCount = 0;
     bool m_moreMayFollow = false;
     bool m_initPending = false;

@@ -141,7 +141,6 @@ void DynamicDialog::slot_timeout()
 void DynamicDialog::showPublishResult(bool ok, int code)
 {
     if (ok || code == acceptedForReview) {
-        m_hasContent = true;
         showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);
         page()->run(m_publishedFromMoment ? QStringLiteral("clearDynamicInput('1');")
                                           : QStringLiteral("clearDynamicInput('0');"));

@@ -63,7 +63,6 @@ void DynamicDialog::appendMessage(const QString& html, const QString& id, bool s
     page()->call("showLoading", false);
 
     if (success && !html.isEmpty()) {
-        m_hasContent = true;
         m_ui->dynamicstackedWidget->setCurrentIndex(WebViewPage);
         callWithHtml(html, "appendMessage", id);
         return;
@@ -73,11 +72,9 @@ void DynamicDialog::appendMessage(const QString& html, const QString& id, bool s
         m_moreMayFollow = false;
         if (!lastId.isEmpty())
             return;
-        m_hasContent = false;
         showInfo(emptyListText());
         return;
     }
-    m_hasContent = false;
     if (noAccess) {
         showInfo(QObject::tr("noAccessOfDynamic"));
         return;

@@ -66,15 +66,18 @@ public:
         const bool namesSomebody = !userId.isEmpty() && !name.isEmpty() && name.size() <= longestName;
         const int start = namesSomebody ? text.indexOf('@' + name) : -1;
         if (start < 0) {
-            addText(text.toHtmlEscaped());
+            addText(asEdited(text));
             return;
         }
-        addText(text.left(start).toHtmlEscaped());
-        addMarkup(mentionMarkup(userId, m_options.sendsReferences ? name.toHtmlEscaped() : name) + ' ');
-        addText(text.mid(start + 1 + name.size()).toHtmlEscaped());
+        addText(asEdited(text.left(start)));
+        addMarkup(mentionMarkup(userId, m_options.sendsReferences ? asEdited(name) : name) + ' ');
+        addText(asEdited(text.mid(start + 1 + name.size())));
     }
 
     void breakLine() { m_text += '\n'; }
+
+    /// Text as the editor writes it, where quotes are no references: a quote was typed as a quote.
+    static QString asEdited(QStringView text) { return encodeReferences(text, u"&<>"); }
 
     QString finish()
     {

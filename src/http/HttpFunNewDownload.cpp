@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int maxAttempts = 3;
+// Qt otherwise keeps whatever arrives faster than the disk takes it, up to the whole file.
+constexpr qint64 downloadBufferSize = 1024 * 1024;
 constexpr char badPathError[] = "下载路径读取失败!";
 
 bool isRetried(int kind)
@@ -54,6 +56,7 @@ void CHttpFunNew::httpDownload(const QUrl& address)
     m_customRecord.addBeginTime();
 
     startTransfer(networkManager()->get(request));
+    m_transferReply->setReadBufferSize(downloadBufferSize);
     connect(m_transferReply, &QNetworkReply::metaDataChanged, this, &CHttpFunNew::checkRangeAnswer);
     connect(m_transferReply, &QNetworkReply::readyRead, this, &CHttpFunNew::slot_readyRead);
     connect(m_transferReply, &QNetworkReply::downloadProgress, this, &CHttpFunNew::slot_httpProgress);

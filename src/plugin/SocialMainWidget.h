@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DynamicDialog;
@@ -94,6 +95,10 @@ private:
     void updateMaxButton();
 
     // SocialMainWidgetCommands.cpp
+    enum NoticeRule { RuleAfterEither, RuleInForumOnly };
+    /// Acts on the page of the current mode, then applies the notice-button rule.
+    void routeToPage(const std::function<void(ForumDialog*)>& inForum,
+                     const std::function<void(DynamicDialog*)>& inMoments, NoticeRule rule = RuleAfterEither);
     void showMomentsPage(int kind, const QString& id, bool maximized, const QByteArray& attachment);
     void showForumPage(int kind, const QString& id, const QByteArray& attachment);
 

@@ -203,16 +203,26 @@ void SocialMainWidget::showForumTopicList()
     m_forumDialog->showTopicList();
 }
 
-void SocialMainWidget::slot_showPublishWidget(const QString& strTopicId)
+void SocialMainWidget::routeToPage(const std::function<void(ForumDialog*)>& inForum,
+                                   const std::function<void(DynamicDialog*)>& inMoments, NoticeRule rule)
 {
     if (isForumMode()) {
+        // Before the forum page exists, the forum branch has nothing to act on.
         if (!m_forumDialog)
             return;
-        m_forumDialog->showCreateWidget(this, strTopicId);
+        inForum(m_forumDialog);
     } else {
-        m_dynamicDialog->showPublishInput();
+        inMoments(m_dynamicDialog);
+        if (rule == RuleInForumOnly)
+            return;
     }
     updateNoticeButton();
+}
+
+void SocialMainWidget::slot_showPublishWidget(const QString& strTopicId)
+{
+    routeToPage([this, strTopicId](ForumDialog* forum) { forum->showCreateWidget(this, strTopicId); },
+                &DynamicDialog::showPublishInput);
 }
 
 void SocialMainWidget::slot_showPublishWidget()
@@ -224,64 +234,33 @@ void SocialMainWidget::slot_showNoticePage()
 {
     if (m_unreadDot)
         m_unreadDot->hide();
-    if (isForumMode()) {
-        if (!m_forumDialog)
-            return;
-        m_forumDialog->showNoticePage();
-    } else {
-        m_dynamicDialog->slot_showNoticePage();
-    }
-    updateNoticeButton();
+    routeToPage(&ForumDialog::showNoticePage, &DynamicDialog::slot_showNoticePage);
 }
 
 void SocialMainWidget::slot_showSquare()
 {
-    if (isForumMode()) {
-        if (!m_forumDialog)
-            return;
-        m_forumDialog->showAllPage();
-        m_forumDialog->setLoadAll(true);
-    } else {
-        m_dynamicDialog->showSquarePage();
-    }
-    updateNoticeButton();
+    routeToPage(
+        [](ForumDialog* forum) {
+            forum->showAllPage();
+            forum->setLoadAll(true);
+        },
+        &DynamicDialog::showSquarePage);
 }
 
 void SocialMainWidget::slot_showMyDynamic()
 {
     MsgAlertWidget::instance()->hide();
-    if (isForumMode()) {
-        if (!m_forumDialog)
-            return;
-        m_forumDialog->showMyPage();
-    } else {
-        m_dynamicDialog->showMyPage();
-    }
-    updateNoticeButton();
+    routeToPage(&ForumDialog::showMyPage, &DynamicDialog::showMyPage);
 }
 
 void SocialMainWidget::slot_back()
 {
-    if (isForumMode()) {
-        if (!m_forumDialog)
-            return;
-        m_forumDialog->goBack();
-        updateNoticeButton();
-    } else {
-        m_dynamicDialog->goBack();
-    }
+    routeToPage(&ForumDialog::goBack, &DynamicDialog::goBack, RuleInForumOnly);
 }
 
 void SocialMainWidget::slot_refresh()
 {
-    if (isForumMode()) {
-        if (!m_forumDialog)
-            return;
-        m_forumDialog->refresh();
-        updateNoticeButton();
-    } else {
-        m_dynamicDialog->refreshPage();
-    }
+    routeToPage(&ForumDialog::refresh, &DynamicDialog::refreshPage, RuleInForumOnly);
 }
 
 void SocialMainWidget::slot_refreshForum()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
@@ -61,6 +62,9 @@ QString StandInHost::start(const QString& appFolder)
 
     if (m_translator.load(appFolder + "/translations/murmel_zh_CN.qm"))
         QCoreApplication::installTranslator(&m_translator);
+    // Qt's own wording, such as the standard menus of a line edit, as the client installs it.
+    if (m_qtTranslator.load("qtbase_zh_CN", QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
     return {};
 }
 
@@ -165,10 +169,13 @@ bool StandInHost::eventFilter(QObject* watched, QEvent* event)
         noteWindowState();
         return false;
     }
-    const auto* widget = qobject_cast<QWidget*>(watched);
+    // Only mouse events: the filter sees every object's events, also those of objects still being built.
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
                        || event->type() == QEvent::MouseButtonRelease;
-    if (!m_window || !widget || !mouse || widget->window() != m_window)
+    if (!mouse || !m_window)
+        return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_window)
         return false;
 
     // The page covers the window up to its edges, so the corner is watched before any widget sees the press.

@@ -46,12 +46,11 @@ public:
     /// Where the client's messages go.
     QObject* messageProcessor() const { return m_processor; }
     const HostCompany& company() const { return m_company; }
-    HostContext& context() { return m_context; }
     HostDialogs& dialogs() { return *m_dialogs; }
     /// The input for which the plug-in last opened the emoticon picker.
     QString emoticonInput() const { return m_emoticonInput; }
 
-    void showPage(Page page, const QString& target = {}, int kind = -1, const QByteArray& attachment = {});
+    void showPage(Page page, const QString& target = {}, int kind = 0, const QByteArray& attachment = {});
 
     /// Sends a message to the plug-in; the fields follow each other in its payload.
     template <typename... Fields>
@@ -70,7 +69,8 @@ public:
     void announceHeadImage(const QString& userId);
     /// As the client's own window manager does, and tells the plug-in.
     void toggleMaximized();
-    /// A record made with new, whose address the plug-in takes over.
+    /// The extra data of a page command: a record's address. The window deletes a vote, which must come from new;
+    /// a card or a link stays the client's.
     static QByteArray attachmentOf(const void* record);
 
 signals:
@@ -109,6 +109,7 @@ private:
     SysUIData m_skin;
     QNetworkAccessManager m_network;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     HostContext m_context;
 
     QPluginLoader m_loader;

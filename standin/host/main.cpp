@@ -52,11 +52,20 @@ int main(int argc, char** argv)
     parser.setApplicationDescription("Stands in for the messaging client that loads the Murmel plug-in.");
     parser.addHelpOption();
     parser.addOptions({pageOption, homeOption, screenshotOption, verboseOption});
+    QString appFolder;
     {
-        // The window system is not needed for reading options, and --help works without one.
+        // Neither the options nor the files need the window system, so --help and these checks work without one.
         const QCoreApplication reader(argc, argv);
         parser.process(reader);
+        appFolder = QCoreApplication::applicationDirPath();
     }
+    const QString table = appFolder + "/allurl.ini";
+    if (!QFileInfo::exists(table))
+        return fail("no URL table at " + QDir::toNativeSeparators(table)
+                    + "; murmel-services --url-table writes one that points at the stand-in services");
+    const QString plugin = appFolder + "/libMurmelPlugin.so";
+    if (!QFileInfo::exists(plugin))
+        return fail("no plug-in at " + QDir::toNativeSeparators(plugin));
     const QString pageName = parser.value(pageOption);
     if (pageName != "moments" && pageName != "forum")
         return fail("the page is moments or forum, not " + pageName);
@@ -67,16 +76,8 @@ int main(int argc, char** argv)
         parser.isSet(screenshotOption) ? QDir::current().absoluteFilePath(parser.value(screenshotOption)) : QString();
 
     QApplication application(argc, argv);
-    const QString appFolder = QCoreApplication::applicationDirPath();
     // The client's resources are named relative to its folder.
     QDir::setCurrent(appFolder);
-    const QString table = appFolder + "/allurl.ini";
-    if (!QFileInfo::exists(table))
-        return fail("no URL table at " + QDir::toNativeSeparators(table)
-                    + "; murmel-services --url-table writes one that points at the stand-in services");
-    const QString plugin = appFolder + "/libMurmelPlugin.so";
-    if (!QFileInfo::exists(plugin))
-        return fail("no plug-in at " + QDir::toNativeSeparators(plugin));
 
     StandInHost host;
     if (parser.isSet(verboseOption))

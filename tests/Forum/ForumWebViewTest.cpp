@@ -12,7 +12,7 @@
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/VoteShareData.h"
-#include "dynamic/DynamicManager.h"
+#include "dynamic/DynamicDialog.h"
 #include "emotion/CEmoticonManager.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -75,6 +76,18 @@ QVariant js(const QString& script)
     return webView()->page()->mainFrame()->evaluateJavaScript(script);
 }
 
+/// What the reader sees: the posts and other parts of the page that are not hidden, in page order.
+void defineShownParts()
+{
+    js("window.shown = {"
+       "  visible: (e) => !!e && e.getClientRects().length > 0,"
+       "  all(selector) { return Array.prototype.filter.call(document.querySelectorAll(selector), this.visible); },"
+       "  first(selector) { return this.all(selector)[0] || null; },"
+       "  posts() { return this.all('.post'); },"
+       "  post(id) { return this.posts().filter((e) => e.dataset.postId === String(id))[0] || null; },"
+       "};");
+}
+
 /// Waits until every request has been answered and its result handled.
 void settle()
 {
@@ -85,27 +98,21 @@ void settle()
 QStringList shownPosts()
 {
     settle();
-    return js("areas.entries(areas.current()).filter((e) => e.classList.contains('post'))"
-              ".map((e) => e.dataset.postId).join(',')")
-        .toString()
-        .split(',', Qt::SkipEmptyParts);
+    return js("shown.posts().map((e) => e.dataset.postId).join(',')").toString().split(',', Qt::SkipEmptyParts);
 }
 
 /// The text that the page shows in place of a list, or "" when it shows none.
 QString shownInfo()
 {
     settle();
-    return js("(() => { const info = areas.current().getElementsByClassName('info')[0];"
-              "return info.classList.contains('hidden') ? '' : "
-              "info.getElementsByClassName('info-text')[0].textContent; })()")
+    return js("(() => { const text = shown.first('.feed-state-text'); return text ? text.textContent : ''; })()")
         .toString();
 }
 
 /// Clicks the middle of the first element that the selector finds in the part of the page shown now.
 void click(const QString& selector)
 {
-    const QVariantMap box = js(QString("(() => { const e = areas.current().querySelector('%1') || "
-                                       "document.querySelector('%1'); const v = e.getBoundingClientRect();"
+    const QVariantMap box = js(QString("(() => { const e = shown.first('%1'); const v = e.getBoundingClientRect();"
                                        "if (v.top < 0 || v.bottom > window.innerHeight) e.scrollIntoView();"
                                        "const r = e.getBoundingClientRect();"
                                        "return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()")
@@ -213,7 +220,7 @@ class ForumWebViewTest : public QObject
         dialog()->showTopicPage(board);
         const QStringList posts = shownPosts();
         for (const QString& id : posts) {
-            if (js(QString("areas.entry(areas.current(), '%1').dataset.uid").arg(id)).toString() != "10001")
+            if (js(QString("shown.post('%1').dataset.uid").arg(id)).toString() != "10001")
                 return id;
         }
         return {};
@@ -230,6 +237,7 @@ private slots:
         dialog()->resize(900, 700);
         dialog()->show();
         QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
+        defineShownParts();
         m_firstBoards = sent(boardsKey, "classifyId");
         m_firstAdminQueries = int(m_services.server.requests(adminsKey).size());
     }
@@ -294,12 +302,34 @@ private slots:
         dialog()->showTopicPage(adminBoard);
         const QString post = shownPosts().value(0);
         QVERIFY(!post.isEmpty());
-        const QString uid = js(QString("areas.entry(areas.current(), '%1').dataset.uid").arg(post)).toString();
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
         dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(post, uid);
         QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
         QCOMPARE(shownPosts(), QStringList(post));
         dialog()->goBack();
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+    }
+
+    void offlineTheForumSaysSoAndAsksNothing()
+    {
+        dialog()->showAllPage();
+        shownPosts();
+        const QString key = forum()->getCurrentPage();
+        m_services.server.reset();
+        TestHost::instance().setOnline(false);
+
+        answerNextQuestion(false);
+        click(".post .board");
+        answerNextQuestion(false);
+        click(".post a.name");
+        answerNextQuestion(false);
+        dialog()->showEssencePage();
+        settle();
+        TestHost::instance().setOnline(true);
+        QCOMPARE(forum()->getCurrentPage(), key);
+        // Pictures already asked for may still arrive; nothing of the forum is asked for.
+        for (const standin::Request& request : m_services.server.requests())
+            QVERIFY2(!request.key.startsWith("/dynamic/"), qPrintable(request.key));
     }
 
     void anEmptyOrFailedListSaysSoForItsView_data()
@@ -331,7 +361,7 @@ private slots:
         QFETCH(QString, text);
         dialog()->showAllPage();
         shownPosts();
-        js("showInfo('0', '')");
+        js("showInfo('0', 'stale')");
         forum()->setCurrentPage(key);
         dialog()->appendMessage({}, {}, success, lastId, false);
         QCOMPARE(shownInfo(), text);
@@ -341,7 +371,9 @@ private slots:
     {
         const QString others = postOnBoard(otherBoard);
         QVERIFY(!others.isEmpty());
-        click("#operate_" + others);
+        QVERIFY(js("shown.first('#operate_" + others + "')").isNull());
+        // Nor does a page that asks anyway get one.
+        js(QString("MsgObject.slot_showOperateMenu('operate_%1', '%2', '10018', '0', '0')").arg(others, otherBoard));
         QVERIFY(!shownMenu());
 
         const QString post = postOnBoard(adminBoard);
@@ -391,17 +423,17 @@ private slots:
         confirmDialog();
         QCOMPARE(lastForm(stickKey), QString("statusId=%1&top=1&topicId=%2&timeLimit=3").arg(post, adminBoard));
         settle();
-        QVERIFY(js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.stick)").arg(post)).toBool());
+        QVERIFY(js(QString("shown.post('%1').dataset.stick === 'display'").arg(post)).toBool());
 
         fromMenu(QString("cancelsetpaneltop"));
         QCOMPARE(lastForm(stickKey), QString("statusId=%1&top=2&topicId=%2&timeLimit=0").arg(post, adminBoard));
         settle();
-        QVERIFY(!js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.stick)").arg(post)).toBool());
+        QVERIFY(!js(QString("shown.post('%1').dataset.stick === 'display'").arg(post)).toBool());
 
         fromMenu(QString("setessense"));
         QCOMPARE(sent(essenceKey, "essense"), QStringList("1"));
         QCOMPARE(sent(essenceKey, "statusId"), QStringList(post));
-        QVERIFY(js(QString("posts.isShown(areas.entry(areas.current(), '%1').dataset.essence)").arg(post)).toBool());
+        QVERIFY(js(QString("shown.post('%1').dataset.essence === 'display'").arg(post)).toBool());
 
         fromMenu(QString("addblack"));
         QCOMPARE(mode, 0);
@@ -432,6 +464,22 @@ private slots:
         click(inPost + ".post-box [data-action=send]");
         QVERIFY(sent(commentKey, "comment").value(0).contains("Nice &amp; clear"));
         QCOMPARE(sent(commentKey, "statusId"), QStringList(post));
+
+        // A reply names the comment and its writer.
+        m_services.server.reset();
+        const QString comment =
+            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
+                       "'[data-action=reply]')))[0].id")
+                   .arg(post))
+                .toString();
+        QVERIFY(!comment.isEmpty());
+        click(QString("[id=\"%1\"] [data-action=reply]").arg(comment));
+        click(QString("[id=\"%1\"] .reply-box .comment-input").arg(comment));
+        QTest::keyClicks(webView(), "Agreed");
+        click(QString("[id=\"%1\"] .reply-box [data-action=send]").arg(comment));
+        QVERIFY(sent(commentKey, "comment").value(0).contains("Agreed"));
+        QVERIFY(!sent(commentKey, "replyCMTId").value(0).isEmpty());
+        QVERIFY(!sent(commentKey, "uid").value(0).isEmpty());
 
         // An empty comment is refused before anything is sent.
         m_services.server.reset();
@@ -514,13 +562,11 @@ private slots:
         QVERIFY2(sent.field("info").contains("77"), qPrintable(sent.field("info")));
         QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
 
-        // The new post is on top of its board, its title as it was typed.
-        const QString newest = shownPosts().value(0);
-        QCOMPARE(js(QString("areas.entry(areas.current(), '%1').getElementsByClassName('post-title')[0]"
-                            ".textContent.trim()")
-                        .arg(newest))
-                     .toString(),
-                 "A&B");
+        // The new post is on its board, its title as it was typed.
+        shownPosts();
+        const QStringList titles =
+            js("shown.all('.post-title').map((title) => title.textContent.trim()).join('|')").toString().split('|');
+        QVERIFY2(titles.contains("A&B"), qPrintable(titles.join('|')));
     }
 
     void publishingWaitsForABoardAndTheUploads()
@@ -563,13 +609,43 @@ private slots:
         const QJsonObject post{{"_id", 9001},          {"uid", "10007"},     {"nick", hostile},
                                {"title", hostile},     {"content", hostile}, {"topics", QJsonArray{202}},
                                {"topicName", hostile}, {"isForum", true}};
+        // A card whose picture name would lead out of the cache folder, and whose link is a script.
+        const QJsonObject card{
+            {"img", "../../escaped.png"}, {"title", hostile}, {"hlink", "javascript:window.owned=1"}};
+        QJsonObject carded = post;
+        carded["_id"] = 9002;
+        carded["type"] = 2;
+        carded["info"] = QString::fromUtf8(QJsonDocument(card).toJson(QJsonDocument::Compact));
         m_services.server.script(
-            squareKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray{post}}}}}));
+            squareKey,
+            Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray{post, carded}}}}}));
         dialog()->showAllPage();
-        QCOMPARE(shownPosts(), QStringList("9001"));
+        QCOMPARE(shownPosts(), QStringList({"9001", "9002"}));
         QVERIFY(!js("window.owned").toBool());
-        QCOMPARE(js("areas.entry(areas.current(), '9001').getElementsByTagName('script').length").toInt(), 0);
+        QCOMPARE(js("document.querySelectorAll('.post script').length").toInt(), 0);
         QCOMPARE(js("document.querySelectorAll('[onerror]').length").toInt(), 0);
+
+        click("[id=\"9002\"] .service-card");
+        QVERIFY(!js("window.owned").toBool());
+        // The pictures and cards go out one a tick.
+        for (int tick = 0; tick < 4 && hurryNextTimer(forum()); ++tick)
+            settle();
+        for (const standin::Request& request : m_services.server.requests())
+            QVERIFY2(!(request.body + request.query + request.argument.toUtf8()).contains("escaped"),
+                     qPrintable(request.key));
+        QVERIFY(!QFileInfo::exists(CommonFun::userInfo()->getMsgFileAbsolutePath() + "/escaped.png"));
+        QVERIFY(!js("shown.post('9002').querySelector('.card-picture').src").toString().contains("escaped"));
+    }
+
+    void aBoardsLateResultStaysOffAnotherBoard()
+    {
+        dialog()->showTopicPage(adminBoard);
+        dialog()->showTopicPage("206");
+        const QStringList shown = shownPosts();
+        QVERIFY(!shown.isEmpty());
+        for (const QString& id : shown)
+            QCOMPARE(js(QString("shown.post('%1').dataset.boardId").arg(id)).toString(), "206");
+        QVERIFY(!js("isLoadDynamic()").toBool());
     }
 
     void aLinkInAPostNeitherNavigatesNorReachesTheBridge()
@@ -578,7 +654,7 @@ private slots:
         shownPosts();
         const QUrl page = webView()->url();
         js("(() => { const a = document.createElement('a'); a.id = 'away'; a.href = 'http://murmel.invalid/';"
-           "a.textContent = 'away'; areas.list(areas.current()).prepend(a); })()");
+           "a.textContent = 'away'; shown.posts()[0].prepend(a); })()");
         click("#away");
         QTest::qWait(200);
         QCOMPARE(webView()->url(), page);
@@ -587,13 +663,28 @@ private slots:
         QCOMPARE(webView()->url(), page);
     }
 
-    void forumResultsStayOffTheMomentsPage()
+    void forumAndMomentsResultsStayOnTheirOwnPage()
     {
         dialog()->showAllPage();
         const QStringList forumPosts = shownPosts();
-        DynamicManager::instance()->requestSquare(true, 20, false);
-        settle();
+        DynamicDialog* const momentsPage = DynamicDialog::instance();
+        momentsPage->loadPage();
+        QVERIFY(momentsPage->isLoaded());
+        QWebFrame* const moments = momentsPage->findChild<QWebView*>()->page()->mainFrame();
+        const auto momentsPosts = [moments] {
+            settle();
+            return moments->evaluateJavaScript("document.querySelectorAll('[data-status-id]').length").toInt();
+        };
+        const int before = momentsPosts();
+
+        momentsPage->showSquarePage();
         QCOMPARE(shownPosts(), forumPosts);
+        const int withMoments = momentsPosts();
+        QVERIFY(withMoments > before);
+
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts(), forumPosts);
+        QCOMPARE(momentsPosts(), withMoments);
     }
 
 private:

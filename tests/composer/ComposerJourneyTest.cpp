@@ -1,4 +1,5 @@
 // A post written with every pop-up of the moments page's composer, from the first click to the feed.
+#include "Fixtures.h"
 #include "MomentsPage.h"
 #include "PictureFiles.h"
 #include "common/CommonFun.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -96,7 +96,6 @@ class ComposerJourneyTest : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    QTranslator m_translator;
     QTemporaryDir m_folder;
     const QStringList m_groups{QStringLiteral("研发")};
 
@@ -122,8 +121,7 @@ private slots:
     void initTestCase()
     {
         TestHost& host = TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
 
         host.answer(HostRequest::GetGroupList, addressOf(&m_groups));
         host.answer(HostRequest::GetGroupMemberIds,

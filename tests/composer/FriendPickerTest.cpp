@@ -7,6 +7,7 @@
 #include "composer/SingleGroup.h"
 #include "data/FriendData.h"
 #include "data/PresenceData.h"
+#include "dynamic/DynamicDialog.h"
 #include "host/HostProtocol.h"
 #include "support/TestHost.h"
 #include "support/TestMain.h"
@@ -235,8 +236,16 @@ private slots:
                      {"10002", QStringLiteral("周正明")}, {"10004", "Su Wan"}, {"10009", QStringLiteral("张浩然")}}));
     }
 
+    void closingWithoutAcceptingMentionsNobody_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"escape", "cancel", "close glyph", "page scrolls"})
+            QTest::newRow(way) << QString(way);
+    }
+
     void closingWithoutAcceptingMentionsNobody()
     {
+        QFETCH(QString, way);
         auto* picker = new FriendSelect;
         picker->show();
         picker->activatePopup();
@@ -251,8 +260,16 @@ private slots:
         QCOMPARE(picker->findChild<QWidget*>("lineEdit")->findChild<QLineEdit*>()->placeholderText(),
                  QStringLiteral("搜索联系人..."));
 
-        QTest::keyClick(picker, Qt::Key_Escape);
+        if (way == "escape")
+            QTest::keyClick(picker, Qt::Key_Escape);
+        else if (way == "cancel")
+            QTest::mouseClick(innerButton(picker, "cancelBtn"), Qt::LeftButton);
+        else if (way == "close glyph")
+            QTest::mouseClick(innerButton(picker, "btnClose"), Qt::LeftButton);
+        else
+            emit DynamicDialog::instance()->slot_webviewScroll();
         QCOMPARE(closed.size(), 1);
+        QVERIFY(!picker->isPopupShown());
         QCOMPARE(mentions, 0);
         QTRY_VERIFY(!watched);
     }

@@ -1,4 +1,5 @@
 // The picture pop-up and its tiles, driven through the file dialog against the stand-in file service.
+#include "Fixtures.h"
 #include "PictureFiles.h"
 #include "common/CommonFun.h"
 #include "composer/ImageUpload.h"
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTranslator>
 
 using standin::Reply;
 
@@ -122,7 +122,6 @@ class PictureUploadTest : public QObject
 
     TestServices m_services;
     QTemporaryDir m_folder;
-    QTranslator m_translator;
     QStringList m_prompt;
     QString m_dialogFolder;
 
@@ -130,8 +129,7 @@ private slots:
     void initTestCase()
     {
         TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
     }
 
     void init()

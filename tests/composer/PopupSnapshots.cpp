@@ -1,6 +1,7 @@
 // Draws each pop-up of the composer and each topic view, in their states, into the folder that the environment
 // variable SNAPSHOT_FOLDER names (a temporary folder otherwise), one file for each at the screen's factor, which
 // QT_FONT_DPI sets. A tool for looking at them, not a test.
+#include "Fixtures.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "composer/FriendSelect.h"
@@ -26,14 +27,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 
 class PopupSnapshots : public QObject
 {
     Q_OBJECT
 
     TestServices m_services;
-    QTranslator m_translator;
     QString m_folder = qEnvironmentVariable("SNAPSHOT_FOLDER", QDir::temp().filePath("popup-snapshots"));
     QStringList m_groups{QStringLiteral("常用联系人"), QStringLiteral("研发中心"), QStringLiteral("产品设计部")};
 
@@ -49,8 +48,7 @@ private slots:
     void initTestCase()
     {
         TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
     }
 
     void vote()

@@ -1,4 +1,5 @@
 // The composer's two topic pickers: the inline pop-up and the dialog, fed by the moments controller.
+#include "Fixtures.h"
 #include "composer/NewTopicSelect.h"
 #include "composer/SingleTopic.h"
 #include "composer/TopicSelect.h"
@@ -12,7 +13,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTranslator>
 
 using standin::Reply;
 
@@ -20,14 +20,6 @@ namespace {
 
 constexpr int patience = 30'000;
 const QString topicsOfClass = "/dynamic/gettopiclistbyid";
-
-TopicData topic(const QString& id, const QString& name)
-{
-    TopicData data;
-    data.setTopicId(id);
-    data.setName(name);
-    return data;
-}
 
 /// The rows from the top: a chip as its topic's id, a label as "[its text]".
 QStringList rowsOf(const QListWidget* list)
@@ -53,14 +45,12 @@ class TopicPickersTest : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    QTranslator m_translator;
 
 private slots:
     void initTestCase()
     {
         TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
     }
 
     void init() { m_services.server.reset(); }
@@ -71,8 +61,9 @@ private slots:
         auto* list = popup.findChild<QListWidget*>("listWidget");
         // The classes come while the pop-up waits; a list for a class it did not ask for fills nothing.
         m_services.server.script(topicsOfClass, Reply::usual().held());
-        popup.setLatestTopics(true, {topic("101", "a"), topic("102", "b"), topic("101", "a"), topic("103", "c"),
-                                     topic("104", "d"), topic("105", "e"), topic("106", "f"), topic("107", "g")});
+        popup.setLatestTopics(true, {topicRecord("101", "a"), topicRecord("102", "b"), topicRecord("101", "a"),
+                                     topicRecord("103", "c"), topicRecord("104", "d"), topicRecord("105", "e"),
+                                     topicRecord("106", "f"), topicRecord("107", "g")});
         QTRY_COMPARE_WITH_TIMEOUT(m_services.server.requests(topicsOfClass).size(), 1, patience);
         QCOMPARE(m_services.server.requests(topicsOfClass).first().field("classifyId"), "1");
         DynamicManager::instance()->requestTopicListById("3");
@@ -89,7 +80,7 @@ private slots:
 
         // Once more without a reset: nothing new.
         const QStringList shown = rowsOf(list);
-        popup.setLatestTopics(true, {topic("101", "a")});
+        popup.setLatestTopics(true, {topicRecord("101", "a")});
         QCOMPARE(rowsOf(list), shown);
     }
 

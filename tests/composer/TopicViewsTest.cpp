@@ -1,4 +1,5 @@
 // The moments page's topic browser and hot-topic grid, fed by the moments controller from the stand-in services.
+#include "Fixtures.h"
 #include "MomentsPage.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
-#include <QTranslator>
 
 using standin::Reply;
 
@@ -118,15 +118,6 @@ void clickCell(int row, int column)
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
 }
 
-TopicData topic(const QString& id, const QString& name, const QString& photo = {})
-{
-    TopicData data;
-    data.setTopicId(id);
-    data.setName(name);
-    data.setPhotoId(photo);
-    return data;
-}
-
 } // namespace
 
 class TopicViewsTest : public QObject
@@ -134,14 +125,12 @@ class TopicViewsTest : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    QTranslator m_translator;
 
 private slots:
     void initTestCase()
     {
         TestHost::instance();
-        QVERIFY(m_translator.load("translations/murmel_zh_CN.qm"));
-        QCoreApplication::installTranslator(&m_translator);
+        QVERIFY(installChineseTexts());
         QVERIFY(openMomentsPage());
     }
 
@@ -230,7 +219,7 @@ private slots:
         DynamicDialog::instance()->showTopicListPage();
         QList<TopicData> many;
         for (int index = 0; index < 12; ++index)
-            many << topic(QString::number(900 + index), "many");
+            many << topicRecord(QString::number(900 + index), "many");
         browser()->setSearchResult(true, many);
         QCOMPARE(searchList()->height(), dpiScale(270));
 
@@ -278,7 +267,7 @@ private slots:
         QCOMPARE(grid()->columnWidth(0), dpiScale(270));
 
         // Fewer topics leave the other cells empty, and those ask for topics too.
-        grid()->setHotTopics({topic("1", "a"), topic("2", "b")});
+        grid()->setHotTopics({topicRecord("1", "a"), topicRecord("2", "b")});
         QCOMPARE(gridTexts(), (QStringList{"#a#", "#b#", "", "", "", QObject::tr("moretopic")}));
         clickCell(1, 0);
         QTRY_COMPARE(m_services.server.requests(hotTopics).size(), 4);
@@ -287,11 +276,11 @@ private slots:
     void topicRowsKeepTheFirstOfAnIdAndReadPicturesOnlyFromSafePlaces()
     {
         TopicListView view;
-        TopicData described = topic("1", "one", "ab12");
+        TopicData described = topicRecord("1", "one", "ab12");
         described.setTopicDesc("Tom & <b>Jerry</b>");
-        view.setTopicList({described, topic("2", "two", "../../secret"), topic("1", "again")}, true);
-        view.setTopicList({topic("2", "twice"), topic("3", "three", "/etc/passwd"),
-                           topic("4", "four", "Resources/images/Dynamic/head_icon_hot_topic.png")},
+        view.setTopicList({described, topicRecord("2", "two", "../../secret"), topicRecord("1", "again")}, true);
+        view.setTopicList({topicRecord("2", "twice"), topicRecord("3", "three", "/etc/passwd"),
+                           topicRecord("4", "four", "Resources/images/Dynamic/head_icon_hot_topic.png")},
                           false);
 
         const QAbstractItemModel* model = view.model();
@@ -309,7 +298,7 @@ private slots:
         toolTip.setHtml(value(0, Qt::ToolTipRole));
         QCOMPARE(toolTip.toPlainText(), "Tom & <b>Jerry</b>");
 
-        view.setTopicList({topic("5", "five")}, true);
+        view.setTopicList({topicRecord("5", "five")}, true);
         QCOMPARE(model->rowCount(), 1);
     }
 };

@@ -2,9 +2,11 @@
 // as the real page would, and the stand-in services.
 #include "dynamic/DynamicDialog.h"
 #include "MomentsFixture.h"
+#include "composer/ImageUpload.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
 #include "dynamic/MomentsKey.h"
+#include "dynamic/page/PersonCardHover.h"
 #include "feed/FeedFiles.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
@@ -74,16 +76,6 @@ DynamicDialog* page()
     return DynamicDialog::instance();
 }
 
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
-}
-
-Reply refusal(int code)
-{
-    return Reply::json(QJsonObject{{"code", code}});
-}
-
 QJsonObject posts(int firstId, int count)
 {
     QJsonArray list;
@@ -96,25 +88,6 @@ QJsonObject posts(int firstId, int count)
 void click(const QString& script)
 {
     evaluate(script);
-}
-
-/// Presses the named button of the next modal dialog, once it is shown.
-void answerNextDialog(const QString& buttonName)
-{
-    auto* const poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonName] {
-        QWidget* const dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
-        QWidget* const button = dialog->findChild<QWidget*>(buttonName);
-        if (!button)
-            return;
-        auto* const push =
-            qobject_cast<QPushButton*>(button) ? qobject_cast<QPushButton*>(button) : button->findChild<QPushButton*>();
-        push->click();
-        poll->deleteLater();
-    });
-    poll->start(10);
 }
 
 /// The texts of the notices that the page shows; they are closed by looking.
@@ -343,6 +316,43 @@ private slots:
         QCOMPARE(requestCount(publishKey), 2);
     }
 
+    void aRefusedPostKeepsItsPictures()
+    {
+        openSquare();
+        serve(publishKey, answer({{"_id", 40}}), 2);
+        click("messageObject.slot_publish('same again', true)");
+        settle();
+        notices();
+
+        click("messageObject.slot_selectImage()");
+        auto* const popup = page()->findChild<ImageUpload*>();
+        QVERIFY(popup && popup->isVisible());
+        const QString picture = writeFile(QDir::home().filePath("holiday.png"), pngOfSize(8, 8));
+        auto* const poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [poll, picture] {
+            if (auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(picture);
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+        const QList<QPushButton*> adders = popup->findChildren<QPushButton*>("addBtn");
+        QVERIFY(!adders.isEmpty());
+        QTest::mouseClick(adders.last(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(popup->pictureNames().size(), 1, patience);
+
+        click("messageObject.slot_publish('same again', true)");
+        QCOMPARE(notices(), QStringList{"tenminpostagain"});
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->pictureNames().size(), 1);
+
+        const QStringList pictures = popup->pictureNames();
+        click("messageObject.slot_publish('something else', true)");
+        QCOMPARE(sent(publishKey, "picUrls"), QStringList({"", pictures.join(',')}));
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
     void commentsLoseWhatThePageAddedAndLikesToggle()
     {
         openSquare();
@@ -395,7 +405,9 @@ private slots:
             click(action);
         }
         TestHost::instance().setOnline(true);
-        QCOMPARE(requestCount(), 0);
+        // Pictures of earlier posts may still arrive; none of the feed's own calls may go out.
+        for (const QString& key : {publishKey, praiseKey, commentKey, userKey, QString("/dynamic/getnoticecontent")})
+            QCOMPARE(requestCount(key), 0);
         QCOMPARE(page()->pageKey(), MomentsKey::square);
     }
 
@@ -462,6 +474,35 @@ private slots:
                                "<img title=\"doubleclickorginalpic\" src=\""
                              + shown + "\"></body>";
         QCOMPARE(DynamicDialog::collectPagePictures(html), QStringList{QFileInfo(shown).absoluteFilePath()});
+    }
+
+    void thePersonCardWaitsForThePointerToRest()
+    {
+        const auto cardsShown = [] { return TestHost::instance().requests(HostRequest::ShowPersonInfo).size(); };
+        const auto rest = [] {
+            const auto* const hover = page()->findChild<PersonCardHover*>();
+            if (hurryNextTimer(hover))
+                QTest::qWait(20);
+        };
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_hidePersonInfo('7')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+
+        // The card is the last avatar's, so leaving that one shows none.
+        click("messageObject.slot_showPersonInfo('7')");
+        click("messageObject.slot_showPersonInfo('8')");
+        click("messageObject.slot_hidePersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 0);
+        click("messageObject.slot_showPersonInfo('8')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
+
+        // The service account has no card.
+        click("messageObject.slot_showPersonInfo('kv6005626532')");
+        rest();
+        QCOMPARE(cardsShown(), 1);
     }
 
     void theMomentsDotFollowsNewPosts()

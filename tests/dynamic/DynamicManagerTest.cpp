@@ -62,16 +62,6 @@ QJsonObject posts(int firstId, int count, const QJsonObject& post = {})
     return {{"statuses", items(firstId, count, post)}};
 }
 
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
-}
-
-Reply refusal(int code)
-{
-    return Reply::json(QJsonObject{{"code", code}});
-}
-
 DynamicManager* manager()
 {
     return DynamicManager::instance();

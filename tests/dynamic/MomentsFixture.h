@@ -9,10 +9,14 @@
 #include "support/Files.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -82,6 +86,33 @@ inline QStringList sentFields(const TestServices& services, const QString& key, 
     for (const standin::Request& request : services.server.requests(key))
         values.append(request.field(field));
     return values;
+}
+
+inline standin::Reply answer(const QJsonObject& data)
+{
+    return standin::Reply::json(QJsonObject{{"code", 0}, {"data", data}});
+}
+
+inline standin::Reply refusal(int code)
+{
+    return standin::Reply::json(QJsonObject{{"code", code}});
+}
+
+/// Presses the named button of the next modal dialog, once it is shown.
+inline void answerNextDialog(const QString& buttonName)
+{
+    auto* const poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, buttonName] {
+        QWidget* const dialog = QApplication::activeModalWidget();
+        QWidget* const button = dialog ? dialog->findChild<QWidget*>(buttonName) : nullptr;
+        if (!button)
+            return;
+        auto* const push =
+            qobject_cast<QPushButton*>(button) ? qobject_cast<QPushButton*>(button) : button->findChild<QPushButton*>();
+        push->click();
+        poll->deleteLater();
+    });
+    poll->start(10);
 }
 
 } // namespace moments

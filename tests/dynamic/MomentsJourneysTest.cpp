@@ -3,14 +3,24 @@
 #include "MomentsFixture.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
+#include "feed/FeedFiles.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
+#include <QWebView>
 
 using namespace moments;
 using standin::Reply;
@@ -24,18 +34,28 @@ const QString userKey = "/dynamic/getdynamic";
 const QString topicKey = "/dynamic/gettopicdynamic";
 const QString noticesKey = "/dynamic/getnoticecontent";
 const QString detailKey = "/dynamic/showbyid";
+const QString publishKey = "/dynamic/publishdynamic";
+const QString commentKey = "/dynamic/commentdynamic";
+const QString praiseKey = "/dynamic/praisedynamic";
+const QString cancelKey = "/dynamic/cancelpraise";
+const QString countsKey = "/dynamic/updatecommentcount";
+const QString deleteKey = "/dynamic/deletedynamic";
+const QString favouriteKey = "/favorite/addUrl";
 
-/// Counts what a page may never hold of its posts: scripts, script addresses and handlers other than the one that
-/// the post markup gives its own links.
+/// Counts what a page may never hold of its posts: scripts, script addresses and handlers other than the fixed ones
+/// of the program's own markup.
 const QString activeParts =
     "(function () {"
+    "    const own = ['this.blur()', 'showThisPic(this)', 'showThisMenu(this)', 'javascript:resizeImg(this);',"
+    "                 'javascript:loadNoticePic(this);'];"
     "    let count = document.querySelectorAll('script:not([src])').length;"
     "    const all = document.getElementsByTagName('*');"
     "    for (let i = 0; i < all.length; ++i) {"
     "        const attributes = all[i].attributes;"
     "        for (let j = 0; j < attributes.length; ++j) {"
     "            const name = attributes[j].name, value = attributes[j].value;"
-    "            if ((/^on/i.test(name) && value !== 'this.blur()') || /^\\s*javascript:/i.test(value))"
+    "            const active = /^on/i.test(name) || /^\\s*javascript:/i.test(value);"
+    "            if (active && own.indexOf(value) < 0)"
     "                ++count;"
     "        }"
     "    }"
@@ -47,11 +67,6 @@ const QString visibleItems = "document.querySelectorAll('.feed-view:not(.is-hidd
 DynamicDialog* page()
 {
     return DynamicDialog::instance();
-}
-
-Reply answer(const QJsonObject& data)
-{
-    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
 }
 
 QJsonObject post(int id, const QString& text = "post")
@@ -71,8 +86,15 @@ QJsonObject notices(int firstId, int count)
 {
     QJsonArray list;
     for (int id = firstId; id < firstId + count; ++id)
-        list.append(QJsonObject{
-            {"_id", id}, {"statusId", 1}, {"statusUid", "10001"}, {"from", "7"}, {"fnick", "Tom"}, {"type", 2}});
+        list.append(QJsonObject{{"_id", id},
+                                {"statusId", 1},
+                                {"statusUid", "10001"},
+                                {"from", "7"},
+                                {"fnick", "Tom"},
+                                {"type", 2},
+                                {"comment", "nice one"},
+                                {"content", "my post"},
+                                {"create", 1700000000000.0}});
     return {{"notices", list}};
 }
 
@@ -84,6 +106,62 @@ void look(const QString& name)
         return;
     QTest::qWait(300);
     page()->grab().save(folder + '/' + name + ".png");
+}
+
+QWebView* webView()
+{
+    return page()->findChild<QWebView*>();
+}
+
+/// The middle of the first element that the selector finds, scrolled into sight, in the web view's pixels.
+QPoint centreOf(const QString& selector)
+{
+    const QVariantList point =
+        evaluate("(function () { const element = document.querySelector('" + selector
+                 + "'); element.scrollIntoView(false); const box = element.getBoundingClientRect();"
+                   " return [box.left + box.width / 2, box.top + box.height / 2]; })()")
+            .toList();
+    return {point.value(0).toInt(), point.value(1).toInt()};
+}
+
+/// Some controls show only under the pointer, so it comes there first.
+void clickOn(const QString& selector)
+{
+    const QPoint at = centreOf(selector);
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(webView(), &move);
+    QTest::mouseClick(webView(), Qt::LeftButton, {}, at);
+}
+
+/// A right click, as the window system reports it to the widget under the pointer.
+void openMenuOn(const QString& selector)
+{
+    const QPoint at = centreOf(selector);
+    QTest::mouseClick(webView(), Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, webView()->mapToGlobal(at));
+    QApplication::sendEvent(webView(), &menu);
+}
+
+/// Chooses the entry of the menu that is open.
+void choose(const QString& text)
+{
+    for (QMenu* menu : QApplication::topLevelWidgets().isEmpty() ? QList<QMenu*>() : [] {
+             QList<QMenu*> menus;
+             for (QWidget* widget : QApplication::topLevelWidgets()) {
+                 if (auto* const open = qobject_cast<QMenu*>(widget); open && open->isVisible())
+                     menus << open;
+             }
+             return menus;
+         }()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text && action->isVisible()) {
+                menu->hide();
+                action->trigger();
+                return;
+            }
+        }
+    }
+    QFAIL(qPrintable("no open menu offers " + text));
 }
 
 QStringList filesBelow(const QString& folder)
@@ -215,6 +293,89 @@ private slots:
         QCOMPARE(evaluate("window.pageYOffset").toInt(), 300);
         QCOMPARE(m_services.server.requests().size(), requests);
         look("back");
+    }
+
+    void byMouseAndKeyboard()
+    {
+        QJsonObject own = post(1, "mine");
+        own["uid"] = "10001";
+        own["nick"] = "Me";
+        own["pictures"] = QJsonArray{QJsonObject{{"photoid", "pic1"}, {"width", 300}, {"height", 200}}};
+        own["countComment"] = 1;
+        own["comments"] = QJsonArray{
+            QJsonObject{{"_id", 11}, {"replyUid", "8"}, {"replyNick", "Ann"}, {"replyCMTId", 0}, {"comment", "nice"}}};
+        writeFile(FeedFiles::pictureFolder() + "pic1.jpg", pngOfSize(300, 200));
+        writeFile(FeedFiles::pictureFolder() + "pic1.jpg.256x256_100.jpg", pngOfSize(150, 100));
+        serve(squareKey, answer({{"statuses", QJsonArray{own}}}));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+        const auto typeInto = [](const QString& selector, const QString& text) {
+            clickOn(selector);
+            QTest::keyClicks(webView(), text);
+        };
+
+        // Publish
+        page()->showPublishInput();
+        typeInto("#moment", "hello all");
+        look("composer");
+        clickOn("#publishButton");
+        QCOMPARE(sent(publishKey, "content"), QStringList{"hello all"});
+
+        // Comment, and reply to a comment
+        serve(commentKey, answer({{"cmtId", 12}}));
+        clickOn("#box_1 [data-action=comment]");
+        typeInto("#input_1", "first!");
+        clickOn("#box_1 [data-action=send-comment]");
+        settle();
+        serve(commentKey, answer({{"cmtId", 13}}));
+        clickOn("#box_1 [data-comment-id=\"11\"] [data-action=reply]");
+        typeInto("#input_1", "thanks");
+        clickOn("#box_1 [data-action=send-comment]");
+        QCOMPARE(sent(commentKey, "comment"), QStringList({"first!", "thanks"}));
+        QCOMPARE(sent(commentKey, "replyCMTId"), QStringList({"0", "11"}));
+
+        // Like, unlike
+        serve(praiseKey, answer({}));
+        serve(cancelKey, answer({}));
+        m_services.server.script(countsKey, Reply(500), 2);
+        clickOn("#box_1 [data-action=praise]");
+        settle();
+        clickOn("#box_1 [data-action=praise]");
+        QCOMPARE(requestCount(praiseKey), 1);
+        QCOMPARE(requestCount(cancelKey), 1);
+
+        // Favourite, through the text menu
+        openMenuOn("#show_1");
+        choose(QObject::tr("favorite"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_services.server.requests(favouriteKey).size(), 1, patience);
+
+        // View the picture, and save it
+        clickOn("#pic1");
+        QTRY_COMPARE(TestHost::instance().requests(HostRequest::ViewImage).size(), 1);
+        const QString target = QDir::home().filePath("kept.jpg");
+        auto* const poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, poll, [poll, target] {
+            if (auto* const files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(target);
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                poll->deleteLater();
+            }
+        });
+        poll->start(10);
+        openMenuOn("#pic1");
+        choose(QObject::tr("saveas"));
+        // The menu saves the picture that the post shows.
+        QCOMPARE(readFile(target), pngOfSize(150, 100));
+
+        // Delete, once confirmed
+        answerNextDialog("closeBtn");
+        clickOn("#box_1 [data-action=delete-post]");
+        QCOMPARE(requestCount(deleteKey), 0);
+        answerNextDialog("acceptBtn");
+        clickOn("#box_1 [data-action=delete-post]");
+        QCOMPARE(requestCount(deleteKey), 1);
+        look("journey");
     }
 
     void othersWordsStayWords_data()

@@ -109,14 +109,17 @@ private slots:
         startDownload(dialog);
         QVERIFY(waitForButtons(dialog, offer));
         QCOMPARE(PlayerFolders::contents(), QStringList());
+        // A reply cut off before the client has read any of it may be asked for again by the network layer itself.
+        const int firstAttempt = m_services.server.requests(playerKey).size();
+        QVERIFY(firstAttempt >= 1);
 
         // The button now offers to try again, at the same address.
         startDownload(dialog);
         QVERIFY(waitForButtons(dialog, done));
         const QList<standin::Request> requests = m_services.server.requests(playerKey);
-        QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests.first().argument, standin::PlayerDownload::playerName);
-        QCOMPARE(requests.last().argument, standin::PlayerDownload::playerName);
+        QVERIFY(requests.size() > firstAttempt);
+        for (const standin::Request& request : requests)
+            QCOMPARE(request.argument, standin::PlayerDownload::playerName);
     }
 
     void aStallFailsAndCancelStops()

@@ -542,14 +542,37 @@ private slots:
         QVERIFY(asksForCount({}, {}, 0));
         QVERIFY(asksForCount("10004", {}, 0));
         QVERIFY(!asksForCount("101", {}, 3));
-        // An attachment without a record is ignored.
+        // An attachment without a record is ignored; a shared vote is the window's to delete.
         QVERIFY(!asksForCount({}, writePayload(qint64(0)), 1));
+        QVERIFY(!asksForCount({}, StandInHost::attachmentOf(new VoteShareData), 1));
         QCOMPARE(windowState(), "DynamicDialog, moments tab");
 
         // The forum takes no maximised state from the command.
         const QString before = m_journey->find("btnMax")->toolTip();
         host().tell(HostMessage::ShowForumPage, true, QString(), QByteArray(), 0);
         QCOMPARE(m_journey->find("btnMax")->toolTip(), before);
+    }
+
+    void theNoticeButtonLooksCheckedWhileTheForumShowsItsNotices()
+    {
+        host().showPage(StandInHost::Page::Forum);
+        host().tell(HostMessage::UnreadCount, false, 2, 1, QString("12"));
+        // The common controls' button shows its checked state in the glyph's colour.
+        const auto look = [this] {
+            return m_journey->find("altWithMeBtn")->findChild<QAbstractButton*>()->styleSheet();
+        };
+        const QString unchecked = look();
+        auto* const dot = m_journey->find("unreadDot");
+
+        m_journey->click("altWithMeBtn");
+        QVERIFY(look() != unchecked);
+        QVERIFY(!dot->isVisible());
+        m_journey->click("pbtnSquare");
+        QCOMPARE(look(), unchecked);
+        m_journey->click("altWithMeBtn");
+        m_journey->click("pbtnMyDynamic");
+        QCOMPARE(look(), unchecked);
+        QVERIFY(!m_journey->find("MsgAlertWidget")->isVisible());
     }
 
     void notificationsReachTheRelay_data()

@@ -1,0 +1,151 @@
+// A user's walk through the forum page of the loaded plug-in, against the stand-in services' seeded company.
+#include "Forum/ForumKey.h"
+#include "Forum/ForumListView.h"
+#include "JourneyFaults.h"
+#include "JourneyPage.h"
+#include "PluginJourney.h"
+#include "support/TestMain.h"
+
+#include <QListView>
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+
+namespace {
+
+constexpr int patience = 30'000;
+
+const QString shown = ".feed-view:not(.is-hidden) .post";
+
+} // namespace
+
+class ForumJourney : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JourneyFaults> m_faults;
+    std::unique_ptr<PluginJourney> m_journey;
+    std::unique_ptr<JourneyPage> m_page;
+
+    /// The forum's list of pages and boards at the window's side.
+    QListView* boardList() const
+    {
+        for (auto* list : m_journey->window()->findChildren<QListView*>()) {
+            if (list->inherits("ForumListView"))
+                return list;
+        }
+        return nullptr;
+    }
+
+    /// The first row of the list for which the test holds, or an invalid index.
+    QModelIndex row(const std::function<bool(const QModelIndex&)>& test) const
+    {
+        const QAbstractItemModel* const model = boardList()->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            if (const QModelIndex index = model->index(i, 0); test(index))
+                return index;
+        }
+        return {};
+    }
+
+    void clickRow(const QModelIndex& index)
+    {
+        QListView* const list = boardList();
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    /// The posts of the list in front, by their ids, in page order.
+    QStringList shownPosts() const
+    {
+        QStringList ids;
+        for (const QWebElement& post : m_page->frame()->findAllElements(shown))
+            ids << post.attribute("id");
+        return ids;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_faults = std::make_unique<JourneyFaults>();
+        m_journey = std::make_unique<PluginJourney>();
+        m_page = std::make_unique<JourneyPage>(m_journey->window(), "forumIndex.html");
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        m_journey->window()->resize(1000, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
+        m_faults->watchPages(m_journey->window());
+        QVERIFY(boardList());
+    }
+
+    void cleanup()
+    {
+        const QStringList faults = m_faults->take();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        m_journey.reset();
+    }
+
+    void allPostsThenABoard()
+    {
+        const QModelIndex all = row(
+            [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; });
+        QVERIFY(all.isValid());
+        clickRow(all);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        const QStringList everything = shownPosts();
+        QCOMPARE(QStringList(everything).removeDuplicates(), 0);
+
+        // Boards follow the pages, each under its id.
+        const auto isBoard = [](const QModelIndex& index) {
+            return !index.data(ForumListView::IsHeaderRole).toBool()
+                   && !index.data(ForumListView::KeyRole).toString().contains("PAGE");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(row(isBoard).isValid(), patience);
+        const QModelIndex board = row(isBoard);
+        const QString boardId = board.data(ForumListView::KeyRole).toString();
+        clickRow(board);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count("#boardHeader:not(.is-hidden)") == 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text("#boardHeader .header-name"),
+                                  board.data(ForumListView::TextRole).toString(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
+        QVERIFY(shownPosts() != everything);
+        for (const QWebElement& post : m_page->frame()->findAllElements(shown))
+            QCOMPARE(post.findFirst(".board").attribute("data-board-id"), boardId);
+    }
+
+    void aPostsDetailIsCommentedAndLikedAndBackKeepsTheList()
+    {
+        const QStringList list = shownPosts();
+        QVERIFY(!list.isEmpty());
+        const QString first = list.first();
+        QVERIFY(m_page->click(shown + " .post-title"));
+        const QString detail = ".feed-view:not(.is-hidden) .post[data-detail='1']";
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail), 1, patience);
+        QCOMPARE(m_page->attribute(detail, "id"), first);
+
+        const int comments = m_page->count(detail + " .comment");
+        QVERIFY(m_page->click(detail + " .comment-input"));
+        m_page->typeAndSend("count me in");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments + 1, patience);
+        QVERIFY(
+            m_page->frame()->findAllElements(detail + " .comment-text").last().toPlainText().contains("count me in"));
+
+        const QString likes = m_page->text(detail + " .praise-count");
+        QVERIFY(m_page->click(detail + " .praise"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->text(detail + " .praise-count") != likes, patience);
+
+        // Back shows the board as it was: each post once.
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), list, patience);
+        QCOMPARE(m_page->count(detail), 0);
+    }
+};
+
+MURMEL_TEST_MAIN(ForumJourney)
+
+#include "ForumJourney.moc"

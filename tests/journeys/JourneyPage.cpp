@@ -1,0 +1,70 @@
+#include "JourneyPage.h"
+
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+JourneyPage::JourneyPage(const QWidget* window, QString fileName)
+    : m_window(window)
+    , m_fileName(std::move(fileName))
+{
+}
+
+QWebView* JourneyPage::view() const
+{
+    for (QWebView* view : m_window->findChildren<QWebView*>()) {
+        if (view->url().fileName() == m_fileName)
+            return view;
+    }
+    return nullptr;
+}
+
+QWebFrame* JourneyPage::frame() const
+{
+    QWebView* const shown = view();
+    return shown ? shown->page()->mainFrame() : nullptr;
+}
+
+int JourneyPage::count(const QString& selector) const
+{
+    QWebFrame* const main = frame();
+    return main ? main->findAllElements(selector).count() : 0;
+}
+
+QString JourneyPage::text(const QString& selector) const
+{
+    QWebFrame* const main = frame();
+    return main ? main->findFirstElement(selector).toPlainText() : QString();
+}
+
+QString JourneyPage::attribute(const QString& selector, const QString& name) const
+{
+    QWebFrame* const main = frame();
+    return main ? main->findFirstElement(selector).attribute(name) : QString();
+}
+
+bool JourneyPage::click(const QString& selector) const
+{
+    QWebFrame* const main = frame();
+    QWebElement element = main ? main->findFirstElement(selector) : QWebElement();
+    if (element.isNull())
+        return false;
+    element.evaluateJavaScript("this.scrollIntoView(false)");
+    const QPoint middle = element.geometry().center() - main->scrollPosition();
+    QTest::mouseMove(view(), middle);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, middle);
+    return true;
+}
+
+void JourneyPage::typeAndSend(const QString& text) const
+{
+    QTest::keyClicks(view(), text);
+    QTest::keyClick(view(), Qt::Key_Return, Qt::ControlModifier);
+}
+
+void JourneyPage::scrollToEnd() const
+{
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_End);
+}

@@ -1,0 +1,34 @@
+// One of the shipped pages in the social window's web views, driven by a user's mouse and keys.
+#pragma once
+
+#include <QString>
+
+class QWebFrame;
+class QWebView;
+class QWidget;
+
+class JourneyPage
+{
+public:
+    /// The page is found by the file name of its address, for example "forumIndex.html".
+    JourneyPage(const QWidget* window, QString fileName);
+
+    /// The view that shows the page, or null while there is none.
+    QWebView* view() const;
+    QWebFrame* frame() const;
+
+    int count(const QString& selector) const;
+    QString text(const QString& selector) const;
+    QString attribute(const QString& selector, const QString& name) const;
+
+    /// A left click in the middle of the first element that matches, scrolled into view first. False if none does.
+    [[nodiscard]] bool click(const QString& selector) const;
+    /// Types into the element that has the focus, then sends it with Ctrl+Return.
+    void typeAndSend(const QString& text) const;
+    /// Scrolls to the end of the page with the End key, as a user who wants more would.
+    void scrollToEnd() const;
+
+private:
+    const QWidget* m_window;
+    QString m_fileName;
+};

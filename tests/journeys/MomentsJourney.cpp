@@ -1,0 +1,157 @@
+// A user's walk through the moments page of the loaded plug-in, against the stand-in services' seeded company.
+#include "JourneyFaults.h"
+#include "JourneyPage.h"
+#include "PluginJourney.h"
+#include "support/TestMain.h"
+
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+
+namespace {
+
+constexpr int patience = 30'000;
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString userKey = "/dynamic/getdynamic";
+const QString topicKey = "/dynamic/gettopicdynamic";
+
+const QString square = ".feed-main:not(.is-hidden) .post";
+const QString subPage = ".feed-space:not(.is-hidden) .post";
+
+} // namespace
+
+class MomentsJourney : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JourneyFaults> m_faults;
+    std::unique_ptr<PluginJourney> m_journey;
+    std::unique_ptr<JourneyPage> m_page;
+
+    int requestCount(const QString& key) const { return m_journey->services().server.requests(key).size(); }
+
+    /// The selector of the square's first post that has the element, or empty.
+    QString squarePostWith(const QString& inside) const
+    {
+        for (const QWebElement& post : m_page->frame()->findAllElements(square)) {
+            if (!post.findFirst(inside).isNull())
+                return "#" + post.attribute("id");
+        }
+        return {};
+    }
+
+    /// Clicks the element of the square, and returns where the square was scrolled to when it was left.
+    int leaveTheSquareBy(const QString& selector)
+    {
+        QWebElement element = m_page->frame()->findFirstElement(selector);
+        if (element.isNull())
+            return -1;
+        element.evaluateJavaScript("this.scrollIntoView(false)");
+        const int scroll = m_page->frame()->scrollPosition().y();
+        return m_page->click(selector) ? scroll : -1;
+    }
+
+    /// Back by the window's own button, to a square that is as it was and that asked for nothing.
+    void backToTheSquare(int posts, int scroll)
+    {
+        const int squareRequests = requestCount(squareKey);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), posts, patience);
+        QCOMPARE(m_page->count(".feed-space"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->frame()->scrollPosition().y(), scroll, patience);
+        QTest::qWait(200);
+        QCOMPARE(requestCount(squareKey), squareRequests);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_faults = std::make_unique<JourneyFaults>();
+        m_journey = std::make_unique<PluginJourney>();
+        m_page = std::make_unique<JourneyPage>(m_journey->window(), "dynamicIndex.html");
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->window()->resize(1000, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 0, patience);
+        m_faults->watchPages(m_journey->window());
+    }
+
+    void cleanup()
+    {
+        const QStringList faults = m_faults->take();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void cleanupTestCase()
+    {
+        m_page.reset();
+        m_journey.reset();
+    }
+
+    void theSquarePagesOnByScrolling()
+    {
+        const int before = requestCount(squareKey);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) > before, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), 20, patience);
+        const QString lastShown = m_page->frame()->findAllElements(square).last().attribute("data-status-id");
+
+        m_page->scrollToEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 20, patience);
+        // The second page follows the first, which the services learn from the last id shown.
+        QCOMPARE(m_journey->services().server.requests(squareKey).last().field("lastId"), lastShown);
+        QStringList ids;
+        for (const QWebElement& post : m_page->frame()->findAllElements(square))
+            ids << post.attribute("id");
+        QCOMPARE(QStringList(ids).removeDuplicates(), 0);
+    }
+
+    void aPostIsLikedAndCommentedByMouseAndKeys()
+    {
+        const QString post = squarePostWith(".action-comment");
+        QVERIFY(!post.isEmpty());
+        const QString likes = m_page->text(post + " .action-praise");
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->text(post + " .action-praise") != likes, patience);
+
+        const int comments = m_page->count(post + " .comment");
+        QVERIFY(m_page->click(post + " .action-comment"));
+        QVERIFY(m_page->click(post + " .comment-input"));
+        m_page->typeAndSend("on my way");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(post + " .comment"), comments + 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_page->frame()->findAllElements(post + " .comment").last().toPlainText().contains("on my way"), patience);
+    }
+
+    void aUserAndATopicOpenAndBackRestoresTheSquare()
+    {
+        const int posts = m_page->count(square);
+
+        const QString byAuthor = squarePostWith(".post-head .nick");
+        const QString author = m_page->attribute(byAuthor + " .post-head .nick", "data-uid");
+        int scroll = leaveTheSquareBy(byAuthor + " .post-head .nick");
+        QVERIFY(scroll >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
+        QVERIFY(m_journey->services().server.requests(userKey).last().field("uidReq").startsWith(
+            author.section('@', 0, 0)));
+        for (const QWebElement& shown : m_page->frame()->findAllElements(subPage))
+            QCOMPARE(shown.findFirst(".post-head .nick").attribute("data-uid"), author);
+        backToTheSquare(posts, scroll);
+
+        const QString topicLink = ".post-text a[href^='dynamic://topiclink']";
+        const QString withTopic = squarePostWith(topicLink);
+        QVERIFY(!withTopic.isEmpty());
+        const QString topicId =
+            m_page->attribute(withTopic + " " + topicLink, "href").section("//", 2).section('|', 0, 0);
+        scroll = leaveTheSquareBy(withTopic + " " + topicLink);
+        QVERIFY(scroll >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
+        QCOMPARE(m_journey->services().server.requests(topicKey).last().field("topicId"), topicId);
+        backToTheSquare(posts, scroll);
+    }
+};
+
+MURMEL_TEST_MAIN(MomentsJourney)
+
+#include "MomentsJourney.moc"
