@@ -20,7 +20,7 @@ constexpr auto badDetailsLine = "HttpVote::resolveVoteInfoJson Error,json解析�
 
 ServiceReply openReply(const FormReply& formReply, const ServiceReply::FailureLog& failureLog = {})
 {
-    const ServiceReply reply(formReply, ServiceReply::MissingCode::IsSuccess);
+    ServiceReply reply(formReply, ServiceReply::MissingCode::IsSuccess);
     reply.logFailure(failureLog);
     return reply;
 }

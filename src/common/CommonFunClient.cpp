@@ -6,6 +6,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <compare>
 
 namespace {
 
@@ -78,8 +79,8 @@ bool CommonFun::isNewerVersion(const QString& current, const QString& candidate)
     const QStringList currentParts = current.split('.');
     const QStringList candidateParts = candidate.split('.');
     for (int index = 0; index < std::min(currentParts.size(), candidateParts.size()); ++index) {
-        if (const auto order = candidateParts[index].toInt() <=> currentParts[index].toInt(); order != 0)
-            return order > 0;
+        if (const auto order = candidateParts[index].toInt() <=> currentParts[index].toInt(); std::is_neq(order))
+            return std::is_gt(order);
     }
     return false;
 }

@@ -27,7 +27,7 @@ std::optional<Parties> partiesOf(const QString& conversationId)
 /// The parties of a conversation that has a KFCNL party, with that one first.
 std::optional<Parties> kfcnlPartiesOf(const QString& conversationId)
 {
-    const auto parties = partiesOf(conversationId);
+    auto parties = partiesOf(conversationId);
     if (parties && CommonFun::isKfcnlId(parties->first))
         return parties;
     if (parties && CommonFun::isKfcnlId(parties->second))

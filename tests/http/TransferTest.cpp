@@ -514,6 +514,20 @@ private slots:
             start(request);
         }
         QCOMPARE(pooledReplies().size(), 20);
+
+        // Calls outside the transfer queue go out while every place is taken.
+        m_server.script("/other/call", Reply::ok("{}"));
+        CHttpSession other;
+        bool answered = false;
+        connect(&other, &CHttpSession::finished, this, [&answered](QNetworkReply* reply) {
+            answered = true;
+            reply->deleteLater();
+        });
+        QNetworkRequest call(m_server.url("/other/call"));
+        call.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        other.post(m_host.context().decorateRequest(call), "a=1");
+        QVERIFY(QTest::qWaitFor([&answered] { return answered; }, 9000));
+
         for (int arrived = 20; arrived < 25; ++arrived) {
             WAIT_FOR_EQUAL(m_server.requests(pointKey).size(), arrived);
             m_server.release(1);
