@@ -140,6 +140,8 @@ private slots:
 
         auto* button = child<QPushButton>(window, "pausePlayBtn");
         QTest::mouseClick(button, Qt::LeftButton);
+        // The player still answers the positions that it was asked for before the pause, later on a busy machine.
+        QTest::qWait(300);
         const QString paused = timeText(window);
         QTest::qWait(1200);
         QCOMPARE(timeText(window), paused);
