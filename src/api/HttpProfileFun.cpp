@@ -20,7 +20,7 @@ CallPolicy profilePolicy()
 /// The parsers log their refusals, except those of the card calls.
 ServiceReply openReply(FormReply& formReply, bool logsRefusal = true)
 {
-    const ServiceReply reply = openNotingRefusal(formReply);
+    ServiceReply reply = openNotingRefusal(formReply);
     if (logsRefusal && reply.code() && !reply.succeeded())
         logError("was error,errorCode=" + QString::number(*reply.code()) + " result=" + formReply.text());
     return reply;
@@ -34,7 +34,7 @@ HttpProfileFun::HttpProfileFun(QObject* parent)
     registerDirectoryTypes();
 }
 
-void HttpProfileFun::getVcardInfo(VcardRequestData data)
+void HttpProfileFun::getVcardInfo(const VcardRequestData& data)
 {
     m_cardRequest = data;
     policy().queued = true;

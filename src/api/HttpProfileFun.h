@@ -14,7 +14,7 @@ class HttpProfileFun : public FormClient
 public:
     explicit HttpProfileFun(QObject* parent = nullptr);
 
-    void getVcardInfo(VcardRequestData data);
+    void getVcardInfo(const VcardRequestData& data);
     void updateVcard(const QString& vCardJson);
     /// "user" is an id or a JID; confirm "1" asks for the labels that the person has accepted.
     void getUserLabels(const QString& user, const QString& confirm);

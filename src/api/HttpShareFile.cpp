@@ -147,7 +147,7 @@ void HttpShareFile::slot_DownLoadFinished(const FormReply& formReply)
 void HttpShareFile::deleLoad(const QString&, const QString&, QString roomJid, const QString& fileId)
 {
     m_type = 3;
-    m_roomJid = roomJid;
+    m_roomJid = std::move(roomJid);
     m_fileId = fileId;
     post(CUrlInfo::getShareFileDeleteUrl(), Form().text("fileid", fileId), &HttpShareFile::slot_DeleLoadFinished);
 }

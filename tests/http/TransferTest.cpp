@@ -487,6 +487,7 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("form") << 5 << pointKey << "0 results";
         QTest::newRow("download") << 5 << storageKey << "0 results";
+        QTest::newRow("download without retries") << 4 << storageKey << "0 results";
         QTest::newRow("upload") << 1 << Storages::qorvUploadKey << "Operation canceled";
     }
 
