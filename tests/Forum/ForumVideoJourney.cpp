@@ -1,5 +1,6 @@
 // The seeded video post on the real forum page, against the stand-in services, played by the real player.
 #include "Forum/ForumDialog.h"
+#include "ForumSignIn.h"
 #include "api/HttpMgr.h"
 #include "feed/FeedFiles.h"
 #include "media/CVideoWindow.h"
@@ -50,11 +51,7 @@ class ForumVideoJourney : public QObject
 private slots:
     void initTestCase()
     {
-        introduceSelf();
-        TestHost::instance().answer(HostRequest::IsFriend, true);
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
-        QDir().mkpath(QFileInfo(pages).path());
-        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
+        QVERIFY(signInWithBuiltPages());
         ForumDialog::instance()->resize(960, 720);
         ForumDialog::instance()->show();
         // A board opens once the board list has come.

@@ -7,6 +7,7 @@
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumSetWidget.h"
+#include "ForumSignIn.h"
 #include "api/HttpMgr.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
@@ -232,11 +233,7 @@ class ForumWebViewTest : public QObject
 private slots:
     void initTestCase()
     {
-        introduceSelf();
-        TestHost::instance().answer(HostRequest::IsFriend, true);
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
-        QDir().mkpath(QFileInfo(pages).path());
-        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
+        QVERIFY(signInWithBuiltPages());
         dialog()->resize(900, 700);
         dialog()->show();
         QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
