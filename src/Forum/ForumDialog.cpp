@@ -79,6 +79,9 @@ void ForumDialog::initConnect()
     connect(m_webView, &ForumWebView::signal_setBtnWidgetShow, this, &ForumDialog::slot_setBtnWidgetShow);
     connect(m_webView, &ForumWebView::signal_listWidgetSizeChanged, this, &ForumDialog::slot_ControlPanelSizeChange);
     connect(m_webView, &ForumWebView::signal_topicPageShowFail, this, &ForumDialog::slot_topicPageShowFail);
+    // Queued: the notices rebuild the document whose script is still running.
+    connect(m_webView, &ForumWebView::signal_showNoticePage, this, &ForumDialog::showNoticePage, Qt::QueuedConnection);
+    connect(m_webView, &ForumWebView::signal_showShareTopic, this, &ForumDialog::signal_showShareTopic);
 }
 
 void ForumDialog::changeSkin(const SysUIData& skin)

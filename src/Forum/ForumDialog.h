@@ -131,6 +131,7 @@ signals:
     void signal_showSetBlackListWidget(const QString& strId, const QString& strTopicalId);
     void signal_showSetStickWidget(const QString& strId, const QString& strTopicalId);
     void signal_showPushForumDynamicWidget(const QString& strTopicalId);
+    void signal_showShareTopic(const QString& topicId, const QString& topicName);
 
 protected:
     void showEvent(QShowEvent* event) override;

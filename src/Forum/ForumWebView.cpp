@@ -92,6 +92,9 @@ void ForumWebView::initConnections()
 
     connect(page, &MsgObject::signal_showFriendDynamic, this, &ForumWebView::slot_beginShowFriendDynamic);
     connect(page, &MsgObject::signal_showVcard, this, &ForumWebView::slot_showVcard);
+    connect(page, &MsgObject::signal_showChatDialog, this, &ForumWebView::slot_showChatDialog);
+    connect(page, &MsgObject::signal_showNoticePage, this, &ForumWebView::signal_showNoticePage);
+    connect(page, &MsgObject::signal_showShareTopic, this, &ForumWebView::signal_showShareTopic);
     connect(page, &MsgObject::signal_praise, this, &ForumWebView::slot_praise);
     connect(page, &MsgObject::signal_sendComment, this, &ForumWebView::slot_sendComment);
     connect(page, &MsgObject::signal_deleteComment, this, &ForumWebView::slot_deleteComment);

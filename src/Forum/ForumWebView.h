@@ -132,6 +132,7 @@ public slots:
     void slot_showVedio(const QString& id, const QString& path, const QString& rotate);
     void slot_PlayAudioError();
     void slot_showVcard(const QString& uid);
+    void slot_showChatDialog(const QString& uid);
     void slot_showVoteDetail(const QString& voteId, const QString& voteName, const QString& voteDes);
     void slot_showShareLink(const QString& strLink);
     void slot_showShareService(const QString& link);
@@ -162,6 +163,10 @@ signals:
     void signal_setBtnWidgetShow(bool bShow, const QString& strCurrentId);
     void signal_listWidgetSizeChanged();
     void signal_topicPageShowFail(const QString& strInfo);
+    /// The page's "about me" control: the dialog opens the notices.
+    void signal_showNoticePage();
+    /// A post's topic card: the topic lives in the moments, which the social window opens.
+    void signal_showShareTopic(const QString& topicId, const QString& topicName);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

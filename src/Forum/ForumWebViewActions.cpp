@@ -202,6 +202,12 @@ void ForumWebView::slot_showVcard(const QString& uid)
         MurmelEventProcess::showContactCard(CommonFun::toJid(uid));
 }
 
+void ForumWebView::slot_showChatDialog(const QString& uid)
+{
+    if (!uid.isEmpty())
+        MurmelEventProcess::openChatWindow(CommonFun::toJid(uid), false);
+}
+
 void ForumWebView::slot_showVoteDetail(const QString& voteId, const QString& voteName, const QString& /*voteDes*/)
 {
     MurmelEventProcess::showVoteDetail(voteId, voteName);

@@ -223,6 +223,14 @@ void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
                 &SocialMainWidget::slot_showSetStickWidget);
         connect(m_forumDialog, &ForumDialog::signal_showPushForumDynamicWidget, this,
                 &SocialMainWidget::slot_showPushForumDynamicWidget);
+        // A topic belongs to the moments: its card in a forum post opens it there.
+        connect(m_forumDialog, &ForumDialog::signal_showShareTopic, this,
+                [this](const QString& topicId, const QString& topicName) {
+                    slot_showDynamicWidget();
+                    if (!m_dynamicDialog->isLoaded())
+                        m_dynamicDialog->loadPage(m_maximized);
+                    m_dynamicDialog->slot_showShareTopic(topicId, topicName);
+                });
     }
     if (bLoadAll) {
         m_forumDialog->showAllPage();

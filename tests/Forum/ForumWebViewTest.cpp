@@ -1,10 +1,13 @@
 // The forum window with its real page in the real web view, against the stand-in services and their seeded forum.
 #include "Forum/ForumWebView.h"
+#include "Forum/ForumControlBtn.h"
+#include "Forum/ForumControlPanel.h"
 #include "Forum/ForumCreateWidget.h"
 #include "Forum/ForumDialog.h"
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumSetWidget.h"
+#include "ForumSignIn.h"
 #include "api/HttpMgr.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWebFrame>
@@ -229,11 +233,7 @@ class ForumWebViewTest : public QObject
 private slots:
     void initTestCase()
     {
-        introduceSelf();
-        TestHost::instance().answer(HostRequest::IsFriend, true);
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath() + "/index";
-        QDir().mkpath(QFileInfo(pages).path());
-        QVERIFY(QFile::link(Sandbox::builtAppFolder() + "/index", pages));
+        QVERIFY(signInWithBuiltPages());
         dialog()->resize(900, 700);
         dialog()->show();
         QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
@@ -685,6 +685,50 @@ private slots:
         dialog()->showAllPage();
         QCOMPARE(shownPosts(), forumPosts);
         QCOMPARE(momentsPosts(), withMoments);
+    }
+
+    void aboutMeChatAndATopicCardReachTheirReceivers()
+    {
+        dialog()->showMyPage();
+        shownPosts();
+        click(".about-me");
+        QTRY_COMPARE_WITH_TIMEOUT(forum()->getCurrentPage(), ForumKey::notices, patience);
+
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        TestHost::instance().clearRequests();
+        click(QString("[id=\"%1\"] [data-action=chat]").arg(post));
+        const QList<TestHost::Request> chats = TestHost::instance().requests(HostRequest::OpenChatWindow);
+        QCOMPARE(chats.size(), 1);
+        QCOMPARE(std::get<0>(readPayload<QString, bool>(chats[0].payload)), CommonFun::toJid(uid));
+
+        // The seed's topic card lies on this board.
+        QSignalSpy topics(dialog(), &ForumDialog::signal_showShareTopic);
+        dialog()->showTopicPage("203");
+        shownPosts();
+        click(".topic-card");
+        QCOMPARE(topics.size(), 1);
+        QCOMPARE(topics[0], (QVariantList{"104", "读书会"}));
+    }
+
+    void theBoardPanelLeavesThePostsReadable()
+    {
+        dialog()->showAllPage();
+        QVERIFY(!shownPosts().isEmpty());
+        const auto* const panel = dialog()->findChild<ForumControlPanel*>();
+        const auto* const button = dialog()->findChild<ForumControlBtn*>();
+        const QWidget* const view = panel->parentWidget();
+        QVERIFY(panel->isVisible() && panel->width() > 1 && button->isVisible());
+        // At the view's right edge, as tall as the view, with the button on its left.
+        QCOMPARE(panel->geometry().right(), view->width() - 1);
+        QCOMPARE(panel->height(), view->height());
+        QCOMPARE(button->geometry().right(), panel->x());
+
+        const int pageLeft = webView()->mapTo(view, QPoint(0, 0)).x();
+        const int postsRight =
+            pageLeft + js("Math.max.apply(null, shown.posts().map((e) => e.getBoundingClientRect().right))").toInt();
+        QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
     }
 
 private:
