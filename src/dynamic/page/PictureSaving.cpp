@@ -4,7 +4,9 @@
 #include "common/FileName.h"
 #include "controls/ErrorMessage.h"
 #include "data/CUserInfo.h"
+#include "feed/FeedFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +17,28 @@ namespace {
 
 const QString folderSetting = QStringLiteral("/defaulOpenPath/DynamicSavePicPath");
 
+/// Whether the file lies somewhere below the folder, once both are resolved.
+bool isBelow(const QString& path, const QString& folder)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    return !file.isEmpty() && !base.isEmpty() && file.startsWith(base + '/');
+}
+
 } // namespace
+
+bool isSavablePicture(const QString& path)
+{
+    // The page names the file; what it shows comes from other users, so only our caches and shipped pictures count.
+    CUserInfo* const user = CommonFun::userInfo();
+    const QStringList caches = {FeedFiles::pictureFolder(), FeedFiles::cardPictureFolder(), FeedFiles::videoFolder(),
+                                user->getMsgFileAbsolutePath() + "/index/images/"};
+    for (const QString& folder : caches) {
+        if (isDirectlyInside(path, folder))
+            return true;
+    }
+    return isBelow(path, QCoreApplication::applicationDirPath() + "/Resources");
+}
 
 QString picturePathFromPage(const QString& source)
 {
@@ -26,6 +49,10 @@ void savePictureAs(const QString& source, bool rememberFolder)
 {
     const QString settings = CommonFun::userInfo()->getUserIniPath();
     const QString picture = picturePathFromPage(source);
+    if (!isSavablePicture(picture)) {
+        ErrorMessage::inform(QObject::tr("tip"), QObject::tr("saveas") + QObject::tr("fail"));
+        return;
+    }
     const int point = picture.lastIndexOf('.');
     const QString suffix = point < 0 ? QString() : picture.mid(point);
 
