@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QWebFrame>
 
 namespace {
@@ -325,8 +326,12 @@ private slots:
         }
         // The web engine's media layer keeps a cache of its own in the home folder.
         const QString engineCache = QDir::homePath() + "/.cache/gstreamer-1.0/";
+        // Monitoring records whose upload failed wait in the program's own data folder for the next process.
+        const QString failedMonitoring =
+            QStandardPaths::writableLocation(QStandardPaths::DataLocation) + "/FailMonitorLog/";
         for (const QString& file : filesBelow(QDir::homePath()) + filesBelow(QDir::currentPath())) {
-            QVERIFY2(m_filesBefore.contains(file) || file.startsWith(m_profile + '/') || file.startsWith(engineCache),
+            QVERIFY2(m_filesBefore.contains(file) || file.startsWith(m_profile + '/') || file.startsWith(engineCache)
+                         || file.startsWith(failedMonitoring),
                      qPrintable(file));
         }
         // The downloads did run, so that the check above has seen what they write.
