@@ -12,7 +12,12 @@ QString displayName(const QString& nick, const QString& userId)
 {
     if (!isMissingNick(nick, userId))
         return nick;
-    return MurmelEventProcess::getFriendData(CommonFun::toJid(userId)).getShowName();
+    // The service leaves the name out of what the user just published; the user is no friend of their own.
+    const QString jid = CommonFun::toJid(userId);
+    const OwnUserData self = MurmelEventProcess::getSelfInfo();
+    if (jid == self.getUserJid())
+        return self.getShowName();
+    return MurmelEventProcess::getFriendData(jid).getShowName();
 }
 
 QString cardNickName(const QString& jid)

@@ -6,7 +6,7 @@
 /// The service sends no nick name, "null" or the id for somebody whose name it does not know.
 bool isMissingNick(const QString& nick, const QString& userId);
 
-/// The nick name, or the host's name for the user when it is missing.
+/// The nick name, or the host's name for the user when it is missing: the signed-in user's own.
 QString displayName(const QString& nick, const QString& userId);
 
 /// The nick name on the host's contact card.

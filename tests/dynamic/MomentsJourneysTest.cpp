@@ -409,6 +409,42 @@ private slots:
                                     << "../../../../escaped";
     }
 
+    void aPublishedPostIsListedOnceAtTheTopWithItsAuthor_data()
+    {
+        QTest::addColumn<bool>("repliedFirst");
+        QTest::newRow("moments shown before the reply") << false;
+        QTest::newRow("moments shown after the reply") << true;
+    }
+
+    void aPublishedPostIsListedOnceAtTheTopWithItsAuthor()
+    {
+        QFETCH(bool, repliedFirst);
+        const QString text = repliedFirst ? "news after" : "news before";
+        const int id = repliedFirst ? 91 : 90;
+        QJsonObject mine = post(id, text);
+        mine["uid"] = "10001";
+        mine["nick"] = "Me";
+        const Reply published = answer({{"statusId", id}});
+        serve(publishKey, repliedFirst ? published : published.held());
+        serve(timelineKey, answer({{"statuses", QJsonArray{mine, post(1)}}}));
+        page()->slot_publish(text, true, {});
+        const QString box = QString("box_%1").arg(id);
+        const QString author = "document.getElementById('" + box + "').textContent";
+        if (repliedFirst) {
+            // The service's reply names no author: the post is our own.
+            settle();
+            QTRY_VERIFY(evaluate(author).toString().contains("Me"));
+        }
+        page()->slot_showMoments();
+        settle(repliedFirst ? 0 : 1);
+        m_services.server.release();
+        settle();
+
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 2);
+        QCOMPARE(evaluate("document.querySelector('.feed-view:not(.is-hidden) .feed-item').id").toString(), box);
+        QVERIFY(evaluate(author).toString().contains("Me"));
+    }
+
     void othersWordsStayWords()
     {
         QFETCH(QString, field);

@@ -40,16 +40,35 @@
     /** Offered for a post without comments; shown in the view in front. */
     page.showSofa = (text) => views.showState(text, 'sofa');
 
+    /** Other posts of the list in front with the id of this newly added one. */
+    function otherCopies(post) {
+        if (!post.id)
+            return [];
+        return Feed.withId(Feed.views.items(), post.id).filter((other) => other !== post);
+    }
+
+    // A post just published is put at the top at once, and the list that was asked for meanwhile brings it again:
+    // the post is listed once, where it was first put.
     page.appendMessage = function () {
         const html = Feed.newLine();
-        if (html !== '')
-            items.add(html);
+        if (html === '')
+            return;
+        items.add(html).forEach((post) => {
+            if (otherCopies(post).some((other) => other.hasAttribute('data-published')))
+                Feed.remove(post);
+        });
     };
 
     page.prependMessage = function () {
         const html = Feed.newLine();
-        if (html !== '')
-            items.add(html, items.firstUnpinned() || true);
+        if (html !== '') {
+            items.add(html, items.firstUnpinned() || true).forEach((post) => {
+                if (otherCopies(post).length > 0)
+                    Feed.remove(post);
+                else
+                    post.setAttribute('data-published', '');
+            });
+        }
         window.scrollTo(0, 0);
     };
 
