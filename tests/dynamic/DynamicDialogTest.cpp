@@ -325,7 +325,8 @@ private slots:
         notices();
 
         click("messageObject.slot_selectImage()");
-        auto* const popup = page()->findChild<ImageUpload*>();
+        // A successful post may close and delete the pop-up.
+        const QPointer<ImageUpload> popup = page()->findChild<ImageUpload*>();
         QVERIFY(popup && popup->isVisible());
         const QString picture = writeFile(QDir::home().filePath("holiday.png"), pngOfSize(8, 8));
         auto* const poll = new QTimer(this);
@@ -350,7 +351,7 @@ private slots:
         const QStringList pictures = popup->pictureNames();
         click("messageObject.slot_publish('something else', true)");
         QCOMPARE(sent(publishKey, "picUrls"), QStringList({"", pictures.join(',')}));
-        QTRY_VERIFY(!popup->isVisible());
+        QTRY_VERIFY(!popup || !popup->isVisible());
     }
 
     void commentsLoseWhatThePageAddedAndLikesToggle()
