@@ -328,6 +328,38 @@ private slots:
         QCOMPARE(page().count(postOfTom + " .praise-list[style*=none]"), 1);
     }
 
+    void aPostInTwoListsChangesInBoth()
+    {
+        showPosts(2);
+        page().call("getScroll");
+        page().call("appendSpace", QString("u7"));
+        showPosts(1);
+        QCOMPARE(page().count("[id=box_s1]"), 2);
+
+        // A comment goes to the copy in front; praise and deletion reach every copy.
+        page().callWithHtml(page().comment(makeComment("c1", "8", "Ann", "hi"), "s1", "7"), "appendComment",
+                            QString("s1"), false, QString("s1c1"), false);
+        QCOMPARE(page().count(".feed-space [id=box_s1] .comment"), 1);
+        QCOMPARE(page().count(".feed-main [id=box_s1] .comment"), 0);
+        page().callWithHtml("", "updatePraise", true, QString("s1"), QString("3"));
+        QCOMPARE(page().count("[id=box_s1] .praise-count"), 2);
+        QCOMPARE(page().textOf(".feed-main [id=box_s1] .praise-count"), "3");
+        QCOMPARE(page().textOf(".feed-space [id=box_s1] .praise-count"), "3");
+        page().call("deleteDynamicHtml", QString("s1"));
+        QCOMPARE(page().count("[id=box_s1]"), 0);
+        QCOMPARE(page().count("#box_s2"), 1);
+
+        // A post that comes back after its deletion, or after its list was emptied, is the one that changes.
+        showPosts(1);
+        page().call("addCommentCount", QString("s1"));
+        QCOMPARE(page().textOf("#box_s1 .comment-count"), "1");
+        page().call("clearUidContent", QString("u7"));
+        page().call("init");
+        showPosts(1);
+        page().call("showMoreCommentBtn", QString("s1"), true);
+        QCOMPARE(page().count("#box_s1 .comment-more:not(.is-hidden)"), 1);
+    }
+
     void backRestoresEachListWhereItWas()
     {
         showPosts(20);

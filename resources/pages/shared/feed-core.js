@@ -57,18 +57,24 @@
         return document.getElementById(Feed.text(id));
     };
 
+    /** Visits root (when an element) and every element below it, in document order. */
+    Feed.eachElement = function (root, visit) {
+        if (!root)
+            return;
+        if (root.nodeType === 1)
+            visit(root);
+        const all = root.getElementsByTagName('*');
+        for (let i = 0; i < all.length; ++i)
+            visit(all[i]);
+    };
+
     /** Every element below root (root included) for which test holds, in document order. */
     Feed.findAll = function (root, test) {
         const found = [];
-        if (!root)
-            return found;
-        if (root.nodeType === 1 && test(root))
-            found.push(root);
-        const all = root.getElementsByTagName('*');
-        for (let i = 0; i < all.length; ++i) {
-            if (test(all[i]))
-                found.push(all[i]);
-        }
+        Feed.eachElement(root, (element) => {
+            if (test(element))
+                found.push(element);
+        });
         return found;
     };
 

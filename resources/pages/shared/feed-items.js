@@ -12,12 +12,64 @@
     const unpraisedColor = '#999999';
     const smallestSingle = {width: 36, height: 50};
 
+    // Ids repeat (a kept list may hold the same post as the list in front), so the page's own id lookup finds only
+    // the first copy. Walking the page for the others grew with every page read; the items are kept by id instead,
+    // as they are added, and those no longer in the page are dropped when looked up or when the table grows.
+    const kept = Object.create(null);
+    let keptCount = 0;
+    let pruneAbove = 256;
+
+    const inPage = (element, id) => element.id === id && document.body.contains(element);
+
+    function prune() {
+        keptCount = 0;
+        Object.keys(kept).forEach((id) => {
+            kept[id] = kept[id].filter((element) => inPage(element, id));
+            if (kept[id].length === 0)
+                delete kept[id];
+            else
+                keptCount += kept[id].length;
+        });
+        pruneAbove = Math.max(256, keptCount * 2);
+    }
+
+    function keep(nodes) {
+        nodes.forEach((node) => {
+            if (!node.id)
+                return;
+            const copies = kept[node.id] || (kept[node.id] = []);
+            if (copies.indexOf(node) < 0) {
+                copies.push(node);
+                ++keptCount;
+            }
+        });
+        if (keptCount > pruneAbove)
+            prune();
+    }
+
+    const inDocumentOrder = (a, b) => (a.compareDocumentPosition(b) & Node.DOCUMENT_POSITION_FOLLOWING ? -1 : 1);
+
+    /** The copies of an item in the page, in document order. */
+    function copies(id) {
+        const first = document.getElementById(id);
+        const known = (kept[id] || []).filter((element) => inPage(element, id));
+        if (known.length)
+            kept[id] = known;
+        else
+            delete kept[id];
+        if (!first)
+            return [];
+        // A copy that came in another way than through the list is found by walking the page, as before.
+        if (known.indexOf(first) < 0)
+            return Feed.withId(document.body, id);
+        return known.sort(inDocumentOrder);
+    }
+
     /** The posts of a status: those of the list in front first, then any that a kept list holds. */
     items.posts = function (statusId) {
-        const id = 'box_' + Feed.text(statusId);
+        const all = copies('box_' + Feed.text(statusId));
         const scope = Feed.views.scope();
-        const near = Feed.withId(scope, id);
-        const all = Feed.withId(document.body, id);
+        const near = all.filter((post) => scope.contains(post));
         return near.concat(all.filter((post) => near.indexOf(post) < 0));
     };
 
@@ -44,23 +96,35 @@
     /** Gives the pictures named by data-src their files once the nodes are in the page. */
     items.hydrate = function (nodes) {
         nodes.forEach((node) => {
-            Feed.findAll(node, (element) => element.hasAttribute('data-src')).forEach((image) => {
+            // One walk over the item, the same steps in the same order as before.
+            const sourced = [];
+            const pictured = [];
+            const typed = [];
+            Feed.eachElement(node, (element) => {
+                if (element.hasAttribute('data-src'))
+                    sourced.push(element);
+                if (isPicture(element))
+                    pictured.push(element);
+                if (Feed.inputs && Feed.inputs.isInput(element))
+                    typed.push(element);
+            });
+            sourced.forEach((image) => {
                 if (!setSource(image, Feed.data(image, 'src')))
                     image.classList.add('is-broken');
             });
-            Feed.findAll(node, isPicture).forEach((element) => {
+            pictured.forEach((element) => {
                 const file = backgroundFile(element);
                 if (file)
                     showPicture(element, file);
             });
-            if (Feed.inputs)
-                Feed.findAll(node, Feed.inputs.isInput).forEach(Feed.inputs.changed);
+            typed.forEach((input) => Feed.inputs.changed(input));
             Feed.skin.paint(node);
         });
     };
 
     items.add = function (html, atTop) {
         const added = Feed.views.add(html, atTop);
+        keep(added);
         items.hydrate(added);
         return added;
     };

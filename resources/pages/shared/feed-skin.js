@@ -48,8 +48,12 @@
 
     /** Colours that the program wrote into the markup follow the skin too. */
     skin.paint = function (root) {
-        Feed.findAll(root, (element) => element.classList.contains('uniteColor'))
-            .forEach((element) => { element.style.color = colours.accent; });
+        if (!root)
+            return;
+        const painted = Feed.withClass(root, 'uniteColor');
+        if (root.nodeType === 1 && root.classList.contains('uniteColor'))
+            painted.unshift(root);
+        painted.forEach((element) => { element.style.color = colours.accent; });
     };
 
     skin.accent = () => colours.accent;

@@ -66,7 +66,7 @@
         const indicator = Feed.byId('feedLoading');
         if (!indicator)
             return;
-        const empty = !target || views.itemCount(target) === 0;
+        const empty = !target || !Feed.first(views.items(target), 'feed-item');
         Feed.show(indicator, loading);
         indicator.classList.toggle('is-first', empty);
     }
