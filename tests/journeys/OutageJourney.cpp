@@ -329,8 +329,8 @@ private slots:
         QFETCH(int, view);
         QFETCH(Fault, fault);
         const View shown = momentsViews().at(view);
-        // Known fault: once a list has loaded, a later failure of its first page is taken for a failed later
-        // page (the last id of the earlier visit is kept), so no failure text shows.
+        // Known fault, cause not yet found: a hot or friends' list that loaded in an earlier row shows no failure
+        // text when it is opened again and its first page fails; each of these rows passes on its own.
         if ((shown.name == "hot" || shown.name == "timeline") && fault != Fault::Slow)
             QSKIP("a failed first page after an earlier visit shows no failure text");
         walk(moments(), shown, fault);
