@@ -3,6 +3,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "MomentsFixture.h"
 #include "composer/ImageUpload.h"
+#include "controls/CHeadImageLabel.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
 #include "dynamic/MomentsKey.h"
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace moments;
@@ -263,6 +265,23 @@ private slots:
         QCOMPARE(told(), "showLoading(0) showInfo(1," + text + ')');
         page()->appendMessage({}, {}, success, "9", false);
         QCOMPARE(told(), "showLoading(0)");
+    }
+
+    void aDownloadedTopicPictureReachesTheHeader()
+    {
+        m_services.files.put("cover", pngOfSize(64, 64));
+        page()->enterPage(MomentsKey::topic("6"));
+        QSignalSpy done(DynamicManager::instance(), &DynamicManager::signal_downTopicAvatarDone);
+        DynamicManager::instance()->downTopicAvatar("6", "cover");
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, patience);
+        QVERIFY2(done.first().first().toBool(), qPrintable(done.first().last().toString()));
+        // Saved under the topic picture's cache name, and drawn in the header from there.
+        QCOMPARE(done.first().last().toString(), FeedFiles::pictureFolder() + "cover.jpg");
+        auto* const head = page()->findChild<CHeadImageLabel*>("topicHead");
+        QVERIFY(head);
+        head->resize(64, 64);
+        const QImage drawn = head->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::darkGreen));
     }
 
     void linksOpenOnlyWhatTheyMay_data()
