@@ -8,6 +8,7 @@
 #include "support/Sandbox.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
+#include "support/VideoScreen.h"
 
 #include <QLabel>
 #include <QTest>
@@ -29,15 +30,6 @@ QWebView* webView()
 QWebFrame* frame()
 {
     return webView()->page()->mainFrame();
-}
-
-CVideoWindow* shownVideoWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<CVideoWindow*>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -72,7 +64,7 @@ private slots:
         QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
 
         QTRY_VERIFY_WITH_TIMEOUT(shownVideoWindow(), patience);
-        CVideoWindow& window = *shownVideoWindow();
+        QWidget& window = *shownVideoWindow();
         QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel*>("currentPlayTimeLabel")->text(), "00:01/00:03", patience);
         window.close();
     }

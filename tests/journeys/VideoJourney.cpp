@@ -4,6 +4,7 @@
 #include "PluginJourney.h"
 #include "media/PlayerTesting.h"
 #include "support/TestMain.h"
+#include "support/VideoScreen.h"
 
 #include <QDirIterator>
 #include <QLabel>
@@ -16,23 +17,6 @@ namespace {
 constexpr int patience = 30'000;
 
 const QString seededCard = R"(.feed-main:not(.is-hidden) [data-video-id="clipProjector"])";
-
-QWidget* shownVideoWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("CVideoWindow") && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
-/// The colour in the middle of the picture area's top left quarter, as drawn on the screen.
-QColor topLeftColour(const QWidget& window)
-{
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(window.findChild<QLabel*>("playWidget")->winId()).toImage();
-    return shot.isNull() ? QColor() : shot.pixelColor(shot.width() / 4, shot.height() / 4);
-}
 
 /// Whether the whole clip lies somewhere in the user's folders, without the mark of an unfinished download.
 bool clipIsDownloaded()

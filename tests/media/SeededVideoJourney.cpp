@@ -4,8 +4,10 @@
 #include "feed/FeedFiles.h"
 #include "media/CVideoWindow.h"
 #include "support/FeedRecords.h"
+#include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
+#include "support/VideoScreen.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -29,23 +31,6 @@ QWebFrame* frame()
     return webView()->page()->mainFrame();
 }
 
-CVideoWindow* shownVideoWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<CVideoWindow*>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-/// The colour in the middle of the picture area's top left quarter, as drawn on the screen.
-QColor topLeftColour(const CVideoWindow& window)
-{
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(window.findChild<QLabel*>("playWidget")->winId()).toImage();
-    return shot.isNull() ? QColor() : shot.pixelColor(shot.width() / 4, shot.height() / 4);
-}
-
 } // namespace
 
 class SeededVideoJourney : public QObject
@@ -59,10 +44,7 @@ private slots:
     {
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
-        // The client keeps the pages in its own folder; here they are those that the build ships.
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath();
-        QVERIFY(QDir().mkpath(pages));
-        QVERIFY(QFile::link(QDir::current().absoluteFilePath("index"), pages + "/index"));
+        QVERIFY(linkShippedPages());
         DynamicDialog::instance()->loadPage();
         QVERIFY(DynamicDialog::instance()->isLoaded());
         DynamicDialog::instance()->resize(960, 720);
@@ -84,7 +66,7 @@ private slots:
         QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
 
         QTRY_VERIFY_WITH_TIMEOUT(shownVideoWindow(), patience);
-        CVideoWindow& window = *shownVideoWindow();
+        QWidget& window = *shownVideoWindow();
         QTRY_VERIFY_WITH_TIMEOUT(topLeftColour(window).red() > 180 && topLeftColour(window).green() < 90, patience);
         QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QLabel*>("currentPlayTimeLabel")->text(), "00:01/00:03", patience);
         window.close();

@@ -3,6 +3,7 @@
 #include "Forum/ForumDialog.h"
 #include "api/HttpMgr.h"
 #include "support/FeedRecords.h"
+#include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -73,10 +74,7 @@ private slots:
     {
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
-        // The client keeps the pages in its own folder; here they are those that the build ships.
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath();
-        QVERIFY(QDir().mkpath(pages));
-        QVERIFY(QFile::link(QDir::current().absoluteFilePath("index"), pages + "/index"));
+        QVERIFY(linkShippedPages());
         ForumDialog::instance()->resize(960, 720);
         ForumDialog::instance()->show();
         QVERIFY(webView());

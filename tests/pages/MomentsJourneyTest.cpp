@@ -4,6 +4,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/FeedRecords.h"
+#include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -85,10 +86,7 @@ private slots:
     {
         introduceSelf();
         TestHost::instance().answer(HostRequest::IsFriend, true);
-        // The client keeps the pages in its own folder; here they are those that the build ships.
-        const QString pages = CommonFun::userInfo()->getMsgFileAbsolutePath();
-        QVERIFY(QDir().mkpath(pages));
-        QVERIFY(QFile::link(QDir::current().absoluteFilePath("index"), pages + "/index"));
+        QVERIFY(linkShippedPages());
         DynamicDialog::instance()->loadPage();
         QVERIFY(DynamicDialog::instance()->isLoaded());
         DynamicDialog::instance()->resize(960, 720);
