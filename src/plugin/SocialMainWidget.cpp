@@ -5,6 +5,7 @@
 #include "Forum/ForumManager.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "controls/Glyphs.h"
 #include "data/SysUIData.h"
 #include "dynamic/DynamicDialog.h"
 #include "host/DynamicSignalSender.h"
@@ -18,16 +19,13 @@ namespace {
 
 enum IconStyle { ToolGlyph = 1, TitleGlyph = 2, CloseGlyph = 3 };
 
-constexpr int titleGlyphSize = 8;
 constexpr int skinGlyphSize = 12;
 constexpr int toolGlyphSize = 20;
 /// A double-click this close above the tools' lower edge is not one on the title area.
 constexpr int doubleClickMargin = 19;
 
-const QChar minimiseGlyph(0xE62A);
 const QChar maximiseGlyph(0xE62B);
 const QChar restoreGlyph(0xE635);
-const QChar closeGlyph(0xE62C);
 const QChar skinGlyph(0xE64F);
 const QChar refreshGlyph(0xE631);
 const QChar myPostsGlyph(0xE617);
@@ -96,11 +94,11 @@ void SocialMainWidget::initStyle()
 {
     m_dotStyle = QStringLiteral("border-radius:4px;background-color: rgba(%1, %2);");
 
-    m_ui->btnMin->setText(minimiseGlyph, titleGlyphSize, TitleGlyph);
+    m_ui->btnMin->setText(Glyph::minimise, Glyph::smallSize, TitleGlyph);
     m_ui->btnMin->setToolTip(QObject::tr("min"));
-    m_ui->btnMax->setText(maximiseGlyph, titleGlyphSize, TitleGlyph);
+    m_ui->btnMax->setText(maximiseGlyph, Glyph::smallSize, TitleGlyph);
     m_ui->btnMax->setToolTip(QObject::tr("max"));
-    m_ui->btnClose->setText(closeGlyph, titleGlyphSize, CloseGlyph);
+    m_ui->btnClose->setText(Glyph::close, Glyph::smallSize, CloseGlyph);
     m_ui->btnClose->setToolTip(QObject::tr("close"));
     m_ui->pbtnSkinChange->setText(skinGlyph, skinGlyphSize, TitleGlyph);
     m_ui->pbtnSkinChange->setToolTip(QObject::tr("changeskin"));
@@ -139,7 +137,7 @@ void SocialMainWidget::updateMaxButton()
 {
     const bool maximizing = !m_maximized;
     m_ui->btnMax->setToolTip(maximizing ? QObject::tr("restore") : QObject::tr("max"));
-    m_ui->btnMax->setText(maximizing ? restoreGlyph : maximiseGlyph, titleGlyphSize, TitleGlyph);
+    m_ui->btnMax->setText(maximizing ? restoreGlyph : maximiseGlyph, Glyph::smallSize, TitleGlyph);
     m_maximized = maximizing;
 }
 
