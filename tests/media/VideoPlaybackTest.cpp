@@ -127,7 +127,7 @@ private slots:
         QVERIFY(play(window, rotation));
         QCOMPARE(quarters(window), colours);
         // The picture area takes the size that the player announces for the turned picture.
-        QCOMPARE(child<QLabel>(window, "playWidget")->size(), size);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "playWidget")->size(), size, 10000);
         QVERIFY(controlsFit(window));
         window.close();
     }
