@@ -152,7 +152,7 @@ QStringList ImageUpload::selectPictureFiles()
 {
     const QString startFolder = m_lastFolder.isEmpty() ? CommonFun::getSavePicPath().replace('\\', '/') : m_lastFolder;
     const QPointer<ImageUpload> self(this);
-    const QStringList paths =
+    QStringList paths =
         QFileDialog::getOpenFileNames(nullptr, QObject::tr("selectpic"), startFolder, QObject::tr("picfiles"));
     if (!self)
         return {};
