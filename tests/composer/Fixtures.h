@@ -3,7 +3,9 @@
 
 #include "data/TopicData.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTranslator>
 
 /// The host's Chinese texts, which the pop-ups show, for the rest of the process. False when they are missing.
@@ -22,4 +24,10 @@ inline TopicData topicRecord(const QString& id, const QString& name, const QStri
     topic.setName(name);
     topic.setPhotoId(photo);
     return topic;
+}
+
+/// What a row's name label reads out, which is what it shows: markup in the name would be drawn and not read.
+inline QString shownName(const QWidget* row)
+{
+    return QAccessible::queryAccessibleInterface(row->findChild<QLabel*>("nameLabel"))->text(QAccessible::Name);
 }

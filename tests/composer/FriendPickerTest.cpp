@@ -1,4 +1,5 @@
 // The friend picker, with the host's groups, contacts and presence played by the test.
+#include "Fixtures.h"
 #include "common/CommonFun.h"
 #include "composer/FriendLabel.h"
 #include "composer/FriendSelect.h"
@@ -234,6 +235,18 @@ private slots:
         QCOMPARE(chosen.at(0).second,
                  (QMap<QString, QString>{
                      {"10002", QStringLiteral("周正明")}, {"10004", "Su Wan"}, {"10009", QStringLiteral("张浩然")}}));
+    }
+
+    void namesShowAsTheyAreWritten()
+    {
+        // Markup in a name from outside would be drawn as markup.
+        const QString name = "<b>Bo";
+        SingleFriend cell;
+        cell.setFriendData(person("10005", name));
+        const FriendLabel chip(nullptr, jidOf("10005"), name);
+        const SingleGroup row(nullptr, name);
+        for (const QWidget* shown : std::initializer_list<const QWidget*>{&cell, &chip, &row})
+            QCOMPARE(shownName(shown), name);
     }
 
     void closingWithoutAcceptingMentionsNobody_data()

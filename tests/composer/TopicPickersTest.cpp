@@ -10,9 +10,11 @@
 #include "support/TestServices.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 using standin::Reply;
 
@@ -126,6 +128,25 @@ private slots:
         QCOMPARE(sent.value(1).toString(), "moment");
         if (typedInComposer)
             QCOMPARE(sent.value(2).toInt(), 3);
+    }
+
+    void topicNamesShowAsTheyAreWritten()
+    {
+        // Markup in a topic's name from the server would be drawn as markup.
+        const TopicData topic = topicRecord("9", "<b>t");
+        SingleTopic dialogRow;
+        SingleTopic chip;
+        SingleTopic heading;
+        dialogRow.setTopicData(topic);
+        chip.setChipData(topic);
+        heading.setLabelData(topic);
+        QCOMPARE(shownName(&dialogRow), "#<b>t#");
+        QCOMPARE(shownName(&chip), "#<b>t#");
+        QCOMPARE(shownName(&heading), "<b>t");
+
+        QTextDocument toolTip;
+        toolTip.setHtml(chip.findChild<QLabel*>("nameLabel")->toolTip());
+        QCOMPARE(toolTip.toPlainText(), "<b>t");
     }
 
     void dialogSendsTheTickedTopicsInTickOrderAcrossClasses()
