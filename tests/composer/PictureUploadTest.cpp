@@ -259,6 +259,33 @@ private slots:
         m_services.server.release();
     }
 
+    void deletingTheOnlyUploadGivesPublishingBack()
+    {
+        writePicture("a.png", pictureBytes({10, 10}, "PNG"));
+        m_services.server.script(permitKey, Reply(standin::Status::Unavailable));
+        m_services.server.script(permitKey, Reply::usual().held());
+
+        ImageUpload popup;
+        popup.show();
+        QSignalSpy canPublish(&popup, &ImageUpload::signal_beginUpLoadImg);
+        choose(popup, {"a.png"});
+        waitForUploads(popup);
+        ImageWidget* tile = pictureTiles(popup).first();
+        QTest::mouseMove(&popup, {1, 1});
+        QTest::mouseMove(tile);
+        QTRY_VERIFY(button(tile, "btnClose")->isVisible());
+        QTest::mouseClick(button(tile, "retryBtn"), Qt::LeftButton);
+        QTRY_COMPARE(m_services.server.requests(permitKey).size(), 2);
+
+        QTest::mouseClick(button(tile, "btnClose"), Qt::LeftButton);
+        QCOMPARE(pictureTiles(popup).size(), 0);
+        const QList<bool> states{false, true, false, true};
+        QCOMPARE(canPublish.size(), states.size());
+        for (int index = 0; index < states.size(); ++index)
+            QCOMPARE(canPublish.at(index).at(0).toBool(), states.at(index));
+        m_services.server.release();
+    }
+
     void ninePicturesAtMostAndTheAddTileGoes()
     {
         QStringList names;
