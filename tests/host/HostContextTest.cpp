@@ -71,6 +71,11 @@ private slots:
         QCOMPARE(request.url(), source.url());
         QCOMPARE(request.rawHeaderList(), (QList<QByteArray>{"First", "Last", "Cookie"}));
         QCOMPARE(request.rawHeader("Cookie"), "imAuthId=ticket");
+
+        // Only the header of that exact name is left behind.
+        QNetworkRequest lowerCase(source.url());
+        lowerCase.setRawHeader("authorization", "kept");
+        QCOMPARE(m_context.decorateRequest(lowerCase).rawHeader("authorization"), "kept");
     }
 
     void lookUpsSkipEmptyIdsAndAnswerUnknownOnes()

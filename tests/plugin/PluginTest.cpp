@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "data/CUserInfo.h"
 #include "data/ServiceCardData.h"
+#include "data/SysUIData.h"
 #include "data/VoteShareData.h"
 #include "data/VoteStatusData.h"
 #include "host/BaseEvent.h"
@@ -422,6 +423,14 @@ private slots:
         host().tell(HostMessage::UnreadCount, false, 0, 0, QString());
         QVERIFY(!dot->isVisible());
         QVERIFY(bubble->isVisible());
+
+        // Told while the window is closed, the bubble waits for the window to show.
+        m_journey->window()->hide();
+        host().tell(HostMessage::UnreadCount, false, 3, 0, QString());
+        QVERIFY(!dot->isHidden());
+        QVERIFY(bubble->isHidden());
+        m_journey->window()->showNormal();
+        QVERIFY(bubble->isVisible());
     }
 
     void theBubbleFetchesOnlyAvatarsThatItMayStoreAndShowsTheLatest()
@@ -587,6 +596,10 @@ private slots:
         QTest::newRow("no card") << 0x1009 << writePayload(suWan, qint64(0)) << "";
         QTest::newRow("head") << 0x100b << writePayload(suWan, QString("/a/b.jpg")) << "head " + suWan + " /a/b.jpg";
         QTest::newRow("size") << 0x1236 << QByteArray() << "size";
+        // The skin in use, so that the windows that follow it keep their look.
+        static const SysUIData skin = *CommonFun::themeData();
+        QTest::newRow("skin") << 0x11ae << writePayload(addressOf(&skin)) << "skin " + skin.getThemeName();
+        QTest::newRow("no skin") << 0x11ae << writePayload(qint64(0)) << "";
         QTest::newRow("emoticon for the plug-in")
             << 0x12c1 << writePayload(QString("PublishForum"), QString("/:smile:"), QString("smile.png"), 2)
             << "emoticon PublishForum /:smile: smile.png";
@@ -607,6 +620,8 @@ private slots:
         connect(relay, &DynamicSignalSender::signal_updateFrdHead, &receiver,
                 [&](const QString& jid, const QString& path) { received += "head " + jid + " " + path; });
         connect(relay, &DynamicSignalSender::signal_notifyWindowsSize, &receiver, [&] { received += "size"; });
+        connect(relay, &DynamicSignalSender::signal_SkinChange, &receiver,
+                [&](const SysUIData& skin) { received += "skin " + skin.getThemeName(); });
         connect(relay, &DynamicSignalSender::signal_selectEmoticon, &receiver,
                 [&](const QString& jid, const QString& shortcut, const QString& image) {
                     received += "emoticon " + jid + " " + shortcut + " " + image;
