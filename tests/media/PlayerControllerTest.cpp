@@ -33,7 +33,7 @@ const QByteArray failingPlayer = "#!/bin/sh\nexit 3\n";
 QString installPlayer(const QByteArray& script)
 {
     PlayerFolders::clear();
-    const QString path = writeFile(PlayerFolders::all().first() + "/mplayer", script);
+    QString path = writeFile(PlayerFolders::all().first() + "/mplayer", script);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
