@@ -195,6 +195,25 @@ private slots:
         QTRY_COMPARE(classButtons(), (QStringList{"9", "mytopic*"}));
     }
 
+    void onlyTopicsForAnotherClassChangeThePage()
+    {
+        DynamicDialog::instance()->showTopicListPage();
+        QTRY_COMPARE(state(), "list");
+        const QStringList shown = listedNames();
+
+        // An empty or failed reply for a class that is not the one asked for changes nothing.
+        browser()->setTopicList(false, "2", {}, true);
+        browser()->setTopicList(true, "3", {}, true);
+        QCOMPARE(state(), "list");
+        QCOMPARE(listedNames(), shown);
+        QCOMPARE(classButtons().first(), "1*");
+
+        // Its topics still fill the list, under its own button.
+        browser()->setTopicList(true, "2", {topicRecord("901", "late")}, true);
+        QCOMPARE(listedNames(), QStringList{"late"});
+        QCOMPARE(classButtons().mid(0, 2), (QStringList{"1", "2*"}));
+    }
+
     void searchOpensTheChosenTopic()
     {
         DynamicDialog::instance()->showTopicListPage();
