@@ -246,6 +246,10 @@ public slots:
     void slot_showInputMenu(const QString& selectedText, const QString& id, const QString& content);
     void slot_viewImage(const QString& strPicPath);
 
+    // Videos
+    /// Offers to fetch the player, as a failed playback does.
+    void slot_PlayAudioError();
+
 signals:
     /// The friend picker closes itself on this one.
     void slot_webviewScroll();

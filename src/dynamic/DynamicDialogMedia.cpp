@@ -91,6 +91,11 @@ void DynamicDialog::playVideo(const QString& id, const QString& path, const QStr
     m_videos->play(id, file, rotate);
 }
 
+void DynamicDialog::slot_PlayAudioError()
+{
+    m_videos->offerPlayerDownload();
+}
+
 QStringList DynamicDialog::collectPagePictures(const QString& html)
 {
     // Pictures that still wait for their full size carry that hint, and have nothing to show yet.
