@@ -17,6 +17,7 @@
 #include "ui_TopicWidget.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -161,6 +162,8 @@ void TopicWidget::createSearchList()
     m_pSearchListWidget->hide();
     new HoverScrollBar(m_pSearchListWidget);
     connect(m_pSearchListWidget, &QListWidget::itemClicked, this, &TopicWidget::slot_searchItemClicked);
+    connect(m_pSearchListWidget->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &TopicWidget::slot_searchScrollChanged);
 }
 
 void TopicWidget::slot_searchEditTextChanged(const QString& strText)

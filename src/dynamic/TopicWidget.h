@@ -49,6 +49,8 @@ private:
 
     void slot_searchEditTextChanged(const QString& strText);
     void slot_searchItemClicked(QListWidgetItem* item);
+    /// The list holds the results of one request, so scrolling it asks for no more.
+    void slot_searchScrollChanged(int /*position*/) {}
     void slot_retryBtnClicked();
 
     void createSearchList();
