@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSettings>
 
 Q_DECLARE_METATYPE(standin::Reply)
 
@@ -120,6 +122,23 @@ private slots:
         QVERIFY(requests.size() > firstAttempt);
         for (const standin::Request& request : requests)
             QCOMPARE(request.argument, standin::PlayerDownload::playerName);
+    }
+
+    void withoutAConfiguredDigestNoPlayerIsInstalled()
+    {
+        const QString table = QCoreApplication::applicationDirPath() + "/allurl.ini";
+        const QByteArray original = readFile(table);
+        const auto restore = qScopeGuard([&] { writeFile(table, original); });
+        {
+            QSettings settings(table, QSettings::IniFormat);
+            settings.setValue("/pluginDownload/sha256", QString());
+        }
+
+        CPluginDownLoad dialog;
+        startDownload(dialog);
+        QVERIFY(waitForButtons(dialog, offer));
+        QCOMPARE(m_services.server.requests(playerKey).size(), 1);
+        QCOMPARE(PlayerFolders::contents(), QStringList());
     }
 
     void aStallFailsAndCancelStops()
