@@ -8,6 +8,7 @@
 #include "data/SysUIData.h"
 
 #include <QPainter>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -51,6 +52,10 @@ void paintPage(QPainter& painter, const QStyleOptionViewItem& option, const QMod
 void ControlListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const
 {
+    // Only the board list's own rows carry the roles read here.
+    const auto* const model = qobject_cast<const QStandardItemModel*>(index.model());
+    if (!model || !model->itemFromIndex(index))
+        return;
     painter->save();
     if (index.data(ForumListView::IsHeaderRole).toBool())
         paintHeader(*painter, option.rect, index);
