@@ -7,8 +7,8 @@
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumSetWidget.h"
+#include "ForumRequests.h"
 #include "ForumSignIn.h"
-#include "api/HttpMgr.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
 #include "controls/CMenuEx.h"
@@ -90,12 +90,6 @@ void defineShownParts()
        "  posts() { return this.all('.post'); },"
        "  post(id) { return this.posts().filter((e) => e.dataset.postId === String(id))[0] || null; },"
        "};");
-}
-
-/// Waits until every request has been answered and its result handled.
-void settle()
-{
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
 }
 
 /// The ids of the posts that the page shows now, in order.
@@ -201,14 +195,9 @@ class ForumWebViewTest : public QObject
 {
     Q_OBJECT
 
-    /// The field's value in each request for the key so far.
     QStringList sent(const QString& key, const QByteArray& field) const
     {
-        settle();
-        QStringList values;
-        for (const standin::Request& request : m_services.server.requests(key))
-            values.append(request.field(field));
-        return values;
+        return sentFields(m_services.server, key, field);
     }
 
     QString lastForm(const QString& key) const

@@ -1,0 +1,118 @@
+// When the forum's composer lets a post go: a title, a body within its limit, a board, and no upload under way.
+#include "Forum/ForumCreateWidget.h"
+#include "composer/ImageUpload.h"
+#include "controls/PushButtonEx.h"
+#include "support/FeedRecords.h"
+#include "support/TestMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace {
+
+TopicData board(const QString& id, const QString& name)
+{
+    TopicData topic;
+    topic.setTopicId(id);
+    topic.setName(name);
+    return topic;
+}
+
+const QList<TopicData> boards{board("201", "One"), board("202", "Two"), board("206", "Six")};
+
+} // namespace
+
+class ForumCreateWidgetTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ForumCreateWidget> m_composer;
+
+    QLineEdit* title() const { return m_composer->findChild<QLineEdit*>("lineEdit"); }
+    QTextEdit* body() const { return m_composer->findChild<QTextEdit*>("textEdit"); }
+    QString counter() const { return m_composer->findChild<QLabel*>("lblCount")->text(); }
+    bool canPublish() const { return m_composer->findChild<PushButtonEx*>("pbtnCreate")->isButtonEnabled(); }
+
+private slots:
+    void initTestCase() { introduceSelf(); }
+
+    void init()
+    {
+        m_composer = std::make_unique<ForumCreateWidget>();
+        m_composer->show();
+    }
+
+    void cleanup() { m_composer.reset(); }
+
+    void publishingWaitsForATitleABodyABoardAndTheUploads_data()
+    {
+        QTest::addColumn<QString>("titleText");
+        QTest::addColumn<QString>("boardId");
+        QTest::addColumn<bool>("uploading");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("all there") << "Title"
+                                   << "202" << false << true;
+        QTest::newRow("a title of blanks") << "   "
+                                           << "202" << false << false;
+        QTest::newRow("no board chosen") << "Title"
+                                         << "" << false << false;
+        QTest::newRow("a board not offered") << "Title"
+                                             << "999" << false << false;
+        QTest::newRow("pictures uploading") << "Title"
+                                            << "202" << true << false;
+    }
+
+    void publishingWaitsForATitleABodyABoardAndTheUploads()
+    {
+        QFETCH(QString, titleText);
+        QFETCH(QString, boardId);
+        QFETCH(bool, uploading);
+        QFETCH(bool, enabled);
+
+        m_composer->setTopicList(boards, boardId);
+        QTest::keyClicks(title(), titleText);
+        QTest::keyClicks(body(), "Text");
+        QVERIFY(QMetaObject::invokeMethod(m_composer.get(), "slot_showImageWidget"));
+        auto* const pictures = m_composer->findChild<ImageUpload*>();
+        QVERIFY(pictures);
+        emit pictures->signal_beginUpLoadImg(!uploading);
+        QCOMPARE(canPublish(), enabled);
+
+        // The uploads' end lets the post go again.
+        emit pictures->signal_beginUpLoadImg(true);
+        QCOMPARE(canPublish(), enabled || uploading);
+    }
+
+    void theBodyMayHoldAThousandCharacters_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("a thousand") << 1000 << 0 << true;
+        QTest::newRow("one more") << 1001 << -1 << false;
+    }
+
+    void theBodyMayHoldAThousandCharacters()
+    {
+        QFETCH(int, length);
+        QFETCH(int, left);
+        QFETCH(bool, enabled);
+        m_composer->setTopicList(boards, "201");
+        QTest::keyClicks(title(), "Title");
+        QCOMPARE(counter(), tr("editnumberrest").replace("%1", "1000"));
+        // Blanks around the text do not count.
+        body()->setPlainText("  " + QString(length, 'x') + "\n");
+        QCOMPARE(counter(), tr("editnumberrest").replace("%1", QString::number(left)));
+        QCOMPARE(canPublish(), enabled);
+    }
+
+    void theTitleTakesFiftyCharacters()
+    {
+        QTest::keyClicks(title(), QString(51, 't'));
+        QCOMPARE(title()->text(), QString(50, 't'));
+    }
+};
+
+MURMEL_TEST_MAIN(ForumCreateWidgetTest)
+#include "ForumCreateWidgetTest.moc"

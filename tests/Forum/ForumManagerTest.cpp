@@ -1,0 +1,365 @@
+// How the forum's controller pages its lists, keeps its boards and drives going back, and how the board panel
+// opens the lists, with the real forum page against the stand-in services.
+#include "Forum/ForumManager.h"
+#include "Forum/ControlListViewDelegate.h"
+#include "Forum/ForumControlBtn.h"
+#include "Forum/ForumControlPanel.h"
+#include "Forum/ForumDialog.h"
+#include "Forum/ForumKey.h"
+#include "Forum/ForumListView.h"
+#include "ForumRequests.h"
+#include "ForumSignIn.h"
+#include "data/TopicData.h"
+#include "support/TestMain.h"
+#include "support/TestServices.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QWebFrame>
+#include <QWebView>
+
+using standin::Reply;
+
+namespace {
+
+const QString squareKey = "/dynamic/getSquareList";
+const QString essenceKey = "/dynamic/getForumEssenseStatus";
+const QString boardPostsKey = "/dynamic/gettopicdynamic";
+const QString noticesKey = "/dynamic/getnoticecontent";
+const QString searchKey = "/dynamic/searchtopic";
+const QString boardsKey = "/dynamic/gettopiclistbyid";
+
+ForumManager* forum()
+{
+    return ForumManager::instance();
+}
+
+Reply withData(const QJsonObject& data)
+{
+    return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
+}
+
+/// A list of forum posts on a board, with ids from the first one on.
+Reply posts(int first, int count, int board = 202)
+{
+    QJsonArray list;
+    for (int id = first; id < first + count; ++id) {
+        list.append(QJsonObject{{"_id", id},
+                                {"uid", "10007"},
+                                {"nick", "Tom"},
+                                {"title", "t"},
+                                {"content", "text"},
+                                {"topics", QJsonArray{board}},
+                                {"isForum", true}});
+    }
+    return withData({{"statuses", list}});
+}
+
+Reply notices(int count)
+{
+    QJsonArray list;
+    for (int id = 1; id <= count; ++id) {
+        list.append(QJsonObject{{"_id", 500 + id},
+                                {"type", 1},
+                                {"from", "10007"},
+                                {"fnick", "Tom"},
+                                {"uid", "10001"},
+                                {"statusId", 900 + id},
+                                {"statusUid", "10001"},
+                                {"content", "text"}});
+    }
+    return withData({{"notices", list}});
+}
+
+TopicData board(const QString& id, const QString& name, bool recommended = false)
+{
+    TopicData topic;
+    topic.setTopicId(id);
+    topic.setName(name);
+    topic.setRecommended(recommended);
+    return topic;
+}
+
+QStringList rowTexts(const QAbstractItemModel* model)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const bool isHeader = index.data(ForumListView::IsHeaderRole).toBool();
+        texts << (isHeader ? "# " + index.data(ForumListView::HeaderTextRole).toString()
+                           : index.data(ForumListView::TextRole).toString());
+    }
+    return texts;
+}
+
+QModelIndex rowWithKey(const QAbstractItemModel* model, const QString& key)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(ForumListView::KeyRole).toString() == key
+            || index.data(ForumListView::HeaderKeyRole).toString() == key)
+            return index;
+    }
+    return {};
+}
+
+} // namespace
+
+class ForumManagerTest : public QObject
+{
+    Q_OBJECT
+
+    QStringList sent(const QString& key, const QByteArray& field) const
+    {
+        return sentFields(m_services.server, key, field);
+    }
+
+    int requestCount(const QString& key) const
+    {
+        settle();
+        return int(m_services.server.requests(key).size());
+    }
+
+    ForumListView* boardList() const { return ForumDialog::instance()->findChild<ForumListView*>(); }
+
+    QWebFrame* page() const { return ForumDialog::instance()->findChild<QWebView*>("webView")->page()->mainFrame(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(signInWithBuiltPages());
+        ForumDialog::instance()->resize(900, 700);
+        ForumDialog::instance()->show();
+        settle();
+    }
+
+    void init()
+    {
+        settle();
+        m_services.server.reset();
+        TestHost::instance().setOnline(true);
+    }
+
+    void aListGoesOnAfterItsLastPostUnlessRefreshed()
+    {
+        m_services.server.script(squareKey, posts(9001, 3));
+        ForumDialog::instance()->showAllPage();
+        settle();
+        forum()->requestSquareList(false, 20, false);
+        settle();
+        forum()->requestSquareList(true, 20, false);
+        QCOMPARE(sent(squareKey, "lastId"), QStringList({"", "9003", ""}));
+
+        // The check for new posts asks for one, and leaves the view in front as it is.
+        forum()->setCurrentPage(ForumKey::timeline);
+        forum()->requestSquareList(true, 1, true);
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::timeline);
+        QCOMPARE(sent(squareKey, "autoFresh").last(), "true");
+    }
+
+    void theEssenceListIsPagedByOffset()
+    {
+        m_services.server.script(essenceKey, posts(9101, 20), 2);
+        m_services.server.script(essenceKey, posts(0, 0));
+        forum()->requestEssenseStatus(true);
+        for (int page = 0; page < 3; ++page) {
+            settle();
+            forum()->requestEssenseStatus(false);
+        }
+        // An empty page is no page: the next request asks for the same offset again.
+        QCOMPARE(sent(essenceKey, "offset"), QStringList({"0", "20", "40", "40"}));
+        forum()->requestEssenseStatus(true);
+        QCOMPARE(sent(essenceKey, "offset").last(), "0");
+    }
+
+    void noticesGoOnOnlyAfterAFullPage_data()
+    {
+        QTest::addColumn<int>("firstPage");
+        QTest::addColumn<bool>("asksAgain");
+        QTest::newRow("a short page is the last") << 7 << false;
+        QTest::newRow("a full page may have more") << 20 << true;
+    }
+
+    void noticesGoOnOnlyAfterAFullPage()
+    {
+        QFETCH(int, firstPage);
+        QFETCH(bool, asksAgain);
+        forum()->resetPageData();
+        m_services.server.script(noticesKey, notices(firstPage));
+        ForumDialog::instance()->showNoticePage();
+        settle();
+        forum()->requestNoticeContent(false);
+
+        const QList<standin::Request> requests = (settle(), m_services.server.requests(noticesKey));
+        QCOMPARE(requests.size(), asksAgain ? 2 : 1);
+        QCOMPARE(requests.first().field("count"), "20");
+        QVERIFY(requests.first().field("lastId").isEmpty());
+        if (asksAgain) {
+            // The next page follows the last notice shown, and its size is the service's.
+            QCOMPARE(requests.last().field("lastId"), QString::number(500 + firstPage));
+            QVERIFY(!requests.last().body.contains("count="));
+        }
+    }
+
+    void aBoardSearchGoesOnOnlyAfterAFullPage()
+    {
+        // One at a time, so that they arrive in order.
+        for (const auto& [keys, received] : {std::pair("a", 0), {"a", 35}, {"a", 40}, {"b", 40}}) {
+            forum()->requestSearchTopic(keys, received);
+            settle();
+        }
+        QCOMPARE(sent(searchKey, "keys"), QStringList({"a", "a", "b"}));
+        QCOMPARE(sent(searchKey, "page"), QStringList({"1", "3", "1"}));
+    }
+
+    void theFirstTwoBoardClassesAreAskedForUntilTheyAreHeld()
+    {
+        const QJsonObject held{{"_id", 301}, {"name", "Held"}};
+        m_services.server.script(boardsKey, withData({{"topics", QJsonArray{held}}}));
+        forum()->requestTopicListById("2");
+        settle();
+        forum()->requestTopicListById("2");
+        forum()->requestTopicListById("3");
+        forum()->requestTopicListById("3");
+        QCOMPARE(sent(boardsKey, "classifyId"), QStringList({"2", "3", "3"}));
+
+        // The forum's own boards again, for the tests that follow.
+        forum()->requestTopicListById(ForumManager::allBoards);
+        settle();
+    }
+
+    void aFailedBoardListKeepsTheBoards()
+    {
+        const QString name = forum()->getTopicData("202").getTopicName();
+        QVERIFY(!name.isEmpty());
+        const int rows = boardList()->model()->rowCount();
+        m_services.server.script(boardsKey, Reply(500));
+        ForumDialog::instance()->refresh();
+        QCOMPARE(requestCount(boardsKey), 1);
+        QCOMPARE(forum()->getTopicData("202").getTopicName(), name);
+        QCOMPARE(boardList()->model()->rowCount(), rows);
+    }
+
+    void aResultForABoardWhoseIdBeginsTheShownOneStaysOff()
+    {
+        // Board 2's posts come after board 202 was opened.
+        m_services.server.script(boardPostsKey, posts(9201, 1, 2).delayed(std::chrono::milliseconds(300)));
+        forum()->requestDynamic(true, "2", DynamicRequestData::TopicPageType);
+        ForumDialog::instance()->showTopicPage("202");
+        QStringList boards = sent(boardPostsKey, "topicId");
+        boards.sort();
+        QCOMPARE(boards, QStringList({"2", "202"}));
+        QVERIFY(!page()->evaluateJavaScript("document.querySelector('[id=\"9201\"]') !== null").toBool());
+        QVERIFY(page()->evaluateJavaScript("document.querySelectorAll('.post').length").toInt() > 0);
+    }
+
+    void aResetForgetsTheLikesUnderWay()
+    {
+        forum()->requestPraise("9001", "9001", "10007", "Tom");
+        QVERIFY(forum()->isPraisePending("9001"));
+        forum()->resetPageData();
+        QVERIFY(!forum()->isPraisePending("9001"));
+        QVERIFY(!forum()->isPraisePending("never liked"));
+    }
+
+    void backWithoutHistoryLoadsAllPostsOnceAndThenReshowsThem()
+    {
+        forum()->clearPageHistory();
+        forum()->updatePageHistory(false, {});
+        QCOMPARE(forum()->previousPageKey(), QString());
+        forum()->updatePageHistory(true, ForumKey::all);
+        forum()->updatePageHistory(true, ForumKey::all);
+        QCOMPARE(forum()->previousPageKey(), QString());
+
+        ForumDialog::instance()->goBack();
+        QCOMPARE(requestCount(squareKey), 1);
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+        ForumDialog::instance()->goBack();
+        QCOMPARE(requestCount(squareKey), 1);
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+    }
+
+    void theBoardListShowsTheListsThenTheBoards()
+    {
+        ForumListView list;
+        const auto* const model = list.model();
+        QCOMPARE(rowTexts(model),
+                 QStringList({"# " + tr("classify"), tr("all"), tr("contactperson"), tr("essensestatus")}));
+
+        list.setTopicList({board("7", "Seven"), board("8", "Eight", true), board("7", "Again"),
+                           board(ForumKey::all, "Not a list"), board("9", "Nine")});
+        QCOMPARE(rowTexts(model), QStringList({"# " + tr("classify"), tr("all"), tr("contactperson"),
+                                               tr("essensestatus"), "# " + tr("panels"), "Seven", "Eight", "Nine"}));
+        QVERIFY(rowWithKey(model, "8").data(ForumListView::IsRecommendedRole).toBool());
+        QVERIFY(!rowWithKey(model, "7").data(ForumListView::IsRecommendedRole).toBool());
+
+        list.setCurrentPage("8");
+        QVERIFY(rowWithKey(model, "8").data(ForumListView::IsCurrentRole).toBool());
+        list.setCurrentPage({});
+        for (int row = 0; row < model->rowCount(); ++row)
+            QVERIFY(!model->index(row, 0).data(ForumListView::IsCurrentRole).toBool());
+    }
+
+    void aRowOpensItsListAndAHeaderNothing()
+    {
+        ForumListView* const list = boardList();
+        list->slot_selectTopic(rowWithKey(list->model(), "id_classify"));
+        QCOMPARE(m_services.server.requests().size(), 0);
+
+        list->slot_selectTopic(rowWithKey(list->model(), ForumKey::all));
+        QCOMPARE(requestCount(squareKey), 1);
+        QVERIFY(rowWithKey(list->model(), ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
+
+        list->slot_selectTopic(rowWithKey(list->model(), "202"));
+        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList("202"));
+        QVERIFY(rowWithKey(list->model(), "202").data(ForumListView::IsCurrentRole).toBool());
+        QVERIFY(!rowWithKey(list->model(), ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
+    }
+
+    void thePanelCollapsesWhenLeftAndItsTabOpensIt()
+    {
+        auto* const panel = ForumDialog::instance()->findChild<ForumControlPanel*>();
+        auto* const tab = ForumDialog::instance()->findChild<ForumControlBtn*>();
+        auto* const arrow = tab->findChild<QPushButton*>("pbnIcon");
+        const int openWidth = panel->width();
+        QVERIFY(openWidth > 1);
+        QSignalSpy shown(panel, &ForumControlPanel::signal_ControlPanelShow);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(panel, &leave);
+        QCOMPARE(panel->width(), 1);
+        QCOMPARE(arrow->text(), QString(QChar(0xE719)));
+
+        QTest::mouseClick(tab->findChild<QPushButton*>("pbtnShowOrHide"), Qt::LeftButton);
+        QCOMPARE(panel->width(), openWidth);
+        QCOMPARE(arrow->text(), QString(QChar(0xE71A)));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).at(0).toBool(), false);
+        QCOMPARE(shown.at(1).at(0).toBool(), true);
+    }
+
+    void theDelegatePaintsNothingForAForeignModel()
+    {
+        QStringListModel foreign({"row"});
+        QImage canvas(100, 30, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        QStyleOptionViewItem option;
+        option.rect = canvas.rect();
+        option.state |= QStyle::State_MouseOver;
+        ControlListViewDelegate().paint(&painter, option, foreign.index(0));
+        painter.end();
+        QCOMPARE(canvas.pixel(50, 15), QColor(Qt::transparent).rgba());
+    }
+
+private:
+    TestServices m_services;
+};
+
+MURMEL_TEST_MAIN(ForumManagerTest)
+#include "ForumManagerTest.moc"
