@@ -5,6 +5,7 @@
 #include "Forum/ForumManager.h"
 #include "Forum/ForumWebView.h"
 #include "common/CommonFun.h"
+#include "common/Dpi.h"
 #include "common/Palette.h"
 #include "controls/ErrorMessage.h"
 #include "controls/PopupWindow.h"
@@ -19,6 +20,9 @@
 namespace {
 
 ForumDialog* thePage = nullptr;
+
+/// The card opens to the right of the pointer, so that it does not cover what the pointer rests on.
+constexpr int personCardShift = 95;
 
 } // namespace
 
@@ -36,7 +40,7 @@ ForumDialog::ForumDialog()
     : m_ui(std::make_unique<Ui::ForumDialog>())
     , m_controlPanel(new ForumControlPanel(this))
     , m_controlBtn(new ForumControlBtn(this))
-    , m_personCard(new PersonCardHover([] { return QCursor::pos().x(); }, this))
+    , m_personCard(new PersonCardHover([] { return QCursor::pos().x() + dpiScale(personCardShift); }, this))
 {
     m_ui->setupUi(this);
     makeFrameless(this, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);

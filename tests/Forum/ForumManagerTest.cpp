@@ -9,7 +9,10 @@
 #include "Forum/ForumListView.h"
 #include "ForumRequests.h"
 #include "ForumSignIn.h"
+#include "common/Dpi.h"
 #include "data/TopicData.h"
+#include "dynamic/page/PersonCardHover.h"
+#include "host/HostProtocol.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -248,12 +251,13 @@ private slots:
     void aResultForABoardWhoseIdBeginsTheShownOneStaysOff()
     {
         // Board 2's posts come after board 202 was opened.
-        m_services.server.script(boardPostsKey, posts(9201, 1, 2).delayed(std::chrono::milliseconds(300)));
+        m_services.server.script(boardPostsKey, posts(9201, 1, 2).held());
         forum()->requestDynamic(true, "2", DynamicRequestData::TopicPageType);
+        QTRY_COMPARE(m_services.server.requests(boardPostsKey).size(), 1);
         ForumDialog::instance()->showTopicPage("202");
-        QStringList boards = sent(boardPostsKey, "topicId");
-        boards.sort();
-        QCOMPARE(boards, QStringList({"2", "202"}));
+        QTRY_COMPARE(m_services.server.requests(boardPostsKey).size(), 2);
+        m_services.server.release();
+        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList({"2", "202"}));
         QVERIFY(!page()->evaluateJavaScript("document.querySelector('[id=\"9201\"]') !== null").toBool());
         QVERIFY(page()->evaluateJavaScript("document.querySelectorAll('.post').length").toInt() > 0);
     }
@@ -282,6 +286,23 @@ private slots:
         ForumDialog::instance()->goBack();
         QCOMPARE(requestCount(squareKey), 1);
         QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+    }
+
+    void thePersonCardOpensBesideThePointer()
+    {
+        TestHost::instance().clearRequests();
+        QCursor::setPos(300, 200);
+        ForumDialog::instance()->schedulePersonInfo("10007");
+        QVERIFY(hurryNextTimer(ForumDialog::instance()->findChild<PersonCardHover*>()));
+        QTRY_COMPARE(TestHost::instance().requests(HostRequest::ShowPersonInfo).size(), 1);
+
+        const QByteArray card = TestHost::instance().requests(HostRequest::ShowPersonInfo).first().payload;
+        const auto [jid, x, y, offset, flagA, flagB] = readPayload<QString, int, int, int, bool, bool>(card);
+        QCOMPARE(jid, CommonFun::toJid("10007"));
+        QCOMPARE(x, QCursor::pos().x() + dpiScale(95));
+        QCOMPARE(y, QCursor::pos().y());
+        QCOMPARE(offset, dpiScale(60));
+        ForumDialog::instance()->hidePersonInfo("10007");
     }
 
     void theBoardListShowsTheListsThenTheBoards()
