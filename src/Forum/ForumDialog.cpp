@@ -86,6 +86,12 @@ void ForumDialog::initConnect()
     // Queued: the notices rebuild the document whose script is still running.
     connect(m_webView, &ForumWebView::signal_showNoticePage, this, &ForumDialog::showNoticePage, Qt::QueuedConnection);
     connect(m_webView, &ForumWebView::signal_showShareTopic, this, &ForumDialog::signal_showShareTopic);
+    // A topic card shows the default picture until its own has arrived.
+    connect(ForumManager::instance(), &ForumManager::signal_downTopicAvatarDone, this,
+            [this](bool success, const QString& /*topicId*/, const QString& path) {
+                if (success)
+                    m_webView->updatePhoto(path);
+            });
 }
 
 void ForumDialog::changeSkin(const SysUIData& skin)

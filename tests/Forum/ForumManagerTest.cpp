@@ -16,6 +16,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
@@ -29,6 +30,8 @@
 using standin::Reply;
 
 namespace {
+
+constexpr int patience = 30'000;
 
 const QString squareKey = "/dynamic/getSquareList";
 const QString essenceKey = "/dynamic/getForumEssenseStatus";
@@ -146,6 +149,23 @@ private slots:
         settle();
         m_services.server.reset();
         TestHost::instance().setOnline(true);
+    }
+
+    void aTopicCardShowsItsPictureOnceItArrives()
+    {
+        QVERIFY(QDir(CommonFun::userInfo()->getUserDataPath() + "/dynamic").removeRecursively());
+        // The seed's topic card lies on this board.
+        ForumDialog::instance()->showTopicPage("203");
+        settle();
+        const auto cardPicture = [this] {
+            return page()
+                ->evaluateJavaScript("Array.prototype.filter.call(document.querySelectorAll('.topic-card'),"
+                                     "  (card) => card.style.display !== 'none')"
+                                     ".map((card) => card.querySelector('.card-picture').src).join(' ')")
+                .toString();
+        };
+        QVERIFY2(cardPicture().contains("head_icon_hot_topic"), qPrintable(cardPicture()));
+        QTRY_VERIFY2_WITH_TIMEOUT(cardPicture().contains("/dynamic/"), qPrintable(cardPicture()), patience);
     }
 
     void aListGoesOnAfterItsLastPostUnlessRefreshed()
