@@ -100,10 +100,10 @@ private slots:
         QFETCH(bool, enabled);
         m_composer->setTopicList(boards, "201");
         QTest::keyClicks(title(), "Title");
-        QCOMPARE(counter(), tr("editnumberrest").replace("%1", "1000"));
+        QCOMPARE(counter(), QObject::tr("editnumberrest").replace("%1", "1000"));
         // Blanks around the text do not count.
         body()->setPlainText("  " + QString(length, 'x') + "\n");
-        QCOMPARE(counter(), tr("editnumberrest").replace("%1", QString::number(left)));
+        QCOMPARE(counter(), QObject::tr("editnumberrest").replace("%1", QString::number(left)));
         QCOMPARE(canPublish(), enabled);
     }
 

@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QWebFrame>
@@ -157,14 +159,17 @@ private slots:
         // The seed's topic card lies on this board.
         ForumDialog::instance()->showTopicPage("203");
         settle();
-        const auto cardPicture = [this] {
+        const auto card = [this](const QString& property) {
             return page()
                 ->evaluateJavaScript("Array.prototype.filter.call(document.querySelectorAll('.topic-card'),"
                                      "  (card) => card.style.display !== 'none')"
-                                     ".map((card) => card.querySelector('.card-picture').src).join(' ')")
+                                     ".map((card) => card.querySelector('.card-picture')."
+                                     + property + ").join(' ')")
                 .toString();
         };
-        QVERIFY2(cardPicture().contains("head_icon_hot_topic"), qPrintable(cardPicture()));
+        const auto cardPicture = [&card] { return card("src"); };
+        // It was rendered without its picture.
+        QVERIFY(!card("dataset.photoName").isEmpty());
         QTRY_VERIFY2_WITH_TIMEOUT(cardPicture().contains("/dynamic/"), qPrintable(cardPicture()), patience);
     }
 
@@ -282,6 +287,27 @@ private slots:
         QVERIFY(page()->evaluateJavaScript("document.querySelectorAll('.post').length").toInt() > 0);
     }
 
+    void aBoardThatCannotBeShownGivesWayToTheViewBelow()
+    {
+        ForumDialog* const forumPage = ForumDialog::instance();
+        const auto front = [forumPage] {
+            return forumPage->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName();
+        };
+        forumPage->showAllPage();
+        forumPage->showTopicPage("999");
+        QCOMPARE(front(), "emptyPage");
+        QCOMPARE(forumPage->findChild<QLabel*>("failLabel")->text(), QObject::tr("panelnotexist"));
+        forumPage->goBack();
+        QCOMPARE(front(), "listPage");
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+
+        // Any other view leaves it as well, and it is nothing to go back to.
+        forumPage->showTopicPage("999");
+        forumPage->showEssencePage();
+        QCOMPARE(front(), "listPage");
+        QCOMPARE(forum()->previousPageKey(), ForumKey::all);
+    }
+
     void aResetForgetsTheLikesUnderWay()
     {
         forum()->requestPraise("9001", "9001", "10007", "Tom");
@@ -329,13 +355,14 @@ private slots:
     {
         ForumListView list;
         const auto* const model = list.model();
-        QCOMPARE(rowTexts(model),
-                 QStringList({"# " + tr("classify"), tr("all"), tr("contactperson"), tr("essensestatus")}));
+        QCOMPARE(rowTexts(model), QStringList({"# " + QObject::tr("classify"), QObject::tr("all"),
+                                               QObject::tr("contactperson"), QObject::tr("essensestatus")}));
 
         list.setTopicList({board("7", "Seven"), board("8", "Eight", true), board("7", "Again"),
                            board(ForumKey::all, "Not a list"), board("9", "Nine")});
-        QCOMPARE(rowTexts(model), QStringList({"# " + tr("classify"), tr("all"), tr("contactperson"),
-                                               tr("essensestatus"), "# " + tr("panels"), "Seven", "Eight", "Nine"}));
+        QCOMPARE(rowTexts(model),
+                 QStringList({"# " + QObject::tr("classify"), QObject::tr("all"), QObject::tr("contactperson"),
+                              QObject::tr("essensestatus"), "# " + QObject::tr("panels"), "Seven", "Eight", "Nine"}));
         QVERIFY(rowWithKey(model, "8").data(ForumListView::IsRecommendedRole).toBool());
         QVERIFY(!rowWithKey(model, "7").data(ForumListView::IsRecommendedRole).toBool());
 
