@@ -366,6 +366,14 @@ private slots:
         QVERIFY(rowWithKey(model, "8").data(ForumListView::IsRecommendedRole).toBool());
         QVERIFY(!rowWithKey(model, "7").data(ForumListView::IsRecommendedRole).toBool());
 
+        // A description is broken into lines of 40 units, a Chinese character taking two.
+        TopicData described = board("10", "Ten");
+        described.setTopicDesc(QString(30, QChar(0x8BBA)));
+        list.setTopicList({described});
+        QCOMPARE(rowWithKey(model, "10").data(Qt::ToolTipRole).toString(),
+                 QString(20, QChar(0x8BBA)) + '\n' + QString(10, QChar(0x8BBA)));
+        list.setTopicList({board("7", "Seven"), board("8", "Eight", true)});
+
         list.setCurrentPage("8");
         QVERIFY(rowWithKey(model, "8").data(ForumListView::IsCurrentRole).toBool());
         list.setCurrentPage({});
