@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -395,6 +396,21 @@ private slots:
         QCOMPARE(sent(boardPostsKey, "topicId"), QStringList("202"));
         QVERIFY(rowWithKey(list->model(), "202").data(ForumListView::IsCurrentRole).toBool());
         QVERIFY(!rowWithKey(list->model(), ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
+    }
+
+    void onlyARowThatOpensAPageShowsTheHand()
+    {
+        ForumListView* const list = boardList();
+        const auto cursorOver = [list](const QString& key) {
+            const QPoint point = list->visualRect(rowWithKey(list->model(), key)).center();
+            QMouseEvent move(QEvent::MouseMove, point, list->viewport()->mapToGlobal(point), Qt::NoButton, {}, {});
+            QApplication::sendEvent(list->viewport(), &move);
+            return list->cursor().shape();
+        };
+        QCOMPARE(cursorOver("202"), Qt::PointingHandCursor);
+        QCOMPARE(cursorOver("id_classify"), Qt::ArrowCursor);
+        QCOMPARE(cursorOver(ForumKey::all), Qt::PointingHandCursor);
+        QCOMPARE(cursorOver("id_panel"), Qt::ArrowCursor);
     }
 
     void thePanelCollapsesWhenLeftAndItsTabOpensIt()
