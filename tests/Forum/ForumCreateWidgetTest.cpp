@@ -1,9 +1,15 @@
 // When the forum's composer lets a post go: a title, a body within its limit, a board, and no upload under way.
 #include "Forum/ForumCreateWidget.h"
+#include "ForumRequests.h"
+#include "ForumSignIn.h"
+#include "api/HttpVote.h"
 #include "composer/ImageUpload.h"
 #include "controls/PushButtonEx.h"
+#include "data/VoteShareData.h"
+#include "dynamic/DynamicWarnDialog.h"
 #include "support/FeedRecords.h"
 #include "support/TestMain.h"
+#include "support/TestServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,12 +27,16 @@ TopicData board(const QString& id, const QString& name)
 
 const QList<TopicData> boards{board("201", "One"), board("202", "Two"), board("206", "Six")};
 
+const QString publishKey = "/dynamic/publishdynamic";
+const QString removeVoteKey = "/vote/removeVote";
+
 } // namespace
 
 class ForumCreateWidgetTest : public QObject
 {
     Q_OBJECT
 
+    TestServices m_services;
     std::unique_ptr<ForumCreateWidget> m_composer;
 
     QLineEdit* title() const { return m_composer->findChild<QLineEdit*>("lineEdit"); }
@@ -34,11 +44,37 @@ class ForumCreateWidgetTest : public QObject
     QString counter() const { return m_composer->findChild<QLabel*>("lblCount")->text(); }
     bool canPublish() const { return m_composer->findChild<PushButtonEx*>("pbtnCreate")->isButtonEnabled(); }
 
+    void publish() const
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_composer.get(), "slot_createNewPost"));
+        settle();
+    }
+
+    int sentCount(const QString& key) const { return int(sentFields(m_services.server, key, "").size()); }
+
+    void writeAPost() const
+    {
+        m_composer->setTopicList(boards, "202");
+        QTest::keyClicks(title(), "Title");
+        QTest::keyClicks(body(), "Text");
+    }
+
+    void attachVote(const QString& voteId) const
+    {
+        VoteShareData vote;
+        vote.setVoteId(voteId);
+        vote.setTitle("Lunch?");
+        m_composer->addVote(&vote);
+    }
+
 private slots:
-    void initTestCase() { introduceSelf(); }
+    void initTestCase() { QVERIFY(signInWithBuiltPages()); }
 
     void init()
     {
+        settle();
+        m_services.server.reset();
+        TestHost::instance().setOnline(true);
         m_composer = std::make_unique<ForumCreateWidget>();
         m_composer->show();
     }
@@ -105,6 +141,42 @@ private slots:
         body()->setPlainText("  " + QString(length, 'x') + "\n");
         QCOMPARE(counter(), QObject::tr("editnumberrest").replace("%1", QString::number(left)));
         QCOMPARE(canPublish(), enabled);
+    }
+
+    void theSamePostWaitsTenMinutesUnlessItFailed()
+    {
+        writeAPost();
+        publish();
+        publish();
+        QCOMPARE(sentCount(publishKey), 1);
+        const auto tips = m_composer->findChildren<DynamicWarnDialog*>();
+        QCOMPARE(tips.size(), 1);
+        QVERIFY(tips.first()->findChild<QLabel*>("text_label")->text().contains(QObject::tr("tenminpostagain")));
+
+        m_composer->publishFinished(false);
+        publish();
+        QCOMPARE(sentCount(publishKey), 2);
+    }
+
+    void closingRemovesAVoteThatWasNotSent()
+    {
+        attachVote("77");
+        QVERIFY(QMetaObject::invokeMethod(m_composer.get(), "slot_close"));
+        QTRY_COMPARE(m_services.server.requests(removeVoteKey).size(), 1);
+        QCOMPARE(m_services.server.requests(removeVoteKey).first().field("voteId"), "77");
+
+        // A vote that went out with the post stays.
+        m_composer->show();
+        writeAPost();
+        attachVote("78");
+        publish();
+        QCOMPARE(sentCount(publishKey), 1);
+        m_composer->publishFinished(true);
+        settle();
+        QVERIFY(!m_composer->isVisible());
+        // Its removal would have been asked for on the way.
+        QTRY_VERIFY(m_composer->findChildren<HttpVote*>().isEmpty());
+        QCOMPARE(m_services.server.requests(removeVoteKey).size(), 1);
     }
 
     void theTitleTakesFiftyCharacters()
