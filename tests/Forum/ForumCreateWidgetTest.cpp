@@ -1,4 +1,5 @@
-// When the forum's composer lets a post go: a title, a body within its limit, a board, and no upload under way.
+// When the forum's composer lets a post go (a title, a body within its limit, a board, no upload under way, not the
+// same post again), and that a vote it did not send is removed.
 #include "Forum/ForumCreateWidget.h"
 #include "ForumRequests.h"
 #include "ForumSignIn.h"
