@@ -2,6 +2,7 @@
 // records what it is told.
 #include "dynamic/DynamicManager.h"
 #include "MomentsFixture.h"
+#include "MomentsUrlKeys.h"
 #include "api/HttpMgr.h"
 #include "dynamic/DynamicDialog.h"
 #include "feed/FeedFiles.h"
@@ -21,25 +22,10 @@
 #include <QWebView>
 
 using namespace moments;
+using namespace momentsUrls;
 using standin::Reply;
 
 namespace {
-
-const QString timelineKey = "/dynamic/homeTimeline";
-const QString squareKey = "/dynamic/getSquareList";
-const QString hotKey = "/dynamic/getHotStatus";
-const QString userKey = "/dynamic/getdynamic";
-const QString topicKey = "/dynamic/gettopicdynamic";
-const QString detailKey = "/dynamic/showbyid";
-const QString noticesKey = "/dynamic/getnoticecontent";
-const QString commentsKey = "/dynamic/getcommentcontent";
-const QString publishKey = "/dynamic/publishdynamic";
-const QString commentKey = "/dynamic/commentdynamic";
-const QString praiseKey = "/dynamic/praisedynamic";
-const QString cancelKey = "/dynamic/cancelpraise";
-const QString countsKey = "/dynamic/updatecommentcount";
-const QString classTopicsKey = "/dynamic/gettopiclistbyid";
-const QString searchKey = "/dynamic/searchtopic";
 
 const QStringList pageFunctions{
     "addCommentCount",   "appendComment",     "appendMessage",  "appendNoticeFinished", "closeCommentComment",

@@ -1,6 +1,7 @@
 // The shipped moments page and templates in the real page object, against the stand-in services: every view
 // renders and pages on, back restores, and other people's words stay words.
 #include "MomentsFixture.h"
+#include "MomentsUrlKeys.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "feed/FeedFiles.h"
@@ -23,24 +24,10 @@
 #include <QWebView>
 
 using namespace moments;
+using namespace momentsUrls;
 using standin::Reply;
 
 namespace {
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString hotKey = "/dynamic/getHotStatus";
-const QString timelineKey = "/dynamic/homeTimeline";
-const QString userKey = "/dynamic/getdynamic";
-const QString topicKey = "/dynamic/gettopicdynamic";
-const QString noticesKey = "/dynamic/getnoticecontent";
-const QString detailKey = "/dynamic/showbyid";
-const QString publishKey = "/dynamic/publishdynamic";
-const QString commentKey = "/dynamic/commentdynamic";
-const QString praiseKey = "/dynamic/praisedynamic";
-const QString cancelKey = "/dynamic/cancelpraise";
-const QString countsKey = "/dynamic/updatecommentcount";
-const QString deleteKey = "/dynamic/deletedynamic";
-const QString favouriteKey = "/favorite/addUrl";
 
 /// Counts what a page may never hold of its posts: scripts, script addresses and handlers other than the fixed ones
 /// of the program's own markup.

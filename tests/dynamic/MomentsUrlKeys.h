@@ -1,0 +1,26 @@
+// The URL-table keys under which the stand-in services answer the moments feed's calls.
+#pragma once
+
+#include <QString>
+
+namespace momentsUrls {
+
+inline const QString timelineKey = QStringLiteral("/dynamic/homeTimeline");
+inline const QString squareKey = QStringLiteral("/dynamic/getSquareList");
+inline const QString hotKey = QStringLiteral("/dynamic/getHotStatus");
+inline const QString userKey = QStringLiteral("/dynamic/getdynamic");
+inline const QString topicKey = QStringLiteral("/dynamic/gettopicdynamic");
+inline const QString detailKey = QStringLiteral("/dynamic/showbyid");
+inline const QString noticesKey = QStringLiteral("/dynamic/getnoticecontent");
+inline const QString commentsKey = QStringLiteral("/dynamic/getcommentcontent");
+inline const QString publishKey = QStringLiteral("/dynamic/publishdynamic");
+inline const QString commentKey = QStringLiteral("/dynamic/commentdynamic");
+inline const QString praiseKey = QStringLiteral("/dynamic/praisedynamic");
+inline const QString cancelKey = QStringLiteral("/dynamic/cancelpraise");
+inline const QString countsKey = QStringLiteral("/dynamic/updatecommentcount");
+inline const QString deleteKey = QStringLiteral("/dynamic/deletedynamic");
+inline const QString classTopicsKey = QStringLiteral("/dynamic/gettopiclistbyid");
+inline const QString searchKey = QStringLiteral("/dynamic/searchtopic");
+inline const QString favouriteKey = QStringLiteral("/favorite/addUrl");
+
+} // namespace momentsUrls
