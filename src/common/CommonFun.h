@@ -1,4 +1,5 @@
-// The static helpers that the whole client shares. Each group is implemented in the source file named beside it.
+// The static helpers that the whole client shares. Each group is implemented in the source file named beside it;
+// what reads the host context or its records is in host/, which may include them.
 #pragma once
 
 #include <QLocale>
@@ -34,7 +35,7 @@ class CommonFun : public QObject
 public:
     explicit CommonFun(QObject* parent = nullptr);
 
-    // The host context and its caches (CommonFunContext.cpp). The host sets the context before anything reads it.
+    // The host context and its caches (host/CommonFunContext.cpp). The host sets the context before anything reads it.
 
     static HostContext* globalData();
     static void setGlobalData(HostContext* context);
@@ -79,7 +80,7 @@ public:
     static QMap<QString, CServiceNumData> serviceNumMapIgnoringArg(const QStringList& codes);
     static void updateServiceNums(const QMap<QString, CServiceNumData>& updates);
 
-    // The theme (data/ThemeData.cpp)
+    // The theme (host/CommonFunTheme.cpp)
 
     /// The host's theme record; a default one is stored in the context when the host gave none.
     static SysUIData* themeData();
@@ -93,7 +94,7 @@ public:
     static QString versionIniPath();
     static QString userFilesRoot();
 
-    // Settings (CommonFunSettings.cpp)
+    // Settings (CommonFunSettings.cpp; the signed-in user's in host/CommonFunUserSettings.cpp)
 
     // One value of any INI file in UTF-8. A value is on disk when writeSetting returns.
     static QVariant readSetting(const QString& iniPath, const QString& key, const QVariant& defaultValue = {});
@@ -200,7 +201,7 @@ public:
     static bool fitTextToWidget(QString text, QWidget* widget, QString* out, int maxLines);
     static bool listContains(const QString& list, const QString& separator, const QString& item);
 
-    // Message HTML (CommonFunHtml.cpp)
+    // Message HTML (CommonFunHtml.cpp; formatMessageHtml() in host/CommonFunMessageHtml.cpp)
 
     /// A message as it is shown: the editor's paragraphs alone, with runs of spaces kept and addresses linked.
     static QString formatMessageHtml(const QString& html, bool plainText);
@@ -216,7 +217,7 @@ public:
     /// "#33af56" as "51,175,86".
     static QString colorToRgbText(QString color);
 
-    // The pictures of a message (CommonFunMessagePictures.cpp)
+    // The pictures of a message (host/CommonFunMessagePictures.cpp)
 
     /// The local picture files of a message by their paths.
     static QMap<QString, MessageImageInfo> messageImageFiles(const QString& html);
@@ -278,7 +279,7 @@ public:
     /// The filters of a save dialog, led by the picture type that the text names; empty when it names none.
     static QString imageSaveFilter(const QString& text);
 
-    // Head pictures (HeadImage.cpp)
+    // Head pictures (host/HeadImage.cpp)
 
     /// The path of the saved head picture; empty when it could not be saved.
     static QString saveHeadImage(const QString& jid, const QPixmap& picture, const QSize& size, const QString& suffix);
@@ -290,12 +291,12 @@ public:
     static QPixmap centreCropPixmap(const QString& path, QSize target);
     static QPixmap ninePatchPixmap(QSize size, const QPixmap& source);
 
-    // The chat watermark (CommonFunWatermark.cpp)
+    // The chat watermark (host/CommonFunWatermark.cpp)
 
     /// Draws the signed-in user's tile with the label "outer(inner)" unless it exists, and tells its path.
     static bool watermarkImage(const QString& inner, const QString& outer, QString& path);
 
-    // The icon font (CommonFunFonts.cpp)
+    // The icon font (CommonFunFonts.cpp; iconFont() in host/CommonFunIconFont.cpp)
 
     static QFont iconFont();
     /// The glyphs centred on a transparent picture. The pixel size is scaled for the DPI, the picture's is not.

@@ -1,16 +1,11 @@
 #include "common/CommonFun.h"
 
 #include "common/Dpi.h"
-#include "host/HostContext.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
-
-constexpr auto iconFontPath = "Resources/BaseConfig/korvelimiconfont.ttf";
-constexpr int iconFontPixelSize = 12;
 
 enum State { Offline = 0, Online = 1, Away = 2, LongAway = 3, Busy = 4 };
 enum StateKind { Presence = 0, Phone = 1, Tablet = 2 };
@@ -57,20 +52,6 @@ Glyph deviceGlyph(int kind, bool online)
 }
 
 } // namespace
-
-QFont CommonFun::iconFont()
-{
-    if (const HostContext* context = globalData(); context && context->iconFont())
-        return *context->iconFont();
-
-    // Without the file the family is empty, which selects the application's font.
-    static const QString family =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(iconFontPath)).value(0);
-    QFont font(family);
-    font.setPixelSize(iconFontPixelSize);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 
 QPixmap CommonFun::iconFontPixmap(const QString& glyphs, const QColor& color, const QSize& size, int pixelSize)
 {

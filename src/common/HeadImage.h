@@ -1,4 +1,4 @@
-// Where the head pictures of users lie.
+// Where the head pictures of users lie. Defined in host/HeadImage.cpp, as the folders are the signed-in user's.
 #pragma once
 
 #include <QString>

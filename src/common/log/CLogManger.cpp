@@ -1,9 +1,7 @@
 #include "common/log/CLogManger.h"
 
-#include "common/CommonFun.h"
 #include "common/log/CLogFile.h"
 #include "common/log/CLogThread.h"
-#include "host/HostContext.h"
 
 CLogManger* CLogManger::instance()
 {
@@ -11,17 +9,6 @@ CLogManger* CLogManger::instance()
     if (!frontEnd->m_logThread)
         frontEnd->attachToHost();
     return frontEnd;
-}
-
-void CLogManger::attachToHost()
-{
-    const HostContext* context = CommonFun::globalData();
-    if (!context)
-        return;
-    m_writer = context->logFile();
-    m_logThread = context->logThread();
-    if (m_logThread)
-        m_logThread->setWriter(m_writer);
 }
 
 void CLogManger::setLevel(int level)

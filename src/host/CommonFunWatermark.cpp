@@ -1,3 +1,4 @@
+// CommonFun: the chat watermark, drawn in the theme's colour into the signed-in user's folder.
 #include "common/CommonFun.h"
 
 #include "common/Dpi.h"

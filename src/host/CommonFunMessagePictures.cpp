@@ -1,3 +1,4 @@
+// CommonFun: the pictures of a message, some of them in the signed-in user's folder.
 #include "common/CommonFun.h"
 
 #include "common/FileName.h"

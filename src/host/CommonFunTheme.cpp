@@ -1,3 +1,4 @@
+// CommonFun: the theme record in the host context.
 #include "common/CommonFun.h"
 
 #include "data/SysUIData.h"
