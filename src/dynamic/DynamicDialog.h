@@ -369,6 +369,7 @@ private:
     QTimer* m_repeatPostTimer;
     QString m_lastPost;
     bool m_publishedFromMoment = false; ///< The last post came from the composer "moment", not a topic page's input.
+    bool m_picturesSent = false; ///< The post on its way took the picture pop-up's pictures, which it keeps hidden.
     bool m_blocked = false;
     bool m_skinApplied = false;
     ShareKind m_pendingShare = ShareKind::None;

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -87,13 +89,15 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         return;
     }
 
-    // Only a post that goes out takes the pictures from the pop-up.
+    // Only a post that goes out takes the pictures from the pop-up, which keeps them until the post is in: a post
+    // that fails is sent again with them.
     QStringList fileSizes;
     QList<QSize> sizes;
     if (withPictures) {
         fileSizes = m_imageUpload->pictureFileSizes();
         sizes = m_imageUpload->pictureSizes();
-        m_imageUpload->slot_close();
+        m_imageUpload->hide();
+        m_picturesSent = true;
     }
 
     DynamicManager* const manager = DynamicManager::instance();
@@ -140,13 +144,18 @@ void DynamicDialog::slot_timeout()
 
 void DynamicDialog::showPublishResult(bool ok, int code)
 {
+    const bool picturesSent = std::exchange(m_picturesSent, false);
     if (ok || code == acceptedForReview) {
+        if (picturesSent && m_imageUpload)
+            m_imageUpload->slot_close();
         showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);
         page()->run(m_publishedFromMoment ? QStringLiteral("clearDynamicInput('1');")
                                           : QStringLiteral("clearDynamicInput('0');"));
         return;
     }
-    // The composer keeps the post, and the user may send it again straight away.
+    // The composer keeps the post and its pictures, and the user may send it again straight away.
+    if (picturesSent && m_imageUpload)
+        m_imageUpload->show();
     m_repeatPostTimer->stop();
     m_lastPost.clear();
     showWarnDialog(code == contentTooLong ? QObject::tr("contenttoolong") : QObject::tr("postfail"), 0, 0, false);

@@ -1,6 +1,6 @@
 // Both pages of the loaded plug-in while the services are stopped, answer 500, die in mid-reply or answer slowly:
 // every view ends its loading sign with its own failure text, works again once the services are back, and what the
-// user typed is still there after a failed send.
+// user typed and attached is still there after a failed send.
 #include "Forum/ForumKey.h"
 #include "Forum/ForumListView.h"
 #include "JourneyFaults.h"
@@ -9,13 +9,20 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebView>
 
 #include <functional>
 
@@ -33,6 +40,7 @@ const QString mainPosts = ".feed-main:not(.is-hidden) .post";
 const QString spacePosts = ".feed-space:not(.is-hidden) .post";
 const QString shownPosts = ".feed-view:not(.is-hidden) .post";
 const QString shownState = ".feed-view:not(.is-hidden) .feed-state:not(.is-hidden) .feed-state-text";
+const QString publishKey = "/dynamic/publishdynamic";
 
 /// One view of a page: how a user opens it from the page's home view, what it asks the services for, what it shows
 /// when that fails, and what it shows when it works.
@@ -72,6 +80,8 @@ class OutageJourney : public QObject
     std::unique_ptr<JourneyPage> m_forum;
     int m_port = 0;
     bool m_stopped = false;
+    QTemporaryDir m_folder;
+    QString m_picture;
 
     standin::Server& server() const { return m_journey->services().server; }
 
@@ -131,6 +141,34 @@ class OutageJourney : public QObject
         return {};
     }
 
+    /// Clicks the element in the first post in front that has one.
+    static std::function<bool()> clickingInPost(const JourneyPage& page, const QString& inside)
+    {
+        return [&page, inside] {
+            const QString post = postWith(page, inside);
+            return !post.isEmpty() && page.click(post + " " + inside);
+        };
+    }
+
+    /// Another user's name in a post: the own page has texts of its own.
+    QString othersName(const QString& name) const
+    {
+        const QString self = m_journey->host().company().signedInId();
+        return QString("%1:not([data-uid='%2']):not([data-uid^='%2@'])").arg(name, self);
+    }
+
+    static bool isShown(const QWidget* widget) { return widget && widget->isVisible(); }
+
+    /// The shown top-level window or child window of that class.
+    static QWidget* shownWindow(const char* className)
+    {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (widget->inherits(className) && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
     std::function<bool()> clicking(const QString& button)
     {
         return [this, button] {
@@ -143,9 +181,10 @@ class OutageJourney : public QObject
     {
         return {m_moments.get(), StandInHost::Page::Moments, [this] { return momentsLoading(); },
                 [this] {
-                    if (m_moments->count(".feed-space:not(.is-hidden)") > 0)
+                    if (isShown(m_journey->find("backBtn")))
                         m_journey->click("backBtn");
-                    m_journey->click("pbtnTimeSort");
+                    // The notices have the window's square button, the main lists their own.
+                    m_journey->click(isShown(m_journey->find("pbtnTimeSort")) ? "pbtnTimeSort" : "pbtnSquare");
                     QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(mainPosts) > 0 && !momentsLoading(), patience);
                 }};
     }
@@ -176,6 +215,29 @@ class OutageJourney : public QObject
              mainPosts},
             {"hot", "/dynamic/getHotStatus", clicking("pbtnHotSort"), {"热门动态加载失败"}, mainPosts},
             {"timeline", "/dynamic/homeTimeline", clicking("pbtnMoment"), {QObject::tr("nomoments")}, mainPosts},
+            // The notices fail on a native page of their own, whose button tries again.
+            {"notices",
+             "/dynamic/getnoticecontent",
+             clicking("altWithMeBtn"),
+             {},
+             ".feed-main:not(.is-hidden) .notice",
+             [this] { return momentsFailurePage(); },
+             [this] { m_journey->click("reloadbtn"); }},
+            {"a user's page",
+             "/dynamic/getdynamic",
+             clickingInPost(*m_moments, othersName(".post-head .nick")),
+             {QObject::tr("yourfriendout")},
+             spacePosts},
+            {"a topic's page",
+             "/dynamic/gettopicdynamic",
+             clickingInPost(*m_moments, ".post-text a[href^='dynamic://topiclink']"),
+             {QObject::tr("sharenew")},
+             spacePosts},
+            {"a post's detail",
+             "/dynamic/showbyid",
+             clickingInPost(*m_moments, ".comment-detail:not(.is-hidden)"),
+             {QObject::tr("newIsDeleted")},
+             spacePosts},
         };
     }
 
@@ -202,6 +264,21 @@ class OutageJourney : public QObject
              row(ForumKey::essence),
              {QObject::tr("getessensefail")},
              shownPosts},
+            {"a board",
+             "/dynamic/gettopicdynamic",
+             [this] { return clickBoard(); },
+             {QObject::tr("sharenew")},
+             shownPosts},
+            {"a user's page",
+             "/dynamic/getdynamic",
+             clickingInPost(*m_forum, othersName(".post-head .nick[data-action='user']")),
+             {QObject::tr("yourfriendout")},
+             shownPosts},
+            {"a post's detail",
+             "/dynamic/showbyid",
+             clickingInPost(*m_forum, ".post-title"),
+             {QObject::tr("newIsDeleted")},
+             ".feed-view:not(.is-hidden) .post[data-detail='1']"},
         };
     }
 
@@ -230,6 +307,19 @@ class OutageJourney : public QObject
         return false;
     }
 
+    /// The first board of the list at the side.
+    bool clickBoard()
+    {
+        const QAbstractItemModel* const model = boardList()->model();
+        for (int i = 0; i < model->rowCount(); ++i) {
+            const QModelIndex index = model->index(i, 0);
+            const QString key = index.data(ForumListView::KeyRole).toString();
+            if (!index.data(ForumListView::IsHeaderRole).toBool() && !key.isEmpty() && !key.contains("PAGE"))
+                return clickRow(key);
+        }
+        return false;
+    }
+
     static void addRows(const QList<View>& views)
     {
         QTest::addColumn<int>("view");
@@ -250,8 +340,12 @@ class OutageJourney : public QObject
         if (QTest::currentTestFailed())
             return;
 
+        const int asked = server().requests(view.key).size();
         inject(fault, view.key);
         QVERIFY(view.open());
+        // Else what the page showed before would pass for the view's outcome.
+        if (fault != Fault::Stopped)
+            QTRY_VERIFY_WITH_TIMEOUT(server().requests(view.key).size() > asked, patience);
         if (fault == Fault::Slow) {
             // The sign shows while the answer is on its way, and the view then fills as usual.
             QTRY_VERIFY_WITH_TIMEOUT(surface.loading(), patience);
@@ -262,7 +356,6 @@ class OutageJourney : public QObject
         }
 
         if (view.failed) {
-            QTRY_VERIFY_WITH_TIMEOUT(server().requests(view.key).size() > 0 || m_stopped, patience);
             QTRY_VERIFY_WITH_TIMEOUT(!surface.loading() && view.failed(), patience);
         } else {
             QTRY_VERIFY2_WITH_TIMEOUT(view.failureTexts.contains(page.text(shownState)),
@@ -278,6 +371,7 @@ class OutageJourney : public QObject
             surface.home();
             QVERIFY(view.open());
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!server().requests(view.key).isEmpty(), patience);
         QTRY_VERIFY_WITH_TIMEOUT(page.count(view.content) > 0, patience);
         QTRY_VERIFY_WITH_TIMEOUT(!surface.loading(), patience);
         QCOMPARE(page.count(shownState), 0);
@@ -293,9 +387,89 @@ class OutageJourney : public QObject
         return {};
     }
 
+    /// The notices that the pages have shown over themselves and not yet deleted.
+    static QSet<const QWidget*> noticesNow()
+    {
+        QSet<const QWidget*> all;
+        for (const QWidget* notice : QApplication::allWidgets()) {
+            if (notice->inherits("DynamicWarnDialog"))
+                all.insert(notice);
+        }
+        return all;
+    }
+
+    /// The texts of the notices shown now that were not there before.
+    static QStringList newNotices(const QSet<const QWidget*>& before)
+    {
+        QStringList texts;
+        for (const QWidget* notice : noticesNow()) {
+            if (!before.contains(notice) && notice->isVisible())
+                texts << notice->findChild<QLabel*>("text_label")->text();
+        }
+        return texts;
+    }
+
+    /// Picks a picture in the file dialog that the picture pop-up's add button opens, and waits for its upload.
+    void attachPicture(QWidget* pictures)
+    {
+        QVERIFY(pictures);
+        QTimer::singleShot(0, this, [this] { answerFileDialog(); });
+        auto* const add = pictures->findChild<QAbstractButton*>("addBtn");
+        QVERIFY(add);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(pictures), 1, patience);
+    }
+
+    void answerFileDialog()
+    {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, this, [this] { answerFileDialog(); });
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(m_picture);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+
+    /// The pop-up's pictures whose upload has finished: their tiles show the picture.
+    static int uploadedPictures(const QWidget* pictures)
+    {
+        if (!isShown(pictures))
+            return 0;
+        int uploaded = 0;
+        for (const QWidget* tile : pictures->findChildren<QWidget*>("ImageWidget")) {
+            const auto* const pages = tile->findChild<QStackedWidget*>("stackedWidget");
+            uploaded += pages && pages->currentWidget()->objectName() == "imageWidget";
+        }
+        return uploaded;
+    }
+
+    static void addSendFaults()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("stopped") << Fault::Stopped;
+        QTest::newRow("500") << Fault::ServerError;
+        QTest::newRow("cut") << Fault::Cut;
+    }
+
+    /// A post that went out with its text and one picture.
+    void verifySent(const QString& text) const
+    {
+        const QList<standin::Request> sent = server().requests(publishKey);
+        QVERIFY(!sent.isEmpty());
+        QVERIFY2(sent.last().field("content").contains(text), qPrintable(sent.last().field("content")));
+        QCOMPARE(sent.last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+    }
+
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_folder.isValid());
+        m_picture = m_folder.filePath("river.jpg");
+        QImage picture(QSize(40, 30), QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(m_picture, "JPG"));
+
         m_faults = std::make_unique<JourneyFaults>();
         m_journey = std::make_unique<PluginJourney>();
         m_port = QUrl(server().url("/")).port();
@@ -322,6 +496,18 @@ private slots:
         m_journey.reset();
     }
 
+    void aTabHasActedWhenItsClickReturns()
+    {
+        // The tabs act a moment after the press. A walk that looked sooner would take the view that was on the
+        // screen, or its failure, for the outcome of the new one, and the late click would spoil the next row.
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        moments().home();
+        server().script("/dynamic/getHotStatus", standin::Reply::usual().held());
+        m_journey->click("pbtnHotSort");
+        QVERIFY(momentsLoading());
+        QCOMPARE(m_moments->count(mainPosts), 0);
+    }
+
     void aMomentsViewEndsWithItsFailureAndWorksAgain_data() { addRows(momentsViews()); }
 
     void aMomentsViewEndsWithItsFailureAndWorksAgain()
@@ -329,10 +515,6 @@ private slots:
         QFETCH(int, view);
         QFETCH(Fault, fault);
         const View shown = momentsViews().at(view);
-        // Known fault, cause not yet found: a hot or friends' list that loaded in an earlier row shows no failure
-        // text when it is opened again and its first page fails; each of these rows passes on its own.
-        if ((shown.name == "hot" || shown.name == "timeline") && fault != Fault::Slow)
-            QSKIP("a failed first page after an earlier visit shows no failure text");
         walk(moments(), shown, fault);
         QVERIFY(!momentsFailurePage());
     }
@@ -366,8 +548,94 @@ private slots:
         QVERIFY(m_moments->click(post + " .comment-input"));
         m_moments->typeAndSend("");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(post + " .comment"), comments + 1, patience);
-        QVERIFY(
-            m_moments->frame()->findAllElements(post + " .comment").last().toPlainText().contains("see you at eight"));
+        const QList<QWebElement> shown = m_moments->frame()->findAllElements(post + " .comment").toList();
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const QWebElement& comment) {
+            return comment.toPlainText().contains("see you at eight");
+        }));
+    }
+
+    void aFailedPostKeepsItsTextAndPictureAndGoesOutLater_data() { addSendFaults(); }
+
+    void aFailedPostKeepsItsTextAndPictureAndGoesOutLater()
+    {
+        QFETCH(Fault, fault);
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        moments().home();
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#composerLayer:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        const QString text = QString("by the river at six, %1").arg(QTest::currentDataTag());
+        QTest::keyClicks(m_moments->view(), text);
+        QVERIFY(m_moments->click("#pictureTool"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ImageUpload"), patience);
+        QWidget* const pictures = shownWindow("ImageUpload");
+        attachPicture(pictures);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#publishButton.is-disabled"), 0, patience);
+
+        inject(fault, publishKey);
+        auto before = noticesNow();
+        QVERIFY(m_moments->click("#publishButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postfail")), patience);
+        QVERIFY2(m_moments->text("#moment").endsWith(text), qPrintable(m_moments->text("#moment")));
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+
+        servicesBack();
+        before = noticesNow();
+        QVERIFY(m_moments->click("#publishButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
+        verifySent(text);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text("#moment"), QString(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindow("ImageUpload"), patience);
+    }
+
+    void aFailedForumPostKeepsItsTextAndPictureAndGoesOutLater_data() { addSendFaults(); }
+
+    void aFailedForumPostKeepsItsTextAndPictureAndGoesOutLater()
+    {
+        QFETCH(Fault, fault);
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        forum().home();
+        // A board open to everyone's posts.
+        QVERIFY(clickRow("204"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#boardHeader:not(.is-hidden)") == 1, patience);
+        QVERIFY(m_forum->click("#boardHeader .publish"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
+        QWidget* const composer = shownWindow("ForumCreateWidget");
+        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const body = composer->findChild<QTextEdit*>("textEdit");
+        const QString text = QString("the boat leaves at nine, %1").arg(QTest::currentDataTag());
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClicks(title, "Saturday");
+        QTest::mouseClick(body->viewport(), Qt::LeftButton);
+        QTest::keyClicks(body, text);
+        QTest::mouseClick(composer->findChild<QWidget*>("pbtnImage")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ImageUpload"), patience);
+        attachPicture(shownWindow("ImageUpload"));
+        if (QTest::currentTestFailed())
+            return;
+        auto* const create = composer->findChild<QWidget*>("pbtnCreate")->findChild<QAbstractButton*>();
+        QTRY_VERIFY_WITH_TIMEOUT(create->isEnabled(), patience);
+
+        inject(fault, publishKey);
+        auto before = noticesNow();
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postfail")), patience);
+        QVERIFY(composer->isVisible());
+        QCOMPARE(title->text(), QString("Saturday"));
+        QCOMPARE(body->toPlainText(), text);
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+
+        servicesBack();
+        QTRY_VERIFY_WITH_TIMEOUT(create->isEnabled(), patience);
+        before = noticesNow();
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!server().requests(publishKey).isEmpty(), patience);
+        QTRY_VERIFY2_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")),
+                                  qPrintable(newNotices(before).join('|')), patience);
+        verifySent(text);
+        QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
     }
 };
 

@@ -3,6 +3,9 @@
 #include "host/BaseEvent.h"
 
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 PluginJourney::PluginJourney()
 {
@@ -30,6 +33,12 @@ void PluginJourney::click(const QString& buttonName)
     if (!button)
         qFatal("The social window has no button %s", qPrintable(buttonName));
     QTest::mouseClick(button, Qt::LeftButton);
+    // Some buttons act a moment after the press, once no double click can follow; until then the click has not
+    // happened, and what was on the screen before would pass for its outcome.
+    const auto pending = named->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    QTest::qWaitFor([&pending] {
+        return std::none_of(pending.begin(), pending.end(), [](const QTimer* timer) { return timer->isActive(); });
+    });
 }
 
 QString PluginJourney::pageInFront() const

@@ -37,7 +37,7 @@ public:
     {
         return window()->findChild<Widget*>(name);
     }
-    /// A left click in the middle of the named button of the social window.
+    /// A left click in the middle of the named button of the social window, once the button has acted on it.
     void click(const QString& buttonName);
     /// The page that the social window shows in front, by its class, or "none".
     QString pageInFront() const;
