@@ -98,9 +98,10 @@
         return found;
     };
 
+    /** Asks only for the first match: the collection's length, which its index lookup reads too, counts every match
+     *  below root, the whole list of posts when root holds them. */
     Feed.first = function (root, className) {
-        const list = root ? root.getElementsByClassName(className) : [];
-        return list.length ? list[0] : null;
+        return (root && root.getElementsByClassName(className).item(0)) || null;
     };
 
     Feed.make = function (tag, className, text) {

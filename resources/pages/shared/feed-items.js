@@ -65,6 +65,8 @@
         return known.sort(inDocumentOrder);
     }
 
+    items.copies = copies;
+
     /** The posts of a status: those of the list in front first, then any that a kept list holds. */
     items.posts = function (statusId) {
         const all = copies('box_' + Feed.text(statusId));
