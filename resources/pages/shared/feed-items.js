@@ -65,6 +65,8 @@
         return known.sort(inDocumentOrder);
     }
 
+    /** The forum page puts its entries in itself; it hands them here so that their copies are found the same way. */
+    items.keep = keep;
     items.copies = copies;
 
     /** The posts of a status: those of the list in front first, then any that a kept list holds. */
