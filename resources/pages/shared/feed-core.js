@@ -78,6 +78,16 @@
         return found;
     };
 
+    /** Every element below root (root included) that matches the selector, in document order. */
+    Feed.matching = function (root, selector) {
+        if (!root || root.nodeType !== 1)
+            return [];
+        const found = Array.prototype.slice.call(root.querySelectorAll(selector));
+        if (root.matches(selector))
+            found.unshift(root);
+        return found;
+    };
+
     /** Ids are not unique here: a post may stand both in a kept list and in the page in front. */
     Feed.withId = function (root, id) {
         const wanted = Feed.text(id);

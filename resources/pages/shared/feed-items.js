@@ -100,18 +100,11 @@
     /** Gives the pictures named by data-src their files once the nodes are in the page. */
     items.hydrate = function (nodes) {
         nodes.forEach((node) => {
-            // One walk over the item, the same steps in the same order as before.
-            const sourced = [];
-            const pictured = [];
-            const typed = [];
-            Feed.eachElement(node, (element) => {
-                if (element.hasAttribute('data-src'))
-                    sourced.push(element);
-                if (isPicture(element))
-                    pictured.push(element);
-                if (Feed.inputs && Feed.inputs.isInput(element))
-                    typed.push(element);
-            });
+            // The engine finds them: a walk in script over every element of the item cost more than the item's own
+            // parsing. The same elements in document order, the item itself first, as before.
+            const sourced = Feed.matching(node, '[data-src]');
+            const pictured = Feed.matching(node, '.box, .single');
+            const typed = Feed.inputs ? Feed.matching(node, '.feed-input') : [];
             sourced.forEach((image) => {
                 if (!setSource(image, Feed.data(image, 'src')))
                     image.classList.add('is-broken');
