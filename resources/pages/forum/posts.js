@@ -43,7 +43,9 @@ const posts = {
     },
 
     place(html, postId, atTop) {
-        const probe = forum.element(html);
+        // Made into nodes once: the entry that is placed is the one that was asked for its id.
+        const fragment = Feed.fragment(html);
+        const probe = forum.firstElement(fragment);
         if (!probe)
             return;
         const view = areas.current();
@@ -51,7 +53,7 @@ const posts = {
         if (areas.holds(view, id))
             return;
         const before = atTop ? this.firstUnpinned(Feed.views.items(view)) : null;
-        const added = Feed.views.add(html, before || false);
+        const added = Feed.views.add(fragment, before || false);
         Feed.items.keep(added);
         added.forEach((entry) => {
             view.classList.toggle('notices', entry.classList.contains('notice'));

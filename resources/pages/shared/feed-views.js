@@ -177,10 +177,10 @@
         Feed.show(end, true);
     };
 
-    /** Puts an item of the program into the list that results go to. */
+    /** Puts an item of the program into the list that results go to: its HTML, or the fragment already made of it. */
     views.add = function (html, atTop) {
         const items = views.items();
-        const fragment = Feed.fragment(html);
+        const fragment = typeof html === 'string' ? Feed.fragment(html) : html;
         const added = [];
         for (let node = fragment.firstChild; node; node = node.nextSibling)
             added.push(node);
