@@ -168,9 +168,8 @@
     };
 
     items.deleteComment = function (commentId) {
-        const id = Feed.text(commentId);
-        Feed.findAll(document.body, (element) => element.classList.contains('comment')
-                                                  && (element.id === id || element.getAttribute('data-comment-id') === id))
+        const id = Feed.cssString(commentId);
+        Feed.matching(document.body, '.comment[id=' + id + '], .comment[data-comment-id=' + id + ']')
             .forEach((comment) => {
                 const post = comment.closest('.post');
                 Feed.remove(comment);
@@ -206,10 +205,7 @@
 
     /** Picture elements carry the picture id as their id and as their name. */
     function pictures(pictureId) {
-        const id = Feed.text(pictureId);
-        return Feed.findAll(document.body, (element) => element.id === id
-                                                        && (element.classList.contains('box') || element.classList.contains('single')
-                                                            || element.tagName === 'IMG'));
+        return Feed.withId(document.body, pictureId).filter((element) => isPicture(element) || element.tagName === 'IMG');
     }
 
     function fitSingle(element, url) {
@@ -262,8 +258,8 @@
         if (!Feed.isPictureUrl(url))
             return [];
         const id = Feed.text(transferId);
-        const found = Feed.findAll(document.body, (element) => isPicture(element)
-                                                 && (element.id === id || Feed.withoutExtension(element.id) === id));
+        const found = Feed.matching(document.body, '.box, .single')
+            .filter((element) => element.id === id || Feed.withoutExtension(element.id) === id);
         found.forEach((element) => element.setAttribute('data-full', url));
         return found;
     };
@@ -272,9 +268,9 @@
         const name = Feed.text(fileName);
         if (name === '' || !Feed.isPictureUrl(url))
             return;
-        Feed.findAll(document.body, (element) => element.tagName === 'IMG'
-                                                 && Feed.isFilled(element.getAttribute('data-photo-name'))
-                                                 && Feed.sameFileName(element.getAttribute('data-photo-name'), name))
+        Feed.matching(document.body, 'img[data-photo-name]')
+            .filter((element) => Feed.isFilled(element.getAttribute('data-photo-name'))
+                                 && Feed.sameFileName(element.getAttribute('data-photo-name'), name))
             .forEach((image) => setSource(image, url));
     };
 
