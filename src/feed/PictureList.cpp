@@ -43,19 +43,21 @@ void setShownSize(TemplateValues& values, QSizeF size)
         .text("IMGHEIGHT", QString::number(shown.height()) + "px");
 }
 
-/// The id and the best source at hand, with the size at which to show it when that can be told.
-TemplateValues pictureValues(const QString& pictureId, QSize size, FeedDownloads& downloads)
+/// The id and the best source at hand, with the size at which to show it when that can be told. Only the single
+/// item shows a size: for the others the thumbnail's file is not opened to read its own.
+TemplateValues pictureValues(const QString& pictureId, QSize size, bool sized, FeedDownloads& downloads)
 {
     TemplateValues values;
     values.text("ID", pictureId);
     if (const QString thumbnail = FeedFiles::thumbnailPath(pictureId); QFileInfo::exists(thumbnail)) {
         values.text("SRC", FeedFiles::pageUrl(thumbnail));
-        setShownSize(values, FeedFiles::pictureSize(thumbnail));
+        if (sized)
+            setShownSize(values, FeedFiles::pictureSize(thumbnail));
     } else if (const QString picture = FeedFiles::picturePath(pictureId); QFileInfo::exists(picture)) {
         values.text("SRC", FeedFiles::pageUrl(picture));
     } else {
         values.text("SRC", loadingPicture);
-        if (!size.isEmpty())
+        if (sized && !size.isEmpty())
             setShownSize(values, expectedThumbnailSize(size));
         downloads.queuePicture(pictureId);
     }
@@ -79,22 +81,23 @@ Html renderPictureList(const HtmlTemplate& box, const QString& statusId, const Q
 Html pictureItemsHtml(const QStringList& pictureIds, const QList<QSize>& sizes, FeedDownloads& downloads)
 {
     Html items;
+    const bool single = pictureIds.size() == 1;
     for (int index = 0; index < pictureIds.size(); ++index) {
         if (isSkipped(pictureIds[index]))
             continue;
         const QSize size = sizes.value(index);
-        TemplateValues values = pictureValues(pictureIds[index], size, downloads);
+        TemplateValues values = pictureValues(pictureIds[index], size, single, downloads);
         if (size.isValid())
             values.number("IMG_WIDTH", size.width()).number("IMG_HEIGHT", size.height());
         values.display("ICONDISPLAY", isLongPicture(size), "inline-block");
         if (isLongPicture(size))
             values.text("ICONCONTENT", QObject::tr("longpic"));
-        items += values.fillIn(pictureIds.size() > 1 ? boxItem : singleItem);
+        items += values.fillIn(single ? singleItem : boxItem);
     }
     return items;
 }
 
 Html noticePictureHtml(const QString& pictureId, FeedDownloads& downloads)
 {
-    return isSkipped(pictureId) ? Html() : pictureValues(pictureId, {}, downloads).fillIn(noticeItem);
+    return isSkipped(pictureId) ? Html() : pictureValues(pictureId, {}, false, downloads).fillIn(noticeItem);
 }

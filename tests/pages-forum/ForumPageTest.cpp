@@ -116,6 +116,34 @@ private slots:
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 3);
     }
 
+    void aPostInTwoListsChangesInBoth()
+    {
+        const auto copies = [this](const QString& test) {
+            return js("Array.prototype.filter.call(document.querySelectorAll('.post[data-status-id=s1]'), (p) => "
+                      + test + ").length")
+                .toInt();
+        };
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+        js("getScroll(); refreash(); appendSpace('s1&7')");
+        m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
+        QCOMPARE(copies("true"), 2);
+
+        js("showMoreCommentBtn('s1', '1'); showOrCancelBoutique(1, 's1')");
+        QCOMPARE(copies("p.querySelector('.more-comments').style.display === ''"), 2);
+        QCOMPARE(copies("p.dataset.essence === 'display'"), 2);
+        js("deleteDynamicHtml('s1')");
+        QCOMPARE(copies("true"), 0);
+        QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
+
+        // Shown again after its list was emptied, it is a new post of the list and the one that changes.
+        js("clearUidContent('s1&7'); refreash(); showMoments(); init()");
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        QCOMPARE(copies("true"), 1);
+        js("showDynamicDetailBtn('s1', '1')");
+        QCOMPARE(copies("p.querySelector('.view-detail').style.display === ''"), 1);
+    }
+
     void aLongPostOpensInPlace()
     {
         DynamicResponseData post = boardPost("s1");

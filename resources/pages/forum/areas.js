@@ -7,16 +7,14 @@ const areas = {
         return Feed.views.target();
     },
 
-    entries(view) {
-        return Array.prototype.slice.call(Feed.views.items(view).children);
-    },
-
     main() {
         return Feed.byId('mainList');
     },
 
+    // An entry's element id is its post id: the kept entries answer without a pass over the whole list.
     holds(view, postId) {
-        return this.entries(view).some((entry) => entry.dataset.postId === postId);
+        const list = Feed.views.items(view);
+        return Feed.items.copies(postId).some((entry) => entry.parentNode === list && entry.dataset.postId === postId);
     },
 
     // Only the main list offers to write a post; it moves there when the page is set up.

@@ -6,7 +6,11 @@ Feed.useBridge('MsgObject');
 const forum = {
     // The program's fragment for one post, comment or notice.
     element(html) {
-        for (let node = Feed.fragment(html).firstChild; node; node = node.nextSibling) {
+        return this.firstElement(Feed.fragment(html));
+    },
+
+    firstElement(fragment) {
+        for (let node = fragment.firstChild; node; node = node.nextSibling) {
             if (node.nodeType === 1)
                 return node;
         }

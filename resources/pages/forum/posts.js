@@ -1,10 +1,11 @@
 'use strict';
 
 const posts = {
-    // Every copy of a post: it can be in a feed and on a sub page at once.
+    // Every copy of a post: it can be in a feed and on a sub page at once. A post's element id is its status id, so
+    // the copies come from the table of entries kept as they are placed, not from a walk over every post.
     copies(statusId) {
         const id = String(statusId);
-        return Feed.withClass(document, 'post').filter((post) => post.dataset.statusId === id);
+        return Feed.items.copies(id).filter((post) => post.classList.contains('post') && post.dataset.statusId === id);
     },
 
     isShown(value) {
@@ -42,7 +43,9 @@ const posts = {
     },
 
     place(html, postId, atTop) {
-        const probe = forum.element(html);
+        // Made into nodes once: the entry that is placed is the one that was asked for its id.
+        const fragment = Feed.fragment(html);
+        const probe = forum.firstElement(fragment);
         if (!probe)
             return;
         const view = areas.current();
@@ -50,7 +53,9 @@ const posts = {
         if (areas.holds(view, id))
             return;
         const before = atTop ? this.firstUnpinned(Feed.views.items(view)) : null;
-        Feed.views.add(html, before || false).forEach((entry) => {
+        const added = Feed.views.add(fragment, before || false);
+        Feed.items.keep(added);
+        added.forEach((entry) => {
             view.classList.toggle('notices', entry.classList.contains('notice'));
             this.adopt(entry);
         });

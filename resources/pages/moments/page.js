@@ -40,11 +40,13 @@
     /** Offered for a post without comments; shown in the view in front. */
     page.showSofa = (text) => views.showState(text, 'sofa');
 
-    /** Other posts of the list in front with the id of this newly added one. */
+    /** Other posts of the list in front with the id of this newly added one, found through the items' table:
+     *  walking the list for them took longer with every post it held. */
     function otherCopies(post) {
         if (!post.id)
             return [];
-        return Feed.withId(Feed.views.items(), post.id).filter((other) => other !== post);
+        const list = Feed.views.items();
+        return items.copies(post.id).filter((other) => other !== post && list.contains(other));
     }
 
     // A post just published is put at the top at once, and the list that was asked for meanwhile brings it again:

@@ -78,16 +78,39 @@
         return found;
     };
 
-    /** Ids are not unique here: a post may stand both in a kept list and in the page in front. */
-    Feed.withId = function (root, id) {
-        const wanted = Feed.text(id);
-        return Feed.findAll(root, (element) => element.id === wanted);
+    /** Every element below root (root included) that matches the selector, in document order. */
+    Feed.matching = function (root, selector) {
+        if (!root || !root.querySelectorAll)
+            return [];
+        const found = Array.prototype.slice.call(root.querySelectorAll(selector));
+        if (root.nodeType === 1 && root.matches(selector))
+            found.unshift(root);
+        return found;
     };
 
+    /** The text as a quoted CSS string, whatever it holds. */
+    Feed.cssString = function (text) {
+        return '"' + Feed.text(text).replace(/["\\\n\r\f]/g, (c) => '\\' + c.charCodeAt(0).toString(16) + ' ') + '"';
+    };
+
+    /** The text as a CSS identifier: every ASCII character but letters, digits, "_" and an inner "-" escaped. */
+    Feed.cssIdentifier = function (text) {
+        return Feed.text(text).replace(/[\x00-\x7f]/g, (c, at) => (/[A-Za-z_]/.test(c) || (at > 0 && /[0-9-]/.test(c))
+            ? c : '\\' + c.charCodeAt(0).toString(16) + ' '));
+    };
+
+    /** Ids are not unique here: a post may stand both in a kept list and in the page in front. The engine keeps
+     *  the elements of an id at hand, so they are asked for by id rather than by a walk over root. */
+    Feed.withId = function (root, id) {
+        const wanted = Feed.text(id);
+        if (wanted === '')
+            return [];
+        return Feed.matching(root, '#' + Feed.cssIdentifier(wanted)).filter((element) => element.id === wanted);
+    };
+
+    /** The engine compares the attribute, as the script did before, and passes over the rest without a call. */
     Feed.withData = function (root, name, value) {
-        const wanted = Feed.text(value);
-        const attribute = 'data-' + name;
-        return Feed.findAll(root, (element) => element.getAttribute(attribute) === wanted);
+        return Feed.matching(root, '[data-' + name + '=' + Feed.cssString(value) + ']');
     };
 
     Feed.withClass = function (root, className) {
@@ -98,9 +121,10 @@
         return found;
     };
 
+    /** Asks only for the first match: the collection's length, which its index lookup reads too, counts every match
+     *  below root, the whole list of posts when root holds them. */
     Feed.first = function (root, className) {
-        const list = root ? root.getElementsByClassName(className) : [];
-        return list.length ? list[0] : null;
+        return (root && root.getElementsByClassName(className).item(0)) || null;
     };
 
     Feed.make = function (tag, className, text) {
@@ -175,7 +199,7 @@
 
     /** A CSS url() value for a file address, quoted so that no character of it ends the value. */
     Feed.cssUrl = function (url) {
-        return 'url("' + Feed.text(url).replace(/["\\\n\r\f]/g, (c) => '\\' + c.charCodeAt(0).toString(16) + ' ') + '")';
+        return 'url(' + Feed.cssString(url) + ')';
     };
 
     Feed.withoutExtension = function (name) {

@@ -65,6 +65,10 @@
         return known.sort(inDocumentOrder);
     }
 
+    /** The forum page puts its entries in itself; it hands them here so that their copies are found the same way. */
+    items.keep = keep;
+    items.copies = copies;
+
     /** The posts of a status: those of the list in front first, then any that a kept list holds. */
     items.posts = function (statusId) {
         const all = copies('box_' + Feed.text(statusId));
@@ -96,18 +100,11 @@
     /** Gives the pictures named by data-src their files once the nodes are in the page. */
     items.hydrate = function (nodes) {
         nodes.forEach((node) => {
-            // One walk over the item, the same steps in the same order as before.
-            const sourced = [];
-            const pictured = [];
-            const typed = [];
-            Feed.eachElement(node, (element) => {
-                if (element.hasAttribute('data-src'))
-                    sourced.push(element);
-                if (isPicture(element))
-                    pictured.push(element);
-                if (Feed.inputs && Feed.inputs.isInput(element))
-                    typed.push(element);
-            });
+            // The engine finds them: a walk in script over every element of the item cost more than the item's own
+            // parsing. The same elements in document order, the item itself first, as before.
+            const sourced = Feed.matching(node, '[data-src]');
+            const pictured = Feed.matching(node, '.box, .single');
+            const typed = Feed.inputs ? Feed.matching(node, '.feed-input') : [];
             sourced.forEach((image) => {
                 if (!setSource(image, Feed.data(image, 'src')))
                     image.classList.add('is-broken');
@@ -171,9 +168,8 @@
     };
 
     items.deleteComment = function (commentId) {
-        const id = Feed.text(commentId);
-        Feed.findAll(document.body, (element) => element.classList.contains('comment')
-                                                  && (element.id === id || element.getAttribute('data-comment-id') === id))
+        const id = Feed.cssString(commentId);
+        Feed.matching(document.body, '.comment[id=' + id + '], .comment[data-comment-id=' + id + ']')
             .forEach((comment) => {
                 const post = comment.closest('.post');
                 Feed.remove(comment);
@@ -209,10 +205,7 @@
 
     /** Picture elements carry the picture id as their id and as their name. */
     function pictures(pictureId) {
-        const id = Feed.text(pictureId);
-        return Feed.findAll(document.body, (element) => element.id === id
-                                                        && (element.classList.contains('box') || element.classList.contains('single')
-                                                            || element.tagName === 'IMG'));
+        return Feed.withId(document.body, pictureId).filter((element) => isPicture(element) || element.tagName === 'IMG');
     }
 
     function fitSingle(element, url) {
@@ -265,8 +258,8 @@
         if (!Feed.isPictureUrl(url))
             return [];
         const id = Feed.text(transferId);
-        const found = Feed.findAll(document.body, (element) => isPicture(element)
-                                                 && (element.id === id || Feed.withoutExtension(element.id) === id));
+        const found = Feed.matching(document.body, '.box, .single')
+            .filter((element) => element.id === id || Feed.withoutExtension(element.id) === id);
         found.forEach((element) => element.setAttribute('data-full', url));
         return found;
     };
@@ -275,9 +268,9 @@
         const name = Feed.text(fileName);
         if (name === '' || !Feed.isPictureUrl(url))
             return;
-        Feed.findAll(document.body, (element) => element.tagName === 'IMG'
-                                                 && Feed.isFilled(element.getAttribute('data-photo-name'))
-                                                 && Feed.sameFileName(element.getAttribute('data-photo-name'), name))
+        Feed.matching(document.body, 'img[data-photo-name]')
+            .filter((element) => Feed.isFilled(element.getAttribute('data-photo-name'))
+                                 && Feed.sameFileName(element.getAttribute('data-photo-name'), name))
             .forEach((image) => setSource(image, url));
     };
 

@@ -15,15 +15,19 @@
 
     function makeView(className) {
         const view = Feed.make('div', 'feed-view ' + className);
-        view.appendChild(Feed.make('div', 'feed-items'));
+        const items = view.appendChild(Feed.make('div', 'feed-items'));
         const state = Feed.make('div', 'feed-state is-hidden');
         state.appendChild(Feed.make('i', 'feed-state-icon'));
         state.appendChild(Feed.make('p', 'feed-state-text'));
         view.appendChild(state);
-        view.appendChild(Feed.make('div', 'feed-end is-hidden'));
+        const end = view.appendChild(Feed.make('div', 'feed-end is-hidden'));
+        // Kept at hand: the state and the end stand behind every item, so a search for them would pass them all.
+        view.parts = {items, state, end};
         view.savedScroll = 0;
         return view;
     }
+
+    const partOf = (view, name) => (view ? view.parts[name] : null);
 
     function container() {
         return Feed.byId('feedViews');
@@ -48,9 +52,9 @@
     }
 
     function clearView(view) {
-        Feed.first(view, 'feed-items').innerHTML = '';
-        Feed.show(Feed.first(view, 'feed-state'), false);
-        Feed.show(Feed.first(view, 'feed-end'), false);
+        partOf(view, 'items').innerHTML = '';
+        Feed.show(partOf(view, 'state'), false);
+        Feed.show(partOf(view, 'end'), false);
         view.savedScroll = 0;
     }
 
@@ -84,7 +88,7 @@
     views.target = () => target;
     /** Where an item of the program is looked for first: the list that its results go to. */
     views.scope = () => target || main;
-    views.items = (view) => Feed.first(view || target, 'feed-items');
+    views.items = (view) => partOf(view || target, 'items');
     views.itemCount = (view) => Feed.withClass(views.items(view), 'feed-item').length;
 
     /** Empties the main list for a new one. The spaces stay, so that the way back still finds them. */
@@ -149,14 +153,14 @@
     views.setLoading = function (on) {
         loading = on;
         if (on)
-            Feed.show(Feed.first(target, 'feed-state'), false);
+            Feed.show(partOf(target, 'state'), false);
         updateLoading();
     };
 
     views.isLoading = () => loading;
 
     views.showState = function (text, kind) {
-        const state = Feed.first(target, 'feed-state');
+        const state = partOf(target, 'state');
         state.className = 'feed-state feed-state-' + (kind || 'empty');
         Feed.setText(Feed.first(state, 'feed-state-text'), text);
         loading = false;
@@ -164,19 +168,19 @@
     };
 
     views.hideState = function (view) {
-        Feed.show(Feed.first(view || target, 'feed-state'), false);
+        Feed.show(partOf(view || target, 'state'), false);
     };
 
     views.showEnd = function (text) {
-        const end = Feed.first(target, 'feed-end');
+        const end = partOf(target, 'end');
         Feed.setText(end, text);
         Feed.show(end, true);
     };
 
-    /** Puts an item of the program into the list that results go to. */
+    /** Puts an item of the program into the list that results go to: its HTML, or the fragment already made of it. */
     views.add = function (html, atTop) {
         const items = views.items();
-        const fragment = Feed.fragment(html);
+        const fragment = typeof html === 'string' ? Feed.fragment(html) : html;
         const added = [];
         for (let node = fragment.firstChild; node; node = node.nextSibling)
             added.push(node);
