@@ -2,6 +2,7 @@
 // as the real page would, and the stand-in services.
 #include "dynamic/DynamicDialog.h"
 #include "MomentsFixture.h"
+#include "MomentsUrlKeys.h"
 #include "composer/ImageUpload.h"
 #include "controls/CHeadImageLabel.h"
 #include "dynamic/DeleteComment.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 using namespace moments;
+using namespace momentsUrls;
 using standin::Reply;
 
 namespace {
@@ -61,17 +63,6 @@ const QStringList pageFunctions{"init",
                                 "updatePraise"};
 
 const char* const firstTest = "aPageThatFailedToLoadIsLoadedByTheNextView";
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString hotTopicsKey = "/dynamic/getHotTopics";
-const QString userKey = "/dynamic/getdynamic";
-const QString topicKey = "/dynamic/gettopicdynamic";
-const QString publishKey = "/dynamic/publishdynamic";
-const QString commentKey = "/dynamic/commentdynamic";
-const QString praiseKey = "/dynamic/praisedynamic";
-const QString cancelKey = "/dynamic/cancelpraise";
-const QString deleteKey = "/dynamic/deletedynamic";
-const QString deleteCommentKey = "/dynamic/deletecomment";
 
 DynamicDialog* page()
 {

@@ -19,8 +19,10 @@ inline const QString praiseKey = QStringLiteral("/dynamic/praisedynamic");
 inline const QString cancelKey = QStringLiteral("/dynamic/cancelpraise");
 inline const QString countsKey = QStringLiteral("/dynamic/updatecommentcount");
 inline const QString deleteKey = QStringLiteral("/dynamic/deletedynamic");
+inline const QString deleteCommentKey = QStringLiteral("/dynamic/deletecomment");
 inline const QString classTopicsKey = QStringLiteral("/dynamic/gettopiclistbyid");
 inline const QString searchKey = QStringLiteral("/dynamic/searchtopic");
+inline const QString hotTopicsKey = QStringLiteral("/dynamic/getHotTopics");
 inline const QString favouriteKey = QStringLiteral("/favorite/addUrl");
 
 } // namespace momentsUrls
