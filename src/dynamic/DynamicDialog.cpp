@@ -298,9 +298,11 @@ void DynamicDialog::mousePressEvent(QMouseEvent* event)
 
 void DynamicDialog::resizeEvent(QResizeEvent* event)
 {
-    if (m_mask->isVisible())
-        m_mask->setGeometry(0, 0, m_ui->backWidget->width(), height() - 1);
     QDialog::resizeEvent(event);
+    // The mask keeps to the widgets above the web view: over the web view it would take the clicks meant for the
+    // composer that it dims the page for.
+    if (m_mask->isVisible())
+        placeMask();
 }
 
 void DynamicDialog::closeEvent(QCloseEvent* event)

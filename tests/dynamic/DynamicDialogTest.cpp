@@ -525,6 +525,29 @@ private slots:
         QVERIFY(badges.first().payload != badges.last().payload);
     }
 
+    void theDimmingMaskLeavesTheWebViewUncovered()
+    {
+        openSquare();
+        page()->show();
+        auto* const back = page()->findChild<QWidget*>("backWidget");
+        auto* const view = page()->findChild<QWidget*>("webView");
+        auto* const mask = page()->findChild<QWidget*>("dimmingMask");
+        QVERIFY(back && view && mask);
+        const auto viewArea = [back, view] { return QRect(view->mapTo(back, QPoint()), view->size()); };
+
+        page()->showMask(true);
+        QVERIFY(mask->isVisible());
+        QVERIFY(mask->height() > 0);
+        QVERIFY(!mask->geometry().intersects(viewArea()));
+        // A larger window stretches the mask across, never over the composer in the web view.
+        page()->resize(page()->width() + 120, page()->height() + 80);
+        QCOMPARE(mask->width(), back->width());
+        QVERIFY(!mask->geometry().intersects(viewArea()));
+        page()->showMask(false);
+        QVERIFY(!mask->isVisible());
+        page()->hide();
+    }
+
 private:
     TestServices m_services;
 };
