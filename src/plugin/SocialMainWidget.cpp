@@ -203,6 +203,7 @@ void SocialMainWidget::slot_showDynamicWidget()
         m_ui->stackedWidget->addWidget(m_dynamicDialog);
         connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this,
                 &SocialMainWidget::slot_setBtnWidgetShow);
+        connect(m_dynamicDialog, &DynamicDialog::signal_noticesShown, MsgAlertWidget::instance(), &QWidget::hide);
     }
     m_ui->stackedWidget->setCurrentWidget(m_dynamicDialog);
     updateNoticeButton();

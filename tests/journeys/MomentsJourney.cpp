@@ -15,6 +15,7 @@ constexpr int patience = 30'000;
 const QString squareKey = "/dynamic/getSquareList";
 const QString userKey = "/dynamic/getdynamic";
 const QString topicKey = "/dynamic/gettopicdynamic";
+const QString noticesKey = "/dynamic/getnoticecontent";
 
 const QString square = ".feed-main:not(.is-hidden) .post";
 const QString subPage = ".feed-space:not(.is-hidden) .post";
@@ -149,6 +150,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
         QCOMPARE(m_journey->services().server.requests(topicKey).last().field("topicId"), topicId);
         backToTheSquare(posts, scroll);
+    }
+
+    void noticesOpenedInThePageTakeTheBubbleAway()
+    {
+        m_journey->host().tell(HostMessage::UnreadCount, false, 3, 0, QString("12"));
+        QWidget* const bubble = m_journey->find("MsgAlertWidget");
+        QVERIFY(bubble && bubble->isVisible());
+        const QString byAuthor = squarePostWith(".post-head .nick");
+        QVERIFY(leaveTheSquareBy(byAuthor + " .post-head .nick") >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
+
+        // The notices come back with the tab bar, where the bubble would show again over them.
+        const int asked = requestCount(noticesKey);
+        QVERIFY(m_page->click("#aboutMe"));
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(noticesKey) > asked, patience);
+        QVERIFY(!bubble->isVisible());
     }
 };
 
