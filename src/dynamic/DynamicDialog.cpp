@@ -60,6 +60,7 @@ DynamicDialog::DynamicDialog(QWidget* parent)
     , m_repeatPostTimer(new QTimer(this))
 {
     m_ui->setupUi(this);
+    m_momentTimer->setObjectName(QStringLiteral("momentsCheck"));
     page()->setBridge(m_bridge, QStringLiteral("messageObject"));
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -525,6 +526,18 @@ private slots:
         QVERIFY(badges.first().payload != badges.last().payload);
     }
 
+    void theMomentsTabOpensTheTimeline()
+    {
+        openSquare();
+        page()->show();
+        auto* const tab = page()->findChild<QWidget*>("pbtnMoment");
+        QVERIFY(tab);
+        QTest::mouseClick(tab->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(page()->pageKey(), MomentsKey::timeline);
+        QVERIFY(told().contains("init() showLoading(1) showInputBox(0)"));
+        page()->hide();
+    }
+
     void theDimmingMaskLeavesTheWebViewUncovered()
     {
         openSquare();
@@ -546,6 +559,61 @@ private slots:
         page()->showMask(false);
         QVERIFY(!mask->isVisible());
         page()->hide();
+    }
+
+    void theNewPostsCheckRunsEverySoManyMinutes_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("absent") << QVariant() << 60;
+        QTest::newRow("five") << QVariant("5") << 5;
+        QTest::newRow("ten") << QVariant("10") << 10;
+        QTest::newRow("zero") << QVariant("0") << 60;
+        QTest::newRow("negative") << QVariant("-3") << 60;
+        QTest::newRow("no number") << QVariant("soon") << 60;
+    }
+
+    void theNewPostsCheckRunsEverySoManyMinutes()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(int, minutes);
+        const QString settings = CommonFun::userInfo()->getUserIniPath();
+        if (setting.isValid())
+            CommonFun::writeSetting(settings, "/dynamic/moment", setting);
+        else
+            QSettings(settings, QSettings::IniFormat).remove("dynamic/moment");
+        auto* const check = page()->findChild<QTimer*>("momentsCheck");
+        QVERIFY(check);
+        check->stop();
+
+        openSquare();
+        QVERIFY(check->isActive());
+        QCOMPARE(check->interval(), minutes * 60'000);
+        // Once running, the check keeps its pace.
+        CommonFun::writeSetting(settings, "/dynamic/moment", 1);
+        openSquare();
+        QCOMPARE(check->interval(), minutes * 60'000);
+    }
+
+    void aVoteFromTheHostIsCopiedAtOnce()
+    {
+        openSquare();
+        {
+            VoteShareData vote;
+            vote.setVoteId("v9");
+            vote.setTitle("Lunch");
+            page()->addVote(&vote);
+            vote.setVoteId("v0");
+        }
+        QVERIFY(told().contains("setVoteBtnEnable(0)"));
+        serve(publishKey, answer({{"_id", 50}}));
+        click("messageObject.slot_publish('where shall we eat', true)");
+        QVERIFY(told().contains("setVoteBtnEnable(1)"));
+        const QStringList cards = sent(publishKey, "info");
+        QCOMPARE(cards.size(), 1);
+        QVERIFY2(cards.first().contains("v9"), qPrintable(cards.first()));
+        settle();
+        notices();
     }
 
 private:
