@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 
 using namespace moments;
@@ -257,6 +258,26 @@ private slots:
         QCOMPARE(told(), "showLoading(0) showInfo(1," + text + ')');
         page()->appendMessage({}, {}, success, "9", false);
         QCOMPARE(told(), "showLoading(0)");
+    }
+
+    void aFailedNoticeListOffersToLoadItAgain()
+    {
+        openSquare();
+        page()->show();
+        serve(noticesKey, Reply(500));
+        click("messageObject.slot_showNoticePage()");
+        settle();
+        auto* const pages = page()->findChild<QStackedWidget*>("dynamicstackedWidget");
+        auto* const failure = page()->findChild<QWidget*>("FailWidget");
+        QCOMPARE(pages->currentWidget()->objectName(), "failpage");
+        QVERIFY(failure->isVisible());
+
+        serve(noticesKey, answer({{"notices", QJsonArray()}}));
+        QTest::mouseClick(page()->findChild<QPushButton*>("reloadbtn"), Qt::LeftButton);
+        QCOMPARE(requestCount(noticesKey), 2);
+        QCOMPARE(pages->currentWidget()->objectName(), "webviewpage");
+        QVERIFY(told().endsWith("showInfo(1,nonotification)"));
+        page()->hide();
     }
 
     void aDownloadedTopicPictureReachesTheHeader()
