@@ -25,7 +25,7 @@ QString systemAvatar(int number)
     return QDir::current().absoluteFilePath(QString("Resources/SystemAvatar/%1.jpg").arg(number));
 }
 
-QByteArray photo(int width, int height, QColor colour)
+QByteArray photo(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -37,7 +37,7 @@ QByteArray photo(int width, int height, QColor colour)
 }
 
 /// A picture whose thumbnail is on disk.
-QString picture(const QString& id, int width, int height, QColor colour)
+QString picture(const QString& id, int width, int height, const QColor& colour)
 {
     const int scale = std::max(width, height) > 256 ? std::max(width, height) : 256;
     writeFile(userFile("dynamic/" + id + ".jpg.256x256_100.jpg"),
