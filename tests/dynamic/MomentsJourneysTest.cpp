@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,6 +460,31 @@ private slots:
         }
         if (field == "nick")
             QVERIFY(evaluate("document.body.textContent").toString().contains(value));
+    }
+
+    void onlyCommittedTextReachesTheComposerAndEscapeKeepsThePage()
+    {
+        serve(squareKey, answer(posts(1, 3)));
+        page()->slot_getSquareList();
+        settle();
+        page()->showPublishInput();
+        clickOn("#moment");
+        const auto composed = [] { return evaluate("document.getElementById('moment').textContent").toString(); };
+        const QString before = composed();
+
+        // What an input method is still composing stays with the input method.
+        QInputMethodEvent composing(QStringLiteral("ni"), {});
+        QApplication::sendEvent(webView(), &composing);
+        QCOMPARE(composed(), before);
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("你"));
+        QApplication::sendEvent(webView(), &committed);
+        QCOMPARE(composed(), before + QStringLiteral("你"));
+
+        QTest::keyClick(webView(), Qt::Key_Escape);
+        QTest::keyClick(page(), Qt::Key_Escape);
+        QVERIFY(page()->isVisible());
+        page()->showMask(false);
     }
 
 private:
