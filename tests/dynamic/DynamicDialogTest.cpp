@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QJsonObject>
 #include <QLabel>
@@ -278,6 +279,41 @@ private slots:
         QCOMPARE(pages->currentWidget()->objectName(), "webviewpage");
         QVERIFY(told().endsWith("showInfo(1,nonotification)"));
         page()->hide();
+    }
+
+    void noAuthorityIsToldOnceAtATime()
+    {
+        // Each message stays open a while, for the other reply to arrive meanwhile.
+        QList<QPointer<QWidget>> shown;
+        QStringList texts;
+        QElapsedTimer open;
+        auto* const watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, watch, [&shown, &texts, &open] {
+            QWidget* const message = QApplication::activeModalWidget();
+            if (!message)
+                return;
+            if (!shown.contains(message)) {
+                shown << message;
+                texts << message->findChild<QLabel*>("msgLabel")->text();
+                open.start();
+            } else if (open.elapsed() > 300) {
+                message->findChild<QWidget*>("closeBtn")->findChild<QPushButton*>()->click();
+            }
+        });
+        watch->start(10);
+
+        openSquare();
+        serve(userKey, Reply(490));
+        serve(commentsKey, Reply(490));
+        page()->slot_showFriendDynamic("7", "Tom");
+        page()->slot_getCommentContent("1", "1", "7");
+        settle();
+        QCOMPARE(requestCount(userKey) + requestCount(commentsKey), 2);
+        QCOMPARE(texts, QStringList{"noauthority"});
+
+        page()->showNoAuthority("403");
+        QCOMPARE(texts.size(), 1);
+        delete watch;
     }
 
     void aDownloadedTopicPictureReachesTheHeader()
