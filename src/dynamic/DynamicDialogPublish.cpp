@@ -34,7 +34,7 @@ const QLatin1String emptyLine("<div><br></div>");
 QString cardText(const QString& text)
 {
     QString escaped = Html::escaped(text).toString();
-    return escaped.replace('\'', QLatin1String("&apos;"));
+    return escaped.replace(QLatin1String("&#39;"), QLatin1String("&apos;"));
 }
 
 QString cardPictureUrl(const QString& pictureName)

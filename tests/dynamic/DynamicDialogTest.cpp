@@ -60,6 +60,10 @@ const QStringList pageFunctions{"init",
                                 "setVoteBtnEnable",
                                 "showMomentInput",
                                 "showVoteInfo",
+                                "showServiceInfo",
+                                "showWebInfo",
+                                "showTopicInfo",
+                                "hideScrollBar",
                                 "updateBigPic",
                                 "showDynamicDetailBtn",
                                 "showMoreCommentBtn",
@@ -671,6 +675,101 @@ private slots:
         QVERIFY2(cards.first().contains("v9"), qPrintable(cards.first()));
         settle();
         notices();
+    }
+
+    void aWaitingShareReachesTheComposerOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("pictureFile");
+        QTest::newRow("service card") << "service"
+                                      << "Tom's news"
+                                      << ""
+                                      << "a1"
+                                      << "showMomentInput(3) showServiceInfo(Tom&apos;s news,"
+                                      << "/picRec/a1.png)";
+        QTest::newRow("service card without a title") << "service"
+                                                      << ""
+                                                      << "<i>hi</i>"
+                                                      << "a1.jpg"
+                                                      << "showMomentInput(3) showServiceInfo(&lt;i&gt;hi&lt;/i&gt;,"
+                                                      << "/picRec/a1.jpg)";
+        QTest::newRow("link") << "link"
+                              << "A & B's"
+                              << ""
+                              << "../a1"
+                              << "showMomentInput(5) showWebInfo(A &amp; B&apos;s,"
+                              << "/serviceMsgPicFailed.png)";
+        QTest::newRow("vote") << "vote"
+                              << "Lunch <3"
+                              << "Tom "
+                              << ""
+                              << "showMomentInput(4) showVoteInfo(Lunch &lt;3,Tom launch)"
+                              << "";
+    }
+
+    void aWaitingShareReachesTheComposerOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, picture);
+        QFETCH(QString, shown);
+        QFETCH(QString, pictureFile);
+        if (kind == "service") {
+            ServiceCardData card;
+            card.setTitle(title);
+            card.setContent(text);
+            card.setImage(picture);
+            page()->setServiceCard(card);
+        } else if (kind == "link") {
+            LinkShareData link;
+            link.setTitle(title);
+            link.setImage(picture);
+            page()->setPendingLinkShare(link);
+        } else {
+            VoteShareData vote;
+            vote.setTitle(title);
+            vote.setDescribe(text);
+            page()->setPendingVoteShare(vote);
+        }
+        serve(squareKey, answer(posts(1, 1)));
+        page()->slot_getSquareList();
+        const QString calls = told();
+        QVERIFY2(calls.contains(shown), qPrintable(calls));
+        QVERIFY2(calls.section(shown, 1).startsWith("file:") || pictureFile.isEmpty(), qPrintable(calls));
+        QVERIFY2(calls.section(shown, 1).section(' ', 0, 0).endsWith(pictureFile), qPrintable(calls));
+        // told() takes what it reports, so the waiting gathers it.
+        QString later;
+        QTRY_VERIFY((later += told()).contains("hideScrollBar()"));
+
+        serve(squareKey, answer(posts(1, 1)));
+        page()->slot_getSquareList();
+        QVERIFY(!told().contains("showMomentInput"));
+        page()->showMask(false);
+    }
+
+    void theTopicShareControlBringsTheTopicOnlyOnItsPage()
+    {
+        openSquare();
+        page()->slot_shareTopic();
+        QCOMPARE(told(), "showMomentInput(2)");
+        page()->showMask(false);
+    }
+
+    /// Last, since a blocked user stays blocked.
+    void aBlockedUserIsOfferedNoShare()
+    {
+        page()->blockPublishing();
+        ServiceCardData card;
+        card.setTitle("News");
+        page()->setServiceCard(card);
+        serve(squareKey, answer(posts(1, 1)));
+        page()->slot_getSquareList();
+        QVERIFY(!told().contains("showMomentInput"));
     }
 
 private:
