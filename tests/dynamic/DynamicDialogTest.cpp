@@ -7,6 +7,7 @@
 #include "controls/CHeadImageLabel.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
+#include "dynamic/HotTopicTableView.h"
 #include "dynamic/MomentsKey.h"
 #include "dynamic/page/PersonCardHover.h"
 #include "feed/FeedFiles.h"
@@ -318,6 +319,75 @@ private slots:
         page()->showNoAuthority("403");
         QCOMPARE(texts.size(), 1);
         delete watch;
+    }
+
+    void aUsersPageShowsTheHeaderWithTheContactsName_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("as the link names him") << "Andy"
+                                               << "Andy";
+        QTest::newRow("null") << "null"
+                              << "Ann";
+        QTest::newRow("the employee code") << "E8"
+                                           << "Ann";
+        QTest::newRow("no name") << ""
+                                 << "Ann";
+    }
+
+    void aUsersPageShowsTheHeaderWithTheContactsName()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        FriendData contact = makeContact("8", "Ann");
+        VcardInfo card = contact.getVcardInfo();
+        card.setEmployeeCode("E8");
+        card.setSign("Reads a lot\nand writes " + QString("ever more words ").repeated(30));
+        contact.setVcardInfo(card);
+        TestHost::instance().context().setContactMap({{contact.getUserJid(), contact}});
+        openSquare();
+        QSignalSpy bars(page(), &DynamicDialog::signal_setBtnWidgetShow);
+        TestHost::instance().clearRequests();
+
+        page()->slot_showFriendDynamic("8", given);
+        QCOMPARE(bars.last().first().toBool(), true);
+        // A name taken from the contact comes with a fresh look at the contact's avatar.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(TestHost::instance().requests(HostRequest::RequestHeadImages).size(), shown == given ? 0 : 1);
+        QVERIFY(page()->findChild<QWidget*>("infowidget")->isVisibleTo(page()));
+        QCOMPARE(page()->findChild<QLabel*>("usernamelabel")->text(), shown);
+        const QString signature = page()->findChild<QLabel*>("usersignlabel")->text();
+        QVERIFY2(signature.startsWith("Reads a lotand writes ever more") && signature.endsWith(QChar(0x2026)),
+                 qPrintable(signature));
+
+        // One's own page keeps the tabs and has no header.
+        page()->slot_showFriendDynamic("10001", "Me");
+        QCOMPARE(bars.last().first().toBool(), false);
+        QVERIFY(!page()->findChild<QWidget*>("infowidget")->isVisibleTo(page()));
+        TestHost::instance().context().setContactMap({});
+    }
+
+    void theHotTopicsLeadToATopicOrToAllTopics()
+    {
+        openSquare();
+        auto* const grid = page()->findChild<HotTopicTableView*>("tableView");
+        emit grid->signal_getTopicDynamic("moretopic");
+        QCOMPARE(page()->pageKey(), MomentsKey::topicList);
+        QCOMPARE(page()->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "topiclistPage");
+        emit grid->signal_getTopicDynamic("t5");
+        QCOMPARE(page()->pageKey(), MomentsKey::topic("t5"));
+        QCOMPARE(page()->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "dynamicPage");
+    }
+
+    void aPostInDetailPagesOnByItsComments()
+    {
+        openSquare();
+        click("messageObject.slot_showDynamicDetail('5', '7')");
+        QCOMPARE(page()->pageKey(), MomentsKey::detail("5", "7"));
+        QCOMPARE(sent(detailKey, "statusId"), QStringList{"5"});
+        page()->slot_scrollToBottom(true);
+        QCOMPARE(sent(commentsKey, "statusId"), QStringList{"5"});
+        QCOMPARE(sent(commentsKey, "count"), QStringList{"20"});
     }
 
     void aDownloadedTopicPictureReachesTheHeader()
