@@ -5,12 +5,14 @@
 #include "MomentsUrlKeys.h"
 #include "composer/ImageUpload.h"
 #include "controls/CHeadImageLabel.h"
+#include "data/SysUIData.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
 #include "dynamic/HotTopicTableView.h"
 #include "dynamic/MomentsKey.h"
 #include "dynamic/page/PersonCardHover.h"
 #include "feed/FeedFiles.h"
+#include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
@@ -552,6 +554,41 @@ private slots:
         for (const QString& key : {publishKey, praiseKey, commentKey, userKey, QString("/dynamic/getnoticecontent")})
             QCOMPARE(requestCount(key), 0);
         QCOMPARE(page()->pageKey(), MomentsKey::square);
+    }
+
+    void theSkinReachesThePageTheReloadButtonAndTheBubble()
+    {
+        SysUIData* const original = CommonFun::themeData();
+        SysUIData skin = *original;
+        skin.setThemeColor("#2f7fd8");
+        skin.setButtonHoverBackgroundColor("#1d5fa8");
+        skin.setButtonTextColor("#0a0b0c");
+        TestHost::instance().context().setSysUIData(&skin);
+        const auto reloadSheet = [] { return page()->findChild<QPushButton*>("reloadbtn")->styleSheet(); };
+        told();
+
+        // The two built-in skins keep their green, whatever colour they carry.
+        skin.setThemeName("ThemeGrey");
+        emit DynamicSignalSender::instance()->signal_SkinChange(skin);
+        QCOMPARE(told(), "changSkin(#33af56,#1d5fa8)");
+        QVERIFY(reloadSheet().contains("color:#33af56"));
+        skin.setThemeName("ThemeBlue");
+        emit DynamicSignalSender::instance()->signal_SkinChange(skin);
+        QCOMPARE(told(), "changSkin(#2f7fd8,#1d5fa8)");
+        QVERIFY(reloadSheet().contains("color:#2f7fd8"));
+        QVERIFY(DeleteComment::instance()->findChild<QPushButton*>("pbtnOK")->styleSheet().contains("color:#0a0b0c"));
+
+        TestHost::instance().context().setSysUIData(original);
+        emit DynamicSignalSender::instance()->signal_SkinChange(*original);
+        told();
+    }
+
+    void aFriendsNewAvatarReachesThePage()
+    {
+        const QString avatar = writeFile(QDir::home().filePath("heads/7.png"), pngOfSize(4, 4));
+        emit DynamicSignalSender::instance()->signal_updateFrdHead("7@murmel.invalid", avatar);
+        const QString call = told();
+        QVERIFY2(call.startsWith("refreshHead(7,file:") && call.endsWith("/heads/7.png)"), qPrintable(call));
     }
 
     void valuesFromOthersStayText()
