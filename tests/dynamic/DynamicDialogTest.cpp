@@ -3,6 +3,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "MomentsFixture.h"
 #include "MomentsUrlKeys.h"
+#include "common/Dpi.h"
 #include "composer/ImageUpload.h"
 #include "controls/CHeadImageLabel.h"
 #include "data/SysUIData.h"
@@ -22,12 +23,14 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -534,6 +537,43 @@ private slots:
         QTimer::singleShot(100, DeleteComment::instance(), &QDialog::close);
         click("messageObject.slot_deleteComment('1', '1', '7', 'c2', '300', '200')");
         QCOMPARE(requestCount(deleteCommentKey), 1);
+    }
+
+    void theDeleteBubblePointsAtItsControl_data()
+    {
+        QTest::addColumn<bool>("nearTheBottom");
+        QTest::addColumn<bool>("nearTheLeft");
+        QTest::addColumn<int>("arrow");
+        QTest::newRow("room below") << false << false << 0;
+        QTest::newRow("at the bottom") << true << false << 1;
+        QTest::newRow("at the left") << false << true << 2;
+        QTest::newRow("at the bottom left") << true << true << 3;
+    }
+
+    void theDeleteBubblePointsAtItsControl()
+    {
+        QFETCH(bool, nearTheBottom);
+        QFETCH(bool, nearTheLeft);
+        QFETCH(int, arrow);
+        openSquare();
+        DeleteComment* const bubble = DeleteComment::instance();
+        const QPoint corner = page()->findChild<QWidget*>("webView")->mapToGlobal(QPoint());
+        const int available = QGuiApplication::primaryScreen()->availableGeometry().height();
+        // The control lies this far from the web view's corner, as the page reports it.
+        const int controlX = nearTheLeft ? 10 : 600;
+        const int controlY = nearTheBottom ? available - corner.y() - 20 : 100;
+        const int h = bubble->height();
+        int x = nearTheLeft ? corner.x() - dpiScale(8) + controlX : corner.x() - dpiScale(135) + controlX;
+        int y = nearTheBottom ? corner.y() - h - dpiScale(8) + controlY : corner.y() + controlY + dpiScale(8);
+        if (page()->findChild<QWidget*>("webViewWidget")->y() > dpiScale(100))
+            y += dpiScale(135);
+        QVERIFY(corner.x() - dpiScale(135) + controlX < 0 == nearTheLeft);
+
+        QTimer::singleShot(50, bubble, &QDialog::close);
+        click(QString("messageObject.slot_deleteComment('1', '1', '7', 'c1', '%1', '%2')").arg(controlX).arg(controlY));
+        QCOMPARE(bubble->arrowPosition(), arrow);
+        QCOMPARE(bubble->pos(), QPoint(x, y));
+        QCOMPARE(requestCount(deleteCommentKey), 0);
     }
 
     void offlineActionsOnlySaySo()
