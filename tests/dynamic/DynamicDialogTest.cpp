@@ -5,6 +5,7 @@
 #include "MomentsUrlKeys.h"
 #include "common/Dpi.h"
 #include "composer/ImageUpload.h"
+#include "composer/VoteWidget.h"
 #include "controls/CHeadImageLabel.h"
 #include "data/SysUIData.h"
 #include "dynamic/DeleteComment.h"
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -574,6 +576,117 @@ private slots:
         QCOMPARE(bubble->arrowPosition(), arrow);
         QCOMPARE(bubble->pos(), QPoint(x, y));
         QCOMPARE(requestCount(deleteCommentKey), 0);
+    }
+
+    void aVoteInAPostIsForwardedOrSharedOnlyWhileItMayBe()
+    {
+        const QString statusKey = "/vote/queryVoteStatus";
+        const auto openMenu = [](const QString& voteId, const QString& shareMode) {
+            click(QString("messageObject.slot_showVoteMenu('box_1', '%1', 'Lunch', 'Where to', '7', '%2')")
+                      .arg(voteId, shareMode));
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* const menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
+                    return menu;
+            }
+            return static_cast<QMenu*>(nullptr);
+        };
+        const auto choose = [](QMenu* menu, const QString& text) {
+            menu->hide();
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    action->trigger();
+            }
+        };
+        const auto visibleEntries = [](const QMenu* menu) {
+            QStringList texts;
+            for (const QAction* action : menu->actions()) {
+                if (action->isVisible())
+                    texts << action->text();
+            }
+            return texts;
+        };
+        const auto forwarded = [] {
+            QCoreApplication::sendPostedEvents();
+            return TestHost::instance().requests(HostRequest::SendVoteStatus).size();
+        };
+        openSquare();
+        TestHost::instance().clearRequests();
+
+        QMenu* menu = openMenu("v1", "0");
+        QVERIFY(menu);
+        QCOMPARE(visibleEntries(menu), QStringList{"favorite"});
+        menu->hide();
+
+        menu = openMenu("v1", "1");
+        QCOMPARE(visibleEntries(menu), QStringList({"transmit", "shareToFriends", "favorite"}));
+        serve(statusKey, answer({}));
+        choose(menu, "transmit");
+        QTRY_COMPARE(forwarded(), 1);
+        QCOMPARE(sent(statusKey, "voteId"), QStringList{"v1"});
+
+        serve(statusKey, answer({}));
+        choose(openMenu("v1", "1"), "shareToFriends");
+        QString shown;
+        QTRY_VERIFY((shown += told()).contains("showVoteInfo"));
+        QCOMPARE(shown, "showMomentInput(4) showVoteInfo(Lunch,Where to)");
+        page()->showMask(false);
+
+        QStringList warned;
+        serve(statusKey, refusal(2));
+        choose(openMenu("v1", "1"), "shareToFriends");
+        QTRY_VERIFY(!(warned += notices()).isEmpty());
+        serve(statusKey, refusal(1));
+        choose(openMenu("v1", "1"), "transmit");
+        QTRY_COMPARE((warned += notices()).size(), 2);
+        QCOMPARE(warned, QStringList({"voteCannotShare", "voteIsDeleted"}));
+
+        // An answer about another vote than the last menu's changes nothing.
+        openMenu("v2", "1")->hide();
+        serve(statusKey, answer({}));
+        page()->checkVoteStatus("v1");
+        QTRY_COMPARE(requestCount(statusKey), 5);
+        QTest::qWait(100);
+        QCOMPARE(forwarded(), 1);
+        QCOMPARE(told(), "");
+    }
+
+    void theVoteCardGoesOnlyWithItsOwnVote()
+    {
+        const QString removeKey = "/vote/removeVote";
+        openSquare();
+        VoteShareData first;
+        first.setVoteId("v1");
+        first.setTitle("One");
+        VoteShareData second;
+        second.setVoteId("v2");
+        second.setTitle("Two");
+        page()->addVote(&first);
+        page()->addVote(&second);
+        QCOMPARE(page()->findChildren<VoteWidget*>().size(), 1);
+        const QPointer<VoteWidget> card = page()->findChild<VoteWidget*>();
+        QCOMPARE(card->getVoteId(), "v2");
+        QCOMPARE(card->findChild<QLabel*>("voteTitle")->text(), "Two");
+
+        serve(removeKey, Reply(500));
+        emit card->signal_deleteVote();
+        QStringList warned;
+        QTRY_VERIFY(!(warned += notices()).isEmpty());
+        QCOMPARE(warned, QStringList{"deletevotefail"});
+        QVERIFY(card->isVisible());
+
+        // The service's yes to an earlier vote leaves the card of the later one.
+        serve(removeKey, answer({}));
+        emit card->signal_deleteVote();
+        page()->addVote(&first);
+        QTRY_COMPARE(requestCount(removeKey), 2);
+        QTest::qWait(100);
+        QVERIFY(card && card->isVisible());
+        QCOMPARE(card->getVoteId(), "v1");
+
+        serve(removeKey, answer({}));
+        emit card->signal_deleteVote();
+        QTRY_VERIFY(!card || !card->isVisible());
+        QVERIFY(told().contains("setVoteBtnEnable(1)"));
     }
 
     void offlineActionsOnlySaySo()
