@@ -2,6 +2,8 @@
 // renders and pages on, back restores, and other people's words stay words.
 #include "MomentsFixture.h"
 #include "MomentsUrlKeys.h"
+#include "composer/FriendSelect.h"
+#include "composer/NewTopicSelect.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "feed/FeedFiles.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
@@ -484,6 +487,32 @@ private slots:
         QTest::keyClick(webView(), Qt::Key_Escape);
         QTest::keyClick(page(), Qt::Key_Escape);
         QVERIFY(page()->isVisible());
+        page()->showMask(false);
+    }
+
+    void typingAnAtOrAHashOpensItsPicker()
+    {
+        serve(squareKey, answer(posts(1, 3)));
+        page()->slot_getSquareList();
+        settle();
+        page()->showPublishInput();
+        clickOn("#moment");
+        const auto shown = [](auto* picker) { return picker && picker->isVisible(); };
+
+        QTest::keyClicks(webView(), "hi @");
+        QTRY_VERIFY(shown(page()->findChild<FriendSelect*>()));
+        const QPointer<FriendSelect> friends = page()->findChild<FriendSelect*>();
+        friends->close();
+        QTRY_VERIFY(!shown(friends.data()));
+
+        QTest::keyClicks(webView(), " #");
+        QTRY_VERIFY(shown(page()->findChild<NewTopicSelect*>()));
+        const QPointer<NewTopicSelect> topics = page()->findChild<NewTopicSelect*>();
+        QVERIFY(!topics->isSearchEditVisible());
+        // Emptying the input closes the topic picker again.
+        QTest::keyClick(webView(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(webView(), Qt::Key_Backspace);
+        QTRY_VERIFY(!shown(topics.data()));
         page()->showMask(false);
     }
 
