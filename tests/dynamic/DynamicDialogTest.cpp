@@ -847,6 +847,44 @@ private slots:
         QVERIFY(badges.first().payload != badges.last().payload);
     }
 
+    void theDotLetsClicksThroughAndTheSquareKeepsTheBadge()
+    {
+        const auto badges = [] {
+            QStringList shown;
+            for (const TestHost::Request& request : TestHost::instance().requests(HostRequest::SetNewContentBadge))
+                shown << (request.payload == writePayload(true) ? "on" : "off");
+            return shown;
+        };
+        openSquare();
+        page()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        TestHost::instance().clearRequests();
+
+        page()->showUnreadMark();
+        page()->showUnreadMark();
+        QCOMPARE(badges(), QStringList({"on", "on"}));
+        auto* const tabs = page()->findChild<QWidget*>("sortWidget");
+        QList<QLabel*> dots;
+        for (QLabel* label : tabs->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->styleSheet().contains("255,0,0") && label->isVisible())
+                dots << label;
+        }
+        QCOMPARE(dots.size(), 1);
+
+        // The square leaves the friends' dot, and the host its badge.
+        openSquare();
+        QCOMPARE(badges(), QStringList({"on", "on"}));
+        QVERIFY(dots.first()->isVisible());
+
+        // A click on the dot is one on the moments tab under it.
+        const QPoint dot = dots.first()->geometry().center();
+        QTest::mouseClick(page()->windowHandle(), Qt::LeftButton, {}, tabs->mapTo(page(), dot));
+        QTRY_COMPARE(page()->pageKey(), MomentsKey::timeline);
+        QVERIFY(!dots.first()->isVisible());
+        QCOMPARE(badges(), QStringList({"on", "on", "off"}));
+        page()->hide();
+    }
+
     void theMomentsTabOpensTheTimeline()
     {
         openSquare();
