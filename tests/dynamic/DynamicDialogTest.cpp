@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -754,6 +755,31 @@ private slots:
         }());
         QCOMPARE(evaluate("calls[calls.length - 1]").toString(), "refreshFriendName(7," + nick + ')');
         QCOMPARE(evaluate("calls.length").toInt(), 2);
+    }
+
+    void aThumbnailLeadsToItsFullPicture()
+    {
+        m_services.files.put("big1", pngOfSize(40, 30));
+        writeFile(FeedFiles::pictureFolder() + "big1.jpg.256x256_100.jpg", pngOfSize(8, 6));
+        const QString full = FeedFiles::pictureFolder() + "big1.jpg";
+        QFile::remove(full);
+        told();
+
+        // The page may hand the thumbnail over as a file address with escapes.
+        const QString encoded = "file:///" + FeedFiles::pictureFolder() + "big%31.jpg.256x256_100.jpg";
+        click("messageObject.slot_downImage('" + encoded + "')");
+        QString shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown += told()).contains("updateBigPic("), patience);
+        QVERIFY2(shown.startsWith("updateBigPic(big1,file:") && shown.endsWith("/big1.jpg)"), qPrintable(shown));
+        QCOMPARE(QImage(full).size(), QSize(40, 30));
+        QVERIFY(!QFile::exists(full + ".tmp"));
+
+        // Once the full picture is here, nothing more is fetched or told.
+        const int requests = requestCount();
+        click("messageObject.slot_downImage('file:///" + FeedFiles::pictureFolder() + "big1.jpg.256x256_100.jpg')");
+        QTest::qWait(100);
+        QCOMPARE(requestCount(), requests);
+        QCOMPARE(told(), "");
     }
 
     void pathsFromThePageStayInTheirCaches()
