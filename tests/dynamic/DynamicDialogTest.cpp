@@ -21,6 +21,7 @@
 #include "support/TestServices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,6 +108,37 @@ QStringList notices()
         if (notice->isVisible())
             texts << notice->findChild<QLabel*>("text_label")->text();
         notice->close();
+    }
+    return texts;
+}
+
+/// The page's menu that is open, or null.
+QMenu* openMenuInFront()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* const menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+/// Closes the menu with the entry of that text, as a user's choice does.
+void choose(QMenu* menu, const QString& text)
+{
+    menu->hide();
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            action->trigger();
+    }
+}
+
+/// The texts of the menu's entries that are offered, each with a "-" in front while it is disabled.
+QStringList entriesOf(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            texts << (action->isEnabled() ? action->text() : '-' + action->text());
     }
     return texts;
 }
@@ -579,32 +611,53 @@ private slots:
         QCOMPARE(requestCount(deleteCommentKey), 0);
     }
 
+    void theMenusOfferWhatApplies()
+    {
+        openSquare();
+        QGuiApplication::clipboard()->clear();
+        click("messageObject.slot_showInputMenu('', 'moment', '')");
+        QMenu* menu = openMenuInFront();
+        QVERIFY(menu);
+        QCOMPARE(entriesOf(menu), QStringList({"-copy", "-selectAll", "-paste"}));
+        menu->hide();
+        QGuiApplication::clipboard()->setText("pasted");
+        click("messageObject.slot_showInputMenu('so', 'moment', 'so far')");
+        QCOMPARE(entriesOf(openMenuInFront()), QStringList({"copy", "selectAll", "paste"}));
+        openMenuInFront()->hide();
+
+        // A comment is no post to keep; a post is, whichever of its elements the menu was opened on.
+        click("messageObject.slot_showTextMenu('nice', 'COMMENTCONTENT_11')");
+        QCOMPARE(entriesOf(openMenuInFront()), QStringList({"copy", "selectAll"}));
+        openMenuInFront()->hide();
+        for (const QString& item : {"box_1", "show_1", "1"}) {
+            click("messageObject.slot_showTextMenu('', '" + item + "')");
+            menu = openMenuInFront();
+            QCOMPARE(entriesOf(menu), QStringList({"-copy", "selectAll", "favorite"}));
+            choose(menu, "favorite");
+        }
+        QTRY_COMPARE(requestCount(favouriteKey), 3);
+        for (const QString& kept : sent(favouriteKey, "favoriteJson"))
+            QVERIFY2(kept.contains("\"creater\" : \"7\""), qPrintable(kept));
+        notices();
+
+        // The report menu is offered, and what it offers changes nothing.
+        click("messageObject.slot_showTreatMenu('1')");
+        menu = openMenuInFront();
+        QCOMPARE(entriesOf(menu).size(), 3);
+        const int requests = requestCount();
+        for (const QString& entry : entriesOf(menu))
+            choose(menu, entry);
+        QCOMPARE(requestCount(), requests);
+        QCOMPARE(told(), "");
+    }
+
     void aVoteInAPostIsForwardedOrSharedOnlyWhileItMayBe()
     {
         const QString statusKey = "/vote/queryVoteStatus";
         const auto openMenu = [](const QString& voteId, const QString& shareMode) {
             click(QString("messageObject.slot_showVoteMenu('box_1', '%1', 'Lunch', 'Where to', '7', '%2')")
                       .arg(voteId, shareMode));
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* const menu = qobject_cast<QMenu*>(window); menu && menu->isVisible())
-                    return menu;
-            }
-            return static_cast<QMenu*>(nullptr);
-        };
-        const auto choose = [](QMenu* menu, const QString& text) {
-            menu->hide();
-            for (QAction* action : menu->actions()) {
-                if (action->text() == text)
-                    action->trigger();
-            }
-        };
-        const auto visibleEntries = [](const QMenu* menu) {
-            QStringList texts;
-            for (const QAction* action : menu->actions()) {
-                if (action->isVisible())
-                    texts << action->text();
-            }
-            return texts;
+            return openMenuInFront();
         };
         const auto forwarded = [] {
             QCoreApplication::sendPostedEvents();
@@ -615,11 +668,11 @@ private slots:
 
         QMenu* menu = openMenu("v1", "0");
         QVERIFY(menu);
-        QCOMPARE(visibleEntries(menu), QStringList{"favorite"});
+        QCOMPARE(entriesOf(menu), QStringList{"favorite"});
         menu->hide();
 
         menu = openMenu("v1", "1");
-        QCOMPARE(visibleEntries(menu), QStringList({"transmit", "shareToFriends", "favorite"}));
+        QCOMPARE(entriesOf(menu), QStringList({"transmit", "shareToFriends", "favorite"}));
         serve(statusKey, answer({}));
         choose(menu, "transmit");
         QTRY_COMPARE(forwarded(), 1);
