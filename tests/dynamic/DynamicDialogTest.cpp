@@ -498,6 +498,27 @@ private slots:
         QCOMPARE(requestCount(publishKey), 2);
     }
 
+    void aTopicsOwnTagAloneIsNoPost()
+    {
+        serve(hotTopicsKey, answer({{"topics", QJsonArray{QJsonObject{{"_id", 77}, {"name", "News"}}}}}));
+        DynamicManager::instance()->requestHotTopics(5);
+        settle();
+        QCOMPARE(DynamicManager::instance()->getTopicData("77").getTopicName(), "News");
+        page()->enterPage(MomentsKey::topic("77"));
+
+        click("messageObject.slot_publish('#News#&nbsp;<div><br></div>', false)");
+        QCOMPARE(notices(), QStringList{"inputcontent"});
+        QCOMPARE(requestCount(publishKey), 0);
+        serve(publishKey, answer({{"_id", 60}}));
+        click("messageObject.slot_publish('#News# today', false)");
+        const QStringList posted = sent(publishKey, "content");
+        QCOMPARE(posted.size(), 1);
+        QVERIFY2(posted.first().startsWith("{{#News#|77}}") && posted.first().endsWith("today"),
+                 qPrintable(posted.first()));
+        notices();
+        told();
+    }
+
     void aRefusedPostKeepsItsPictures()
     {
         openSquare();
