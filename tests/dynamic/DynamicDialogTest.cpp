@@ -498,6 +498,39 @@ private slots:
         QCOMPARE(requestCount(publishKey), 2);
     }
 
+    void thePublishResultTellsTheUser_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("fromComposer");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("cleared");
+        QTest::newRow("published") << 0 << true << "postsuccess"
+                                   << "clearDynamicInput(1)";
+        QTest::newRow("to be reviewed") << 10008 << false << "postsuccess"
+                                        << "clearDynamicInput(0)";
+        QTest::newRow("too long") << 10003 << true << "contenttoolong"
+                                  << "";
+        QTest::newRow("refused") << 1 << true << "postfail"
+                                 << "";
+    }
+
+    void thePublishResultTellsTheUser()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, fromComposer);
+        QFETCH(QString, notice);
+        QFETCH(QString, cleared);
+        openSquare();
+        serve(publishKey, code == 0 ? answer({{"_id", 70}}) : refusal(code));
+        click(QString("messageObject.slot_publish('result %1', %2)")
+                  .arg(QTest::currentDataTag(), fromComposer ? "true" : "false"));
+        settle();
+        QCOMPARE(notices(), QStringList{notice});
+        const QString calls = told();
+        QCOMPARE(calls.contains("clearDynamicInput"), !cleared.isEmpty());
+        QVERIFY2(calls.contains(cleared), qPrintable(calls));
+    }
+
     void aTopicsOwnTagAloneIsNoPost()
     {
         serve(hotTopicsKey, answer({{"topics", QJsonArray{QJsonObject{{"_id", 77}, {"name", "News"}}}}}));
