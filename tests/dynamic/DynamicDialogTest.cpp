@@ -698,10 +698,18 @@ private slots:
         click("messageObject.slot_showTreatMenu('1')");
         menu = openMenuInFront();
         QCOMPARE(entriesOf(menu).size(), 3);
-        const int requests = requestCount();
+        // Pictures of earlier posts may still arrive; no call of the feed may go out.
+        const auto feedCalls = [this] {
+            settle();
+            const QList<standin::Request> requests = m_services.server.requests();
+            return std::count_if(requests.begin(), requests.end(), [](const standin::Request& request) {
+                return request.key.startsWith("/dynamic/") || request.key.startsWith("/favorite/");
+            });
+        };
+        const auto calls = feedCalls();
         for (const QString& entry : entriesOf(menu))
             choose(menu, entry);
-        QCOMPARE(requestCount(), requests);
+        QCOMPARE(feedCalls(), calls);
         QCOMPARE(told(), "");
     }
 
@@ -882,10 +890,18 @@ private slots:
         QVERIFY(!QFile::exists(full + ".tmp"));
 
         // Once the full picture is here, nothing more is fetched or told.
-        const int requests = requestCount();
+        const auto askedForIt = [this] {
+            settle();
+            const QList<standin::Request> requests = m_services.server.requests();
+            return std::count_if(requests.begin(), requests.end(), [](const standin::Request& request) {
+                return (request.argument + request.query + request.body).contains("big1");
+            });
+        };
+        const auto asked = askedForIt();
+        QVERIFY(asked > 0);
         click("messageObject.slot_downImage('file:///" + FeedFiles::pictureFolder() + "big1.jpg.256x256_100.jpg')");
         QTest::qWait(100);
-        QCOMPARE(requestCount(), requests);
+        QCOMPARE(askedForIt(), asked);
         QCOMPARE(told(), "");
     }
 
