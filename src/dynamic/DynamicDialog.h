@@ -1,6 +1,7 @@
 // The moments page: the web view that shows the feed, the native header and tabs around it, and its composer.
 #pragma once
 
+#include "common/Constants.h"
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
@@ -355,7 +356,7 @@ private:
     bool m_showsNoAuthority = false;
 
     QString m_pageKey;
-    QString m_topicClass = QStringLiteral("mytopic");
+    QString m_topicClass = myTopicKey;
     QString m_detailStatusId;
     QString m_detailOwnerUid;
     int m_navigationCount = 0;

@@ -178,7 +178,7 @@ void DynamicDialog::appendTopicListById(bool ok, const QString& classId, const Q
 
 void DynamicDialog::addLatestTopics(bool ok, const QList<TopicData>& topics)
 {
-    m_ui->topiclistPage->setTopicList(ok, QStringLiteral("mytopic"), topics, true);
+    m_ui->topiclistPage->setTopicList(ok, myTopicKey, topics, true);
     if (m_topicSelect && m_topicSelect->isVisible())
         m_topicSelect->setLatestTopics(ok, topics);
 }

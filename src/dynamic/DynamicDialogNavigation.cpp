@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString latestTopicsClass = QStringLiteral("mytopic");
 constexpr int hotTopicCount = 5;
 constexpr int defaultDetailComments = 20;
 constexpr int tabRowHeight = 137;
@@ -242,7 +241,7 @@ void DynamicDialog::slot_topicClassClicked(QListWidgetItem* item)
     m_topicClass = classId;
     if (manager()->isCachedTopicList(classId))
         return;
-    if (classId == latestTopicsClass)
+    if (classId == myTopicKey)
         manager()->requestLatestTopic();
     else
         manager()->requestTopicListById(classId);
@@ -305,7 +304,7 @@ void DynamicDialog::refreshPage()
 
     switch (view.kind) {
     case MomentsView::Kind::TopicList:
-        if (m_topicClass == latestTopicsClass) {
+        if (m_topicClass == myTopicKey) {
             manager()->requestLatestTopic();
         } else {
             manager()->clearTopicList(m_topicClass);
@@ -346,7 +345,7 @@ void DynamicDialog::goBack()
         page()->call("refreash");
     }
     if (m_ui->stackedWidget->currentWidget() == m_ui->topiclistPage)
-        m_topicClass = latestTopicsClass;
+        m_topicClass = myTopicKey;
     closePickers();
     if (checkOffline())
         return;
