@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -59,6 +60,8 @@ const QString praiseKey = "/dynamic/praisedynamic";
 const QString unpraiseKey = "/dynamic/cancelpraise";
 const QString publishKey = "/dynamic/publishdynamic";
 const QString deleteKey = "/dynamic/deletedynamic";
+const QString showByIdKey = "/dynamic/showbyid";
+const QString boardPostsKey = "/dynamic/gettopicdynamic";
 
 ForumDialog* dialog()
 {
@@ -372,6 +375,37 @@ private slots:
         QVERIFY(visibleActions(menu).contains(QString("addblack")));
         QVERIFY(visibleActions(menu).contains(QString("delete")));
         menu->hide();
+    }
+
+    void theModerationMenuFitsTheViewAndTheUser()
+    {
+        const auto menuFor = [](const QString& board, const QString& author, const QString& stuck) {
+            js(QString("MsgObject.slot_showOperateMenu('operate_77', '%1', '%2', '%3', '1')")
+                   .arg(board, author, stuck));
+            QMenu* const menu = shownMenu();
+            QStringList actions = menu ? visibleActions(menu) : QStringList();
+            if (menu)
+                menu->hide();
+            return actions;
+        };
+        const QStringList moderation{"cancelsetessense", "delete", "addblack"};
+
+        // Sticking is within a board, which the lists of all boards do not show.
+        for (const auto show :
+             {&ForumDialog::showAllPage, &ForumDialog::showMomentPage, &ForumDialog::showEssencePage}) {
+            (dialog()->*show)();
+            settle();
+            QCOMPARE(menuFor(adminBoard, "10018", "0"), moderation);
+        }
+        dialog()->showTopicPage(adminBoard);
+        settle();
+        QCOMPARE(menuFor(adminBoard, "10018", "0"), QStringList{"setpaneltop"} + moderation);
+        QCOMPARE(menuFor(adminBoard, "10018", "1"), QStringList{"cancelsetpaneltop"} + moderation);
+        // The author of a post on a board that the user does not run may only delete it.
+        QCOMPARE(menuFor(otherBoard, "10001", "0"), QStringList{"delete"});
+        QCOMPARE(menuFor(otherBoard, "10018", "0"), QStringList());
+        js("MsgObject.slot_showOperateMenu('77', '" + adminBoard + "', '10018', '0', '0')");
+        QVERIFY(!shownMenu());
     }
 
     void anAdministratorSticksUnsticksMarksAndBlacklists()
@@ -718,6 +752,98 @@ private slots:
         const int postsRight =
             pageLeft + js("Math.max.apply(null, shown.posts().map((e) => e.getBoundingClientRect().right))").toInt();
         QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
+    }
+
+    void linksOfThePageOpenTheirViewOnce()
+    {
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        dialog()->showAllPage();
+        shownPosts();
+        m_services.server.reset();
+
+        view->slot_openLink(QUrl("dynamic://firendlink//tx1001|Service"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+        view->slot_openLink(QUrl("dynamic://topiclink//" + adminBoard + "%7CBoard"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+        const QStringList board = shownPosts();
+        QVERIFY(!board.isEmpty());
+        const int requests = int(m_services.server.requests().size());
+        // The board in front is not opened again.
+        view->slot_openLink(QUrl("dynamic://topiclink//" + adminBoard + "|Board"));
+        QCOMPARE(int(m_services.server.requests().size()), requests);
+
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(board[0])).toString();
+        view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|5").arg(board[0], uid)));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
+        QCOMPARE(shownPosts(), QStringList(board[0]));
+        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("5"));
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+        QCOMPARE(shownPosts(), board);
+
+        // Going to the bottom of a detail asks for nothing more.
+        view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|").arg(board[0], uid)));
+        settle();
+        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("20"));
+        shownPosts();
+        m_services.server.reset();
+        view->slot_scrollToBottom(true);
+        settle();
+        QCOMPARE(m_services.server.requests().size(), 0);
+        QVERIFY(!js("isLoadDynamic()").toBool());
+    }
+
+    void aBoardsHeaderShortensItsTextsAndNamesItsAdministrators()
+    {
+        const auto board = [](qint64 id, int nameLength, int descriptionLength, const QJsonArray& admins) {
+            return QJsonObject{{"_id", id},
+                               {"name", QString(nameLength, QChar(u'版'))},
+                               {"desc", QString(descriptionLength, 'd')},
+                               {"photoid", ""},
+                               {"partakeNum", 12},
+                               {"admin", admins}};
+        };
+        const auto admin = [](const QString& id, const QString& nick) {
+            return QJsonObject{{"userId", id}, {"nickName", nick}};
+        };
+        const QJsonArray boards{
+            board(901, 25, 180, {admin("10004", "苏婉"), admin("10009", "<b>Hao</b>"), admin("10011", "Li")}),
+            board(902, 24, 179, {})};
+        m_services.server.script(
+            boardsKey, Reply::json(QJsonObject{
+                           {"code", 0}, {"data", QJsonObject{{"topicCount", boards.size()}, {"topics", boards}}}}));
+        forum()->requestTopicListById(ForumManager::allBoards);
+        settle();
+        // The services know neither board: their lists come back empty.
+        m_services.server.script(boardPostsKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{}}}), 2);
+
+        const auto header = [](const QString& part) {
+            return js("document.querySelector('#boardHeader ." + part + "').textContent").toString();
+        };
+        dialog()->showTopicPage("901");
+        settle();
+        QCOMPARE(header("header-name"), QString(20, QChar(u'版')) + "......");
+        QCOMPARE(header("board-description"), QString(175, 'd') + "......");
+        QCOMPARE(header("board-count"), QString("12"));
+        QCOMPARE(header("admin-list"), QString("苏婉、<b>Hao</b>、Li"));
+        QCOMPARE(js("document.querySelectorAll('#boardHeader .admin-list span').length").toInt(), 3);
+        QCOMPARE(js("document.querySelector('#boardHeader .admin-list span').id").toString(), QString("10004"));
+
+        dialog()->showTopicPage("902");
+        settle();
+        QCOMPARE(header("header-name"), QString(24, QChar(u'版')));
+        QCOMPARE(header("board-description"), QString(179, 'd'));
+        QCOMPARE(header("admin-list"), QString());
+
+        // A board that the controller does not hold says so in place of the page.
+        dialog()->showTopicPage("903");
+        QCOMPARE(dialog()->findChild<QLabel*>("failLabel")->text(), QObject::tr("panelnotexist"));
+        dialog()->goBack();
+
+        m_services.server.reset();
+        forum()->requestTopicListById(ForumManager::allBoards);
+        settle();
+        QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
     }
 
 private:
