@@ -522,6 +522,47 @@ private slots:
         QVERIFY(!shownPosts().contains(own));
     }
 
+    void aCommentMentionsTheFriendsChosenInOnePicker()
+    {
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        QSignalSpy asked(&view->bridge(), &MsgObject::signal_selectFriend);
+        click(inPost + ".comment-button");
+        click(inPost + ".post-box .comment-input");
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(asked.size(), 1);
+        QTRY_VERIFY(view->findChild<FriendSelect*>());
+        auto* const picker = view->findChild<FriendSelect*>();
+        QTRY_VERIFY(picker->isVisible());
+        // While it is open, asking again opens no second one.
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(view->findChildren<FriendSelect*>().size(), 1);
+
+        emit picker->signal_appendMetionFriend(asked.first().first().toString(),
+                                               {{"10009", "张浩然"}, {"10004", "苏婉"}});
+        const QVariantList mentions =
+            js(QString("Array.prototype.map.call(document.querySelectorAll('%1.post-box .comment-input .mention'),"
+                       " (m) => m.getAttribute('jid') + ':' + m.dataset.remind)")
+                   .arg(inPost))
+                .toList();
+        QCOMPARE(mentions.size(), 2);
+        const QStringList first = mentions[0].toString().split(':');
+        const QStringList second = mentions[1].toString().split(':');
+        QCOMPARE(first[0] + ',' + second[0], QString("10004,10009"));
+        QCOMPARE(second[1].toInt(), first[1].toInt() + 1);
+
+        // A closed picker goes, and the next mention opens a new one.
+        picker->close();
+        QTRY_COMPARE(view->findChildren<FriendSelect*>().size(), 0);
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(asked.size(), 3);
+        QTRY_COMPARE(view->findChildren<FriendSelect*>().size(), 1);
+        QTRY_VERIFY(view->findChild<FriendSelect*>()->isVisible());
+        view->findChild<FriendSelect*>()->close();
+    }
+
     void aPostWithTitlePicturesMentionEmoticonAndVoteGoesToItsBoard()
     {
         QWidget host;
