@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
@@ -793,6 +794,53 @@ private slots:
         const int postsRight =
             pageLeft + js("Math.max.apply(null, shown.posts().map((e) => e.getBoundingClientRect().right))").toInt();
         QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
+    }
+
+    void aUsersHeaderNamesThemAsThePostOrTheHostDoes_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asksForTheHead");
+        QTest::newRow("the post's name") << "Linus"
+                                         << "Linus" << false;
+        QTest::newRow("no name") << ""
+                                 << "Lin" << true;
+        QTest::newRow("the text null") << "null"
+                                       << "Lin" << true;
+        QTest::newRow("the employee code") << "E7"
+                                           << "Lin" << true;
+    }
+
+    void aUsersHeaderNamesThemAsThePostOrTheHostDoes()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QString, name);
+        QFETCH(bool, asksForTheHead);
+        // The host hands the record over by address, so it must outlive the answers.
+        static FriendData contact = makeContact("10007", "Lin");
+        VcardInfo card = contact.getVcardInfo();
+        card.setEmployeeCode("E7");
+        card.setSign("one\ntwo");
+        contact.setVcardInfo(card);
+        TestHost::instance().answer(HostRequest::GetFriendData, addressOf(&contact));
+        const auto unanswered = qScopeGuard([] { TestHost::instance().handle(HostRequest::GetFriendData, {}); });
+        TestHost::instance().clearRequests();
+
+        dialog()->showAllPage();
+        settle();
+        dialog()->findChild<ForumWebView*>()->slot_beginShowFriendDynamic("10007", nick);
+        settle();
+        const auto header = [](const QString& part) {
+            return js("document.querySelector('#userHeader ." + part + "').textContent").toString();
+        };
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::user("10007"));
+        QCOMPARE(header("header-name"), name);
+        QCOMPARE(header("header-signature"), QString("onetwo"));
+        const QList<TestHost::Request> heads = TestHost::instance().requests(HostRequest::RequestHeadImages);
+        QCOMPARE(heads.size(), asksForTheHead ? 1 : 0);
+        if (asksForTheHead)
+            QCOMPARE(std::get<0>(readPayload<QStringList, QStringList, bool>(heads[0].payload)), QStringList("10007"));
+        dialog()->goBack();
     }
 
     void linksOfThePageOpenTheirViewOnce()
