@@ -469,6 +469,25 @@ private slots:
         disconnect(c2);
     }
 
+    void moderatingOfflineSaysSoAndSendsNothing()
+    {
+        QWidget host;
+        host.resize(600, 500);
+        host.show();
+        for (const int mode : {ForumSetWidget::Blacklist, ForumSetWidget::Stick}) {
+            dialog()->showForumSetWidget(&host, "s9", adminBoard, mode);
+            auto* const moderation = host.findChild<ForumSetWidget*>();
+            QVERIFY(moderation && moderation->isVisible());
+            TestHost::instance().setOnline(false);
+            answerNextQuestion(false);
+            clickButton(moderation->findChild<QWidget*>("btnOk"));
+            TestHost::instance().setOnline(true);
+            QVERIFY(!moderation->isVisible());
+        }
+        settle();
+        QCOMPARE(m_services.server.requests(blacklistKey).size() + m_services.server.requests(stickKey).size(), 0);
+    }
+
     void commentReplyLikeAndDeleteByMouseAndKeyboard()
     {
         const QString post = postOnBoard(adminBoard);
