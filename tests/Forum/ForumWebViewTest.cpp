@@ -24,6 +24,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -467,6 +469,39 @@ private slots:
         QCOMPARE(sent(blacklistKey, "timeLimit"), QStringList("-1"));
         disconnect(c1);
         disconnect(c2);
+    }
+
+    void theTextAndInputMenusOfferWhatThereIs()
+    {
+        const auto enabledActions = [] {
+            QMenu* const menu = shownMenu();
+            QStringList texts;
+            for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                if (action->isEnabled())
+                    texts << action->text();
+            }
+            return texts;
+        };
+        QApplication::clipboard()->clear();
+        js("MsgObject.slot_showInputMenu('', 'in1', '')");
+        QVERIFY(shownMenu());
+        QCOMPARE(enabledActions(), QStringList());
+        shownMenu()->hide();
+
+        QApplication::clipboard()->setText("kept");
+        js("MsgObject.slot_showInputMenu('part', 'in1', 'whole text')");
+        QCOMPARE(enabledActions(), QStringList({"copy", "selectAll", "paste"}));
+        shownMenu()->hide();
+
+        // Copy takes the text selected when the menu opened, and nothing else.
+        js("MsgObject.slot_showTextMenu('a <b>&amp; c', 'p1')");
+        QCOMPARE(enabledActions(), QStringList({"copy", "selectAll"}));
+        chooseInMenu(shownMenu(), "copy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("a <b>&amp; c"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
+        js("MsgObject.slot_showTextMenu('', 'p1')");
+        QCOMPARE(enabledActions(), QStringList({"selectAll"}));
+        shownMenu()->hide();
     }
 
     void moderatingOfflineSaysSoAndSendsNothing()
