@@ -471,6 +471,25 @@ private slots:
         disconnect(c2);
     }
 
+    void aChangedCardRenamesAndRepaintsTheAuthor()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        const QString head = writeFile(QDir::home().filePath("heads/it's me.png"), pngOfSize(8, 8));
+        VcardInfo card;
+        card.setNickName("O'Brien \\ \"Bob\"");
+        card.setPhotoName(head);
+
+        emit DynamicSignalSender::instance()->signal_updateFriendInfo(CommonFun::toJid(uid), card);
+        QCOMPARE(js(QString("shown.post('%1').querySelector('.nick').textContent").arg(post)).toString(),
+                 card.getNickName());
+        emit DynamicSignalSender::instance()->signal_updateFrdHead(CommonFun::toJid(uid), head);
+        const QUrl shownHead(js(QString("shown.post('%1').querySelector('img.avatar').src").arg(post)).toString());
+        QCOMPARE(QDir::cleanPath(shownHead.toLocalFile()), head);
+    }
+
     void theTextAndInputMenusOfferWhatThereIs()
     {
         const auto enabledActions = [] {
