@@ -16,6 +16,7 @@
 #include "controls/ErrorMessage.h"
 #include "data/VoteShareData.h"
 #include "dynamic/DynamicDialog.h"
+#include "dynamic/DynamicWarnDialog.h"
 #include "emotion/CEmoticonManager.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
@@ -469,6 +470,50 @@ private slots:
         QCOMPARE(sent(blacklistKey, "timeLimit"), QStringList("-1"));
         disconnect(c1);
         disconnect(c2);
+    }
+
+    void aRefusedModerationSaysWhichAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("marking essence") << essenceKey << 0 << "setessensefail";
+        QTest::newRow("unmarking essence") << essenceKey << 1 << "cancelsetessensefail";
+        QTest::newRow("sticking") << stickKey << 2 << "settopfail";
+        QTest::newRow("unsticking") << stickKey << 3 << "cancelsettopfail";
+        QTest::newRow("blacklisting") << blacklistKey << 4 << "addblacklistfail";
+    }
+
+    void aRefusedModerationSaysWhichAndChangesNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, operation);
+        QFETCH(QString, text);
+        dialog()->showTopicPage(adminBoard);
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QStringList before = shownPosts();
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        qDeleteAll(view->findChildren<DynamicWarnDialog*>());
+        m_services.server.reset();
+        m_services.server.script(key, Reply(standin::Status::Unavailable));
+
+        const std::function<void()> operations[] = {
+            [&] { forum()->requestSetEssense(post, 1); },
+            [&] { forum()->requestSetEssense(post, 2); },
+            [&] { forum()->requestSetTop(post, 1, adminBoard, 3); },
+            [&] { forum()->requestSetTop(post, 2, adminBoard, 0); },
+            [&] { forum()->requestAddBlackList(post, 7); },
+        };
+        operations[operation]();
+        settle();
+        const QList<DynamicWarnDialog*> notices = view->findChildren<DynamicWarnDialog*>();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0]->findChild<QLabel*>("text_label")->text(), text);
+        // The list is not fetched again.
+        QCOMPARE(m_services.server.requests(boardPostsKey).size(), 0);
+        QVERIFY(!m_services.server.requests(key).isEmpty());
+        QCOMPARE(shownPosts(), before);
     }
 
     void aChangedCardRenamesAndRepaintsTheAuthor()
