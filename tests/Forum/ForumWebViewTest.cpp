@@ -18,6 +18,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "emotion/CEmoticonManager.h"
+#include "feed/FeedFiles.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
@@ -514,6 +515,45 @@ private slots:
         QCOMPARE(m_services.server.requests(boardPostsKey).size(), 0);
         QVERIFY(!m_services.server.requests(key).isEmpty());
         QCOMPARE(shownPosts(), before);
+    }
+
+    void aMissingVideoIsFetchedAgainOnlyWhenTheUserAgrees()
+    {
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        const QString missing = FeedFiles::videoFolder() + "gone.mp4";
+        QFile::remove(missing);
+        // Pictures of earlier views may still be on their way; only the asks for these files count.
+        const auto asksFor = [this](const QString& name) {
+            const QList<standin::Request> requests = m_services.server.requests();
+            return int(std::count_if(requests.cbegin(), requests.cend(), [&name](const standin::Request& request) {
+                return QString::fromUtf8(request.body).contains(name);
+            }));
+        };
+
+        answerNextQuestion(false);
+        view->slot_showVedio("gone", missing, "90");
+
+        // A path from the page outside the video folder is neither played nor fetched, nor asked about.
+        const QString elsewhere = writeFile(QDir::home().filePath("clip.mp4"), "not ours");
+        bool asked = false;
+        QTimer::singleShot(100, this, [&asked] {
+            if (auto* const question = qobject_cast<ErrorMessage*>(QApplication::activeModalWidget())) {
+                asked = true;
+                clickButton(question->findChild<QWidget*>("closeBtn"));
+            }
+        });
+        view->slot_showVedio("clip", elsewhere, "0");
+        view->slot_showVedio("absent", QDir::home().filePath("absent.mp4"), "0");
+        QTest::qWait(200);
+        QVERIFY(!asked);
+
+        answerNextQuestion(true);
+        view->slot_showVedio("gone", missing, "90");
+        // Media files are fetched one at a time, on the download queue's tick; a refused one would come first.
+        QTRY_COMPARE_WITH_TIMEOUT(asksFor("gone"), 1, patience);
+        QTest::qWait(1200);
+        QCOMPARE(asksFor("gone"), 1);
+        QCOMPARE(asksFor("clip") + asksFor("absent"), 0);
     }
 
     void aChangedCardRenamesAndRepaintsTheAuthor()
