@@ -825,6 +825,46 @@ private slots:
         QCOMPARE(isBlankComment(html), blank);
     }
 
+    void scrollingToTheEndPagesOnUntilTheListEnds()
+    {
+        const auto posts = [](int first, int count) {
+            QJsonArray statuses;
+            for (int id = first; id < first + count; ++id)
+                statuses.append(QJsonObject{{"_id", id},
+                                            {"uid", "10007"},
+                                            {"nick", "Lin"},
+                                            {"content", QString("post %1").arg(id)},
+                                            {"topics", QJsonArray{202}},
+                                            {"isForum", true}});
+            return Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", statuses}}}});
+        };
+        // The page reports the scroll once the engine has delivered it.
+        const auto toTheEnd = [this] {
+            const int asked = int(m_services.server.requests(squareKey).size());
+            js("window.scrollTo(0, document.body.scrollHeight)");
+            QTest::qWait(100);
+            settle();
+            return int(m_services.server.requests(squareKey).size()) - asked;
+        };
+        m_services.server.script(squareKey, posts(9101, 20));
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts().size(), 20);
+
+        m_services.server.script(squareKey, posts(9121, 5));
+        QCOMPARE(toTheEnd(), 1);
+        QCOMPARE(shownPosts().size(), 25);
+        QCOMPARE(shownPosts().last(), QString("9125"));
+        QCOMPARE(sent(squareKey, "lastId").last(), QString("9120"));
+
+        // An empty batch ends the list without a word, and the end asks for nothing more.
+        m_services.server.script(squareKey, posts(0, 0));
+        QCOMPARE(toTheEnd(), 1);
+        QCOMPARE(shownPosts().size(), 25);
+        QCOMPARE(shownInfo(), QString());
+        js("window.scrollTo(0, 0)");
+        QCOMPARE(toTheEnd(), 0);
+    }
+
     void hostileTextStaysText()
     {
         const QString hostile =
