@@ -994,6 +994,30 @@ private slots:
         QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
     }
 
+    void theRefreshMenuFetchesTheViewInFrontAgain()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const QStringList board = shownPosts();
+        QVERIFY(!board.isEmpty());
+        m_services.server.reset();
+        js("MsgObject.slot_refreashPage()");
+        QVERIFY(shownMenu());
+        chooseInMenu(shownMenu(), "refresh");
+        QCOMPARE(shownPosts(), board);
+        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList(adminBoard));
+
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(board[0])).toString();
+        dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(board[0], uid, "1", 7);
+        QCOMPARE(sent(showByIdKey, "count"), QStringList("7"));
+        js("MsgObject.slot_refreashPage()");
+        chooseInMenu(shownMenu(), "refresh");
+        QCOMPARE(sent(showByIdKey, "count"), QStringList({"7", "20"}));
+        QCOMPARE(shownPosts(), QStringList(board[0]));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
+        dialog()->goBack();
+        QCOMPARE(shownPosts(), board);
+    }
+
     void aUsersHeaderNamesThemAsThePostOrTheHostDoes_data()
     {
         QTest::addColumn<QString>("nick");
