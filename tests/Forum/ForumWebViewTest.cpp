@@ -15,6 +15,7 @@
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/VoteShareData.h"
+#include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "emotion/CEmoticonManager.h"
@@ -65,6 +66,7 @@ const QString praiseKey = "/dynamic/praisedynamic";
 const QString unpraiseKey = "/dynamic/cancelpraise";
 const QString publishKey = "/dynamic/publishdynamic";
 const QString deleteKey = "/dynamic/deletedynamic";
+const QString deleteCommentKey = "/dynamic/deletecomment";
 const QString showByIdKey = "/dynamic/showbyid";
 const QString boardPostsKey = "/dynamic/gettopicdynamic";
 
@@ -679,6 +681,38 @@ private slots:
         click(QString("[id=\"%1\"] [data-action=deletePost]").arg(own));
         QCOMPARE(sent(deleteKey, "statusId"), QStringList(own));
         QVERIFY(!shownPosts().contains(own));
+    }
+
+    void aCommentGoesOnlyOnceTheBubbleIsAccepted()
+    {
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        click(inPost + ".comment-button");
+        click(inPost + ".post-box .comment-input");
+        QTest::keyClicks(webView(), "Soon gone");
+        click(inPost + ".post-box [data-action=send]");
+        settle();
+        const QString ownComment =
+            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
+                       "'[data-action=deleteComment]'))).map((c) => c.id).pop() || ''")
+                   .arg(post))
+                .toString();
+        QVERIFY(!ownComment.isEmpty());
+        const QString remove = QString("[id=\"%1\"] [data-action=deleteComment]").arg(ownComment);
+        m_services.server.reset();
+
+        QTimer::singleShot(100, DeleteComment::instance(), &QDialog::close);
+        click(remove);
+        settle();
+        QCOMPARE(m_services.server.requests(deleteCommentKey).size(), 0);
+
+        QTimer::singleShot(100, DeleteComment::instance(), [] {
+            QTest::mouseClick(DeleteComment::instance()->findChild<QPushButton*>("pbtnOK"), Qt::LeftButton);
+        });
+        click(remove);
+        QCOMPARE(sent(deleteCommentKey, "statusId"), QStringList(post));
+        QVERIFY(js(QString("shown.first('[id=\"%1\"]') === null").arg(ownComment)).toBool());
     }
 
     void aCommentMentionsTheFriendsChosenInOnePicker()
