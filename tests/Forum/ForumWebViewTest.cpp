@@ -715,6 +715,33 @@ private slots:
         QVERIFY(js(QString("shown.first('[id=\"%1\"]') === null").arg(ownComment)).toBool());
     }
 
+    void anEmoticonChosenInTheHostsPickerLandsInItsComment()
+    {
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        click(inPost + ".comment-button");
+        click(inPost + ".post-box .comment-input");
+        TestHost::instance().clearRequests();
+        click(inPost + ".post-box [data-action=emotion]");
+        const QList<TestHost::Request> pickers = TestHost::instance().requests(HostRequest::ShowEmoticonPicker);
+        QCOMPARE(pickers.size(), 1);
+        const auto [id, point, kind, flag] = readPayload<QString, QPoint, int, bool>(pickers[0].payload);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(kind, 2);
+        QVERIFY(!flag);
+
+        const EmoData emoticon = CEmoticonManager::instance()->getEmoticonByGroup("default").value(0);
+        // An answer for another input, or for the composer, stays out of this one.
+        emit DynamicSignalSender::instance()->signal_selectEmoticon("PublishForum", emoticon.shortcut,
+                                                                    emoticon.imagePath);
+        const QString emoticons = QString("%1.post-box .comment-input img").arg(inPost);
+        QCOMPARE(js(QString("document.querySelectorAll('%1').length").arg(emoticons)).toInt(), 0);
+        emit DynamicSignalSender::instance()->signal_selectEmoticon(id, emoticon.shortcut, emoticon.imagePath);
+        QCOMPARE(js(QString("document.querySelectorAll('%1').length").arg(emoticons)).toInt(), 1);
+        QCOMPARE(js(QString("document.querySelector('%1').id").arg(emoticons)).toString(), emoticon.shortcut);
+    }
+
     void aCommentMentionsTheFriendsChosenInOnePicker()
     {
         const QString post = postOnBoard(adminBoard);
