@@ -742,6 +742,34 @@ private slots:
         QCOMPARE(js(QString("document.querySelector('%1').id").arg(emoticons)).toString(), emoticon.shortcut);
     }
 
+    void cardsVotesAndTheComposerAreHandedOn()
+    {
+        TestHost& host = TestHost::instance();
+        host.clearRequests();
+        js("MsgObject.slot_showVcard('10007')");
+        js("MsgObject.slot_showVoteDetail('v1', 'Lunch?', 'Where we eat')");
+        QTRY_COMPARE(host.requests(HostRequest::ShowVoteDetail).size(), 1);
+        QCOMPARE(std::get<0>(readPayload<QString>(host.requests(HostRequest::ShowContactCard).value(0).payload)),
+                 CommonFun::toJid("10007"));
+        const auto [voteId, voteName] =
+            readPayload<QString, QString>(host.requests(HostRequest::ShowVoteDetail)[0].payload);
+        QCOMPARE(voteId, QString("v1"));
+        QCOMPARE(voteName, QString("Lunch?"));
+
+        // Offline, a card is not asked for, and the user is told why.
+        host.clearRequests();
+        host.setOnline(false);
+        answerNextQuestion(false);
+        js("MsgObject.slot_showVcard('10007')");
+        host.setOnline(true);
+        QCOMPARE(host.requests(HostRequest::ShowContactCard).size(), 0);
+
+        QSignalSpy composer(dialog(), &ForumDialog::signal_showPushForumDynamicWidget);
+        js("MsgObject.slot_showPushForumDynamicWidget('" + adminBoard + "')");
+        QCOMPARE(composer.size(), 1);
+        QCOMPARE(composer[0][0].toString(), adminBoard);
+    }
+
     void aCommentMentionsTheFriendsChosenInOnePicker()
     {
         const QString post = postOnBoard(adminBoard);
