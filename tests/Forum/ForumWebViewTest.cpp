@@ -217,6 +217,28 @@ class ForumWebViewTest : public QObject
         return requests.isEmpty() ? QString() : QString::fromUtf8(requests.last().body);
     }
 
+    /// The ids of the post's comments that show the control, in page order.
+    static QStringList commentsWith(const QString& post, const QString& action)
+    {
+        return js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
+                          "'[data-action=%2]'))).map((c) => c.id).join(',')")
+                      .arg(post, action))
+            .toString()
+            .split(',', Qt::SkipEmptyParts);
+    }
+
+    /// A post on the administered board whose comment box is open with the caret in it; empty when there is none.
+    QString postWithOpenCommentBox()
+    {
+        QString post = postOnBoard(adminBoard);
+        if (!post.isEmpty()) {
+            const QString inPost = QString("[id=\"%1\"] ").arg(post);
+            click(inPost + ".comment-button");
+            click(inPost + ".post-box .comment-input");
+        }
+        return post;
+    }
+
     /// The first post that the page shows on the board, and whose author is not the signed-in user.
     QString postOnBoard(const QString& board)
     {
@@ -651,11 +673,7 @@ private slots:
 
         // A reply names the comment and its writer.
         m_services.server.reset();
-        const QString comment =
-            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
-                       "'[data-action=reply]')))[0].id")
-                   .arg(post))
-                .toString();
+        const QString comment = commentsWith(post, "reply").value(0);
         QVERIFY(!comment.isEmpty());
         click(QString("[id=\"%1\"] [data-action=reply]").arg(comment));
         click(QString("[id=\"%1\"] .reply-box .comment-input").arg(comment));
@@ -685,19 +703,13 @@ private slots:
 
     void aCommentGoesOnlyOnceTheBubbleIsAccepted()
     {
-        const QString post = postOnBoard(adminBoard);
+        const QString post = postWithOpenCommentBox();
         QVERIFY(!post.isEmpty());
         const QString inPost = QString("[id=\"%1\"] ").arg(post);
-        click(inPost + ".comment-button");
-        click(inPost + ".post-box .comment-input");
         QTest::keyClicks(webView(), "Soon gone");
         click(inPost + ".post-box [data-action=send]");
         settle();
-        const QString ownComment =
-            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
-                       "'[data-action=deleteComment]'))).map((c) => c.id).pop() || ''")
-                   .arg(post))
-                .toString();
+        const QString ownComment = commentsWith(post, "deleteComment").value(0);
         QVERIFY(!ownComment.isEmpty());
         const QString remove = QString("[id=\"%1\"] [data-action=deleteComment]").arg(ownComment);
         m_services.server.reset();
@@ -717,11 +729,9 @@ private slots:
 
     void anEmoticonChosenInTheHostsPickerLandsInItsComment()
     {
-        const QString post = postOnBoard(adminBoard);
+        const QString post = postWithOpenCommentBox();
         QVERIFY(!post.isEmpty());
         const QString inPost = QString("[id=\"%1\"] ").arg(post);
-        click(inPost + ".comment-button");
-        click(inPost + ".post-box .comment-input");
         TestHost::instance().clearRequests();
         click(inPost + ".post-box [data-action=emotion]");
         const QList<TestHost::Request> pickers = TestHost::instance().requests(HostRequest::ShowEmoticonPicker);
@@ -772,13 +782,11 @@ private slots:
 
     void aCommentMentionsTheFriendsChosenInOnePicker()
     {
-        const QString post = postOnBoard(adminBoard);
+        const QString post = postWithOpenCommentBox();
         QVERIFY(!post.isEmpty());
         const QString inPost = QString("[id=\"%1\"] ").arg(post);
         ForumWebView* const view = dialog()->findChild<ForumWebView*>();
         QSignalSpy asked(&view->bridge(), &MsgObject::signal_selectFriend);
-        click(inPost + ".comment-button");
-        click(inPost + ".post-box .comment-input");
         click(inPost + ".post-box [data-action=mention]");
         QCOMPARE(asked.size(), 1);
         QTRY_VERIFY(view->findChild<FriendSelect*>());
