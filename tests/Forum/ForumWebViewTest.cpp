@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -778,6 +779,23 @@ private slots:
         js("MsgObject.slot_showPushForumDynamicWidget('" + adminBoard + "')");
         QCOMPARE(composer.size(), 1);
         QCOMPARE(composer[0][0].toString(), adminBoard);
+    }
+
+    void theCommentGetsComposedTextOnlyOnceItIsCommitted()
+    {
+        const QString post = postWithOpenCommentBox();
+        QVERIFY(!post.isEmpty());
+        const QString input = QString("[id=\"%1\"] .post-box .comment-input").arg(post);
+        const auto typed = [&input] { return js("shown.first('" + input + "').textContent").toString(); };
+        js("shown.first('" + input + "').textContent = ''");
+
+        QInputMethodEvent composing("zhong", {});
+        QApplication::sendEvent(webView(), &composing);
+        QCOMPARE(typed(), QString());
+        QInputMethodEvent committed;
+        committed.setCommitString("中");
+        QApplication::sendEvent(webView(), &committed);
+        QCOMPARE(typed(), QString("中"));
     }
 
     void aCommentMentionsTheFriendsChosenInOnePicker()
