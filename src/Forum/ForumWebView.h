@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Forum/MsgObject.h"
+#include "feed/ScriptCall.h"
 
 #include <QEventLoop>
 #include <QMap>
@@ -206,8 +207,6 @@ private:
     QPointer<FriendSelect> m_friendPicker;
     VideoLauncher* m_video;
 };
-
-#include "feed/ScriptCall.h"
 
 /// A comment of only spaces, empty lines and line breaks is not sent.
 bool isBlankComment(const QString& commentHtml);

@@ -136,7 +136,8 @@ void ForumWebView::slot_selectEmotion(const QString& statusId)
 {
     const QPoint cursor = QCursor::pos();
     QPoint at(cursor.x() - dpiScale(20), cursor.y() + dpiScale(25));
-    if (cursor.y() + dpiScale(50) > availableDesktop().bottom())
+    // Near the foot of the whole desktop the picker opens at the cursor's height.
+    if (cursor.y() + dpiScale(50) > QGuiApplication::primaryScreen()->virtualGeometry().height())
         at.setY(cursor.y());
     MurmelEventProcess::showEmoticonPicker(statusId, at);
 }

@@ -15,8 +15,11 @@
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
 #include "data/VoteShareData.h"
+#include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicDialog.h"
+#include "dynamic/DynamicWarnDialog.h"
 #include "emotion/CEmoticonManager.h"
+#include "feed/FeedFiles.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
@@ -24,14 +27,19 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
@@ -59,6 +67,9 @@ const QString praiseKey = "/dynamic/praisedynamic";
 const QString unpraiseKey = "/dynamic/cancelpraise";
 const QString publishKey = "/dynamic/publishdynamic";
 const QString deleteKey = "/dynamic/deletedynamic";
+const QString deleteCommentKey = "/dynamic/deletecomment";
+const QString showByIdKey = "/dynamic/showbyid";
+const QString boardPostsKey = "/dynamic/gettopicdynamic";
 
 ForumDialog* dialog()
 {
@@ -205,6 +216,28 @@ class ForumWebViewTest : public QObject
         settle();
         const QList<standin::Request> requests = m_services.server.requests(key);
         return requests.isEmpty() ? QString() : QString::fromUtf8(requests.last().body);
+    }
+
+    /// The ids of the post's comments that show the control, in page order.
+    static QStringList commentsWith(const QString& post, const QString& action)
+    {
+        return js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
+                          "'[data-action=%2]'))).map((c) => c.id).join(',')")
+                      .arg(post, action))
+            .toString()
+            .split(',', Qt::SkipEmptyParts);
+    }
+
+    /// A post on the administered board whose comment box is open with the caret in it; empty when there is none.
+    QString postWithOpenCommentBox()
+    {
+        QString post = postOnBoard(adminBoard);
+        if (!post.isEmpty()) {
+            const QString inPost = QString("[id=\"%1\"] ").arg(post);
+            click(inPost + ".comment-button");
+            click(inPost + ".post-box .comment-input");
+        }
+        return post;
     }
 
     /// The first post that the page shows on the board, and whose author is not the signed-in user.
@@ -374,6 +407,37 @@ private slots:
         menu->hide();
     }
 
+    void theModerationMenuFitsTheViewAndTheUser()
+    {
+        const auto menuFor = [](const QString& board, const QString& author, const QString& stuck) {
+            js(QString("MsgObject.slot_showOperateMenu('operate_77', '%1', '%2', '%3', '1')")
+                   .arg(board, author, stuck));
+            QMenu* const menu = shownMenu();
+            QStringList actions = menu ? visibleActions(menu) : QStringList();
+            if (menu)
+                menu->hide();
+            return actions;
+        };
+        const QStringList moderation{"cancelsetessense", "delete", "addblack"};
+
+        // Sticking is within a board, which the lists of all boards do not show.
+        for (const auto show :
+             {&ForumDialog::showAllPage, &ForumDialog::showMomentPage, &ForumDialog::showEssencePage}) {
+            (dialog()->*show)();
+            settle();
+            QCOMPARE(menuFor(adminBoard, "10018", "0"), moderation);
+        }
+        dialog()->showTopicPage(adminBoard);
+        settle();
+        QCOMPARE(menuFor(adminBoard, "10018", "0"), QStringList{"setpaneltop"} + moderation);
+        QCOMPARE(menuFor(adminBoard, "10018", "1"), QStringList{"cancelsetpaneltop"} + moderation);
+        // The author of a post on a board that the user does not run may only delete it.
+        QCOMPARE(menuFor(otherBoard, "10001", "0"), QStringList{"delete"});
+        QCOMPARE(menuFor(otherBoard, "10018", "0"), QStringList());
+        js("MsgObject.slot_showOperateMenu('77', '" + adminBoard + "', '10018', '0', '0')");
+        QVERIFY(!shownMenu());
+    }
+
     void anAdministratorSticksUnsticksMarksAndBlacklists()
     {
         QString shownId;
@@ -434,6 +498,160 @@ private slots:
         disconnect(c2);
     }
 
+    void aRefusedModerationSaysWhichAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("marking essence") << essenceKey << 0 << "setessensefail";
+        QTest::newRow("unmarking essence") << essenceKey << 1 << "cancelsetessensefail";
+        QTest::newRow("sticking") << stickKey << 2 << "settopfail";
+        QTest::newRow("unsticking") << stickKey << 3 << "cancelsettopfail";
+        QTest::newRow("blacklisting") << blacklistKey << 4 << "addblacklistfail";
+    }
+
+    void aRefusedModerationSaysWhichAndChangesNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, operation);
+        QFETCH(QString, text);
+        dialog()->showTopicPage(adminBoard);
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QStringList before = shownPosts();
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        qDeleteAll(view->findChildren<DynamicWarnDialog*>());
+        m_services.server.reset();
+        m_services.server.script(key, Reply(standin::Status::Unavailable));
+
+        const std::function<void()> operations[] = {
+            [&] { forum()->requestSetEssense(post, 1); },
+            [&] { forum()->requestSetEssense(post, 2); },
+            [&] { forum()->requestSetTop(post, 1, adminBoard, 3); },
+            [&] { forum()->requestSetTop(post, 2, adminBoard, 0); },
+            [&] { forum()->requestAddBlackList(post, 7); },
+        };
+        operations[operation]();
+        settle();
+        const QList<DynamicWarnDialog*> notices = view->findChildren<DynamicWarnDialog*>();
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0]->findChild<QLabel*>("text_label")->text(), text);
+        // The list is not fetched again.
+        QCOMPARE(m_services.server.requests(boardPostsKey).size(), 0);
+        QVERIFY(!m_services.server.requests(key).isEmpty());
+        QCOMPARE(shownPosts(), before);
+    }
+
+    void aMissingVideoIsFetchedAgainOnlyWhenTheUserAgrees()
+    {
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        const QString missing = FeedFiles::videoFolder() + "gone.mp4";
+        QFile::remove(missing);
+        // Pictures of earlier views may still be on their way; only the asks for these files count.
+        const auto asksFor = [this](const QString& name) {
+            const QList<standin::Request> requests = m_services.server.requests();
+            return int(std::count_if(requests.cbegin(), requests.cend(), [&name](const standin::Request& request) {
+                return QString::fromUtf8(request.body).contains(name);
+            }));
+        };
+
+        answerNextQuestion(false);
+        view->slot_showVedio("gone", missing, "90");
+
+        // A path from the page outside the video folder is neither played nor fetched, nor asked about.
+        const QString elsewhere = writeFile(QDir::home().filePath("clip.mp4"), "not ours");
+        bool asked = false;
+        QTimer::singleShot(100, this, [&asked] {
+            if (auto* const question = qobject_cast<ErrorMessage*>(QApplication::activeModalWidget())) {
+                asked = true;
+                clickButton(question->findChild<QWidget*>("closeBtn"));
+            }
+        });
+        view->slot_showVedio("clip", elsewhere, "0");
+        view->slot_showVedio("absent", QDir::home().filePath("absent.mp4"), "0");
+        QTest::qWait(200);
+        QVERIFY(!asked);
+
+        answerNextQuestion(true);
+        view->slot_showVedio("gone", missing, "90");
+        // Media files are fetched one at a time, on the download queue's tick; a refused one would come first.
+        QTRY_COMPARE_WITH_TIMEOUT(asksFor("gone"), 1, patience);
+        QTest::qWait(1200);
+        QCOMPARE(asksFor("gone"), 1);
+        QCOMPARE(asksFor("clip") + asksFor("absent"), 0);
+    }
+
+    void aChangedCardRenamesAndRepaintsTheAuthor()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const QString post = postOnBoard(adminBoard);
+        QVERIFY(!post.isEmpty());
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        const QString head = writeFile(QDir::home().filePath("heads/it's me.png"), pngOfSize(8, 8));
+        VcardInfo card;
+        card.setNickName("O'Brien \\ \"Bob\"");
+        card.setPhotoName(head);
+
+        emit DynamicSignalSender::instance()->signal_updateFriendInfo(CommonFun::toJid(uid), card);
+        QCOMPARE(js(QString("shown.post('%1').querySelector('.nick').textContent").arg(post)).toString(),
+                 card.getNickName());
+        emit DynamicSignalSender::instance()->signal_updateFrdHead(CommonFun::toJid(uid), head);
+        const QUrl shownHead(js(QString("shown.post('%1').querySelector('img.avatar').src").arg(post)).toString());
+        QCOMPARE(QDir::cleanPath(shownHead.toLocalFile()), head);
+    }
+
+    void theTextAndInputMenusOfferWhatThereIs()
+    {
+        const auto enabledActions = [] {
+            QMenu* const menu = shownMenu();
+            QStringList texts;
+            for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+                if (action->isEnabled())
+                    texts << action->text();
+            }
+            return texts;
+        };
+        QApplication::clipboard()->clear();
+        js("MsgObject.slot_showInputMenu('', 'in1', '')");
+        QVERIFY(shownMenu());
+        QCOMPARE(enabledActions(), QStringList());
+        shownMenu()->hide();
+
+        QApplication::clipboard()->setText("kept");
+        js("MsgObject.slot_showInputMenu('part', 'in1', 'whole text')");
+        QCOMPARE(enabledActions(), QStringList({"copy", "selectAll", "paste"}));
+        shownMenu()->hide();
+
+        // Copy takes the text selected when the menu opened, and nothing else.
+        js("MsgObject.slot_showTextMenu('a <b>&amp; c', 'p1')");
+        QCOMPARE(enabledActions(), QStringList({"copy", "selectAll"}));
+        chooseInMenu(shownMenu(), "copy");
+        QCOMPARE(QApplication::clipboard()->text(), QString("a <b>&amp; c"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
+        js("MsgObject.slot_showTextMenu('', 'p1')");
+        QCOMPARE(enabledActions(), QStringList({"selectAll"}));
+        shownMenu()->hide();
+    }
+
+    void moderatingOfflineSaysSoAndSendsNothing()
+    {
+        QWidget host;
+        host.resize(600, 500);
+        host.show();
+        for (const int mode : {ForumSetWidget::Blacklist, ForumSetWidget::Stick}) {
+            dialog()->showForumSetWidget(&host, "s9", adminBoard, mode);
+            auto* const moderation = host.findChild<ForumSetWidget*>();
+            QVERIFY(moderation && moderation->isVisible());
+            TestHost::instance().setOnline(false);
+            answerNextQuestion(false);
+            clickButton(moderation->findChild<QWidget*>("btnOk"));
+            TestHost::instance().setOnline(true);
+            QVERIFY(!moderation->isVisible());
+        }
+        settle();
+        QCOMPARE(m_services.server.requests(blacklistKey).size() + m_services.server.requests(stickKey).size(), 0);
+    }
+
     void commentReplyLikeAndDeleteByMouseAndKeyboard()
     {
         const QString post = postOnBoard(adminBoard);
@@ -456,11 +674,7 @@ private slots:
 
         // A reply names the comment and its writer.
         m_services.server.reset();
-        const QString comment =
-            js(QString("shown.all('[id=\"%1\"] .comment').filter((c) => shown.visible(c.querySelector("
-                       "'[data-action=reply]')))[0].id")
-                   .arg(post))
-                .toString();
+        const QString comment = commentsWith(post, "reply").value(0);
         QVERIFY(!comment.isEmpty());
         click(QString("[id=\"%1\"] [data-action=reply]").arg(comment));
         click(QString("[id=\"%1\"] .reply-box .comment-input").arg(comment));
@@ -486,6 +700,141 @@ private slots:
         click(QString("[id=\"%1\"] [data-action=deletePost]").arg(own));
         QCOMPARE(sent(deleteKey, "statusId"), QStringList(own));
         QVERIFY(!shownPosts().contains(own));
+    }
+
+    void aCommentGoesOnlyOnceTheBubbleIsAccepted()
+    {
+        const QString post = postWithOpenCommentBox();
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        QTest::keyClicks(webView(), "Soon gone");
+        click(inPost + ".post-box [data-action=send]");
+        settle();
+        const QString ownComment = commentsWith(post, "deleteComment").value(0);
+        QVERIFY(!ownComment.isEmpty());
+        const QString remove = QString("[id=\"%1\"] [data-action=deleteComment]").arg(ownComment);
+        m_services.server.reset();
+
+        QTimer::singleShot(100, DeleteComment::instance(), &QDialog::close);
+        click(remove);
+        settle();
+        QCOMPARE(m_services.server.requests(deleteCommentKey).size(), 0);
+
+        QTimer::singleShot(100, DeleteComment::instance(), [] {
+            QTest::mouseClick(DeleteComment::instance()->findChild<QPushButton*>("pbtnOK"), Qt::LeftButton);
+        });
+        click(remove);
+        QCOMPARE(sent(deleteCommentKey, "statusId"), QStringList(post));
+        QVERIFY(js(QString("shown.first('[id=\"%1\"]') === null").arg(ownComment)).toBool());
+    }
+
+    void anEmoticonChosenInTheHostsPickerLandsInItsComment()
+    {
+        const QString post = postWithOpenCommentBox();
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        TestHost::instance().clearRequests();
+        click(inPost + ".post-box [data-action=emotion]");
+        const QList<TestHost::Request> pickers = TestHost::instance().requests(HostRequest::ShowEmoticonPicker);
+        QCOMPARE(pickers.size(), 1);
+        const auto [id, point, kind, flag] = readPayload<QString, QPoint, int, bool>(pickers[0].payload);
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(kind, 2);
+        QVERIFY(!flag);
+
+        const EmoData emoticon = CEmoticonManager::instance()->getEmoticonByGroup("default").value(0);
+        // An answer for another input, or for the composer, stays out of this one.
+        emit DynamicSignalSender::instance()->signal_selectEmoticon("PublishForum", emoticon.shortcut,
+                                                                    emoticon.imagePath);
+        const QString emoticons = QString("%1.post-box .comment-input img").arg(inPost);
+        QCOMPARE(js(QString("document.querySelectorAll('%1').length").arg(emoticons)).toInt(), 0);
+        emit DynamicSignalSender::instance()->signal_selectEmoticon(id, emoticon.shortcut, emoticon.imagePath);
+        QCOMPARE(js(QString("document.querySelectorAll('%1').length").arg(emoticons)).toInt(), 1);
+        QCOMPARE(js(QString("document.querySelector('%1').id").arg(emoticons)).toString(), emoticon.shortcut);
+    }
+
+    void cardsVotesAndTheComposerAreHandedOn()
+    {
+        TestHost& host = TestHost::instance();
+        host.clearRequests();
+        js("MsgObject.slot_showVcard('10007')");
+        js("MsgObject.slot_showVoteDetail('v1', 'Lunch?', 'Where we eat')");
+        QTRY_COMPARE(host.requests(HostRequest::ShowVoteDetail).size(), 1);
+        QCOMPARE(std::get<0>(readPayload<QString>(host.requests(HostRequest::ShowContactCard).value(0).payload)),
+                 CommonFun::toJid("10007"));
+        const auto [voteId, voteName] =
+            readPayload<QString, QString>(host.requests(HostRequest::ShowVoteDetail)[0].payload);
+        QCOMPARE(voteId, QString("v1"));
+        QCOMPARE(voteName, QString("Lunch?"));
+
+        // Offline, a card is not asked for, and the user is told why.
+        host.clearRequests();
+        host.setOnline(false);
+        answerNextQuestion(false);
+        js("MsgObject.slot_showVcard('10007')");
+        host.setOnline(true);
+        QCOMPARE(host.requests(HostRequest::ShowContactCard).size(), 0);
+
+        QSignalSpy composer(dialog(), &ForumDialog::signal_showPushForumDynamicWidget);
+        js("MsgObject.slot_showPushForumDynamicWidget('" + adminBoard + "')");
+        QCOMPARE(composer.size(), 1);
+        QCOMPARE(composer[0][0].toString(), adminBoard);
+    }
+
+    void theCommentGetsComposedTextOnlyOnceItIsCommitted()
+    {
+        const QString post = postWithOpenCommentBox();
+        QVERIFY(!post.isEmpty());
+        const QString input = QString("[id=\"%1\"] .post-box .comment-input").arg(post);
+        const auto typed = [&input] { return js("shown.first('" + input + "').textContent").toString(); };
+        js("shown.first('" + input + "').textContent = ''");
+
+        QInputMethodEvent composing("zhong", {});
+        QApplication::sendEvent(webView(), &composing);
+        QCOMPARE(typed(), QString());
+        QInputMethodEvent committed;
+        committed.setCommitString("中");
+        QApplication::sendEvent(webView(), &committed);
+        QCOMPARE(typed(), QString("中"));
+    }
+
+    void aCommentMentionsTheFriendsChosenInOnePicker()
+    {
+        const QString post = postWithOpenCommentBox();
+        QVERIFY(!post.isEmpty());
+        const QString inPost = QString("[id=\"%1\"] ").arg(post);
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        QSignalSpy asked(&view->bridge(), &MsgObject::signal_selectFriend);
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(asked.size(), 1);
+        QTRY_VERIFY(view->findChild<FriendSelect*>());
+        auto* const picker = view->findChild<FriendSelect*>();
+        QTRY_VERIFY(picker->isVisible());
+        // While it is open, asking again opens no second one.
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(view->findChildren<FriendSelect*>().size(), 1);
+
+        emit picker->signal_appendMetionFriend(asked.first().first().toString(),
+                                               {{"10009", "张浩然"}, {"10004", "苏婉"}});
+        const QVariantList mentions =
+            js(QString("Array.prototype.map.call(document.querySelectorAll('%1.post-box .comment-input .mention'),"
+                       " (m) => m.getAttribute('jid') + ':' + m.dataset.remind)")
+                   .arg(inPost))
+                .toList();
+        QCOMPARE(mentions.size(), 2);
+        const QStringList first = mentions[0].toString().split(':');
+        const QStringList second = mentions[1].toString().split(':');
+        QCOMPARE(first[0] + ',' + second[0], QString("10004,10009"));
+        QCOMPARE(second[1].toInt(), first[1].toInt() + 1);
+
+        // A closed picker goes, and the next mention opens a new one.
+        picker->close();
+        QTRY_COMPARE(view->findChildren<FriendSelect*>().size(), 0);
+        click(inPost + ".post-box [data-action=mention]");
+        QCOMPARE(asked.size(), 3);
+        QTRY_COMPARE(view->findChildren<FriendSelect*>().size(), 1);
+        QTRY_VERIFY(view->findChild<FriendSelect*>()->isVisible());
+        view->findChild<FriendSelect*>()->close();
     }
 
     void aPostWithTitlePicturesMentionEmoticonAndVoteGoesToItsBoard()
@@ -589,6 +938,46 @@ private slots:
         QFETCH(QString, html);
         QFETCH(bool, blank);
         QCOMPARE(isBlankComment(html), blank);
+    }
+
+    void scrollingToTheEndPagesOnUntilTheListEnds()
+    {
+        const auto posts = [](int first, int count) {
+            QJsonArray statuses;
+            for (int id = first; id < first + count; ++id)
+                statuses.append(QJsonObject{{"_id", id},
+                                            {"uid", "10007"},
+                                            {"nick", "Lin"},
+                                            {"content", QString("post %1").arg(id)},
+                                            {"topics", QJsonArray{202}},
+                                            {"isForum", true}});
+            return Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"statuses", statuses}}}});
+        };
+        // The page reports the scroll once the engine has delivered it.
+        const auto toTheEnd = [this] {
+            const int asked = int(m_services.server.requests(squareKey).size());
+            js("window.scrollTo(0, document.body.scrollHeight)");
+            QTest::qWait(100);
+            settle();
+            return int(m_services.server.requests(squareKey).size()) - asked;
+        };
+        m_services.server.script(squareKey, posts(9101, 20));
+        dialog()->showAllPage();
+        QCOMPARE(shownPosts().size(), 20);
+
+        m_services.server.script(squareKey, posts(9121, 5));
+        QCOMPARE(toTheEnd(), 1);
+        QCOMPARE(shownPosts().size(), 25);
+        QCOMPARE(shownPosts().last(), QString("9125"));
+        QCOMPARE(sent(squareKey, "lastId").last(), QString("9120"));
+
+        // An empty batch ends the list without a word, and the end asks for nothing more.
+        m_services.server.script(squareKey, posts(0, 0));
+        QCOMPARE(toTheEnd(), 1);
+        QCOMPARE(shownPosts().size(), 25);
+        QCOMPARE(shownInfo(), QString());
+        js("window.scrollTo(0, 0)");
+        QCOMPARE(toTheEnd(), 0);
     }
 
     void hostileTextStaysText()
@@ -718,6 +1107,169 @@ private slots:
         const int postsRight =
             pageLeft + js("Math.max.apply(null, shown.posts().map((e) => e.getBoundingClientRect().right))").toInt();
         QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
+    }
+
+    void theRefreshMenuFetchesTheViewInFrontAgain()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const QStringList board = shownPosts();
+        QVERIFY(!board.isEmpty());
+        m_services.server.reset();
+        js("MsgObject.slot_refreashPage()");
+        QVERIFY(shownMenu());
+        chooseInMenu(shownMenu(), "refresh");
+        QCOMPARE(shownPosts(), board);
+        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList(adminBoard));
+
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(board[0])).toString();
+        dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(board[0], uid, "1", 7);
+        QCOMPARE(sent(showByIdKey, "count"), QStringList("7"));
+        js("MsgObject.slot_refreashPage()");
+        chooseInMenu(shownMenu(), "refresh");
+        QCOMPARE(sent(showByIdKey, "count"), QStringList({"7", "20"}));
+        QCOMPARE(shownPosts(), QStringList(board[0]));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
+        dialog()->goBack();
+        QCOMPARE(shownPosts(), board);
+    }
+
+    void aUsersHeaderNamesThemAsThePostOrTheHostDoes_data()
+    {
+        QTest::addColumn<QString>("nick");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asksForTheHead");
+        QTest::newRow("the post's name") << "Linus"
+                                         << "Linus" << false;
+        QTest::newRow("no name") << ""
+                                 << "Lin" << true;
+        QTest::newRow("the text null") << "null"
+                                       << "Lin" << true;
+        QTest::newRow("the employee code") << "E7"
+                                           << "Lin" << true;
+    }
+
+    void aUsersHeaderNamesThemAsThePostOrTheHostDoes()
+    {
+        QFETCH(QString, nick);
+        QFETCH(QString, name);
+        QFETCH(bool, asksForTheHead);
+        // The host hands the record over by address, so it must outlive the answers.
+        static FriendData contact = makeContact("10007", "Lin");
+        VcardInfo card = contact.getVcardInfo();
+        card.setEmployeeCode("E7");
+        card.setSign("one\ntwo");
+        contact.setVcardInfo(card);
+        TestHost::instance().answer(HostRequest::GetFriendData, addressOf(&contact));
+        const auto unanswered = qScopeGuard([] { TestHost::instance().handle(HostRequest::GetFriendData, {}); });
+        TestHost::instance().clearRequests();
+
+        dialog()->showAllPage();
+        settle();
+        dialog()->findChild<ForumWebView*>()->slot_beginShowFriendDynamic("10007", nick);
+        settle();
+        const auto header = [](const QString& part) {
+            return js("document.querySelector('#userHeader ." + part + "').textContent").toString();
+        };
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::user("10007"));
+        QCOMPARE(header("header-name"), name);
+        QCOMPARE(header("header-signature"), QString("onetwo"));
+        const QList<TestHost::Request> heads = TestHost::instance().requests(HostRequest::RequestHeadImages);
+        QCOMPARE(heads.size(), asksForTheHead ? 1 : 0);
+        if (asksForTheHead)
+            QCOMPARE(std::get<0>(readPayload<QStringList, QStringList, bool>(heads[0].payload)), QStringList("10007"));
+        dialog()->goBack();
+    }
+
+    void linksOfThePageOpenTheirViewOnce()
+    {
+        ForumWebView* const view = dialog()->findChild<ForumWebView*>();
+        dialog()->showAllPage();
+        shownPosts();
+        m_services.server.reset();
+
+        view->slot_openLink(QUrl("dynamic://firendlink//tx1001|Service"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::all);
+        view->slot_openLink(QUrl("dynamic://topiclink//" + adminBoard + "%7CBoard"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+        const QStringList board = shownPosts();
+        QVERIFY(!board.isEmpty());
+        const int requests = int(m_services.server.requests().size());
+        // The board in front is not opened again.
+        view->slot_openLink(QUrl("dynamic://topiclink//" + adminBoard + "|Board"));
+        QCOMPARE(int(m_services.server.requests().size()), requests);
+
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(board[0])).toString();
+        view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|5").arg(board[0], uid)));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
+        QCOMPARE(shownPosts(), QStringList(board[0]));
+        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("5"));
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
+        QCOMPARE(shownPosts(), board);
+
+        // Going to the bottom of a detail asks for nothing more.
+        view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|").arg(board[0], uid)));
+        settle();
+        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("20"));
+        shownPosts();
+        m_services.server.reset();
+        view->slot_scrollToBottom(true);
+        settle();
+        QCOMPARE(m_services.server.requests().size(), 0);
+        QVERIFY(!js("isLoadDynamic()").toBool());
+    }
+
+    void aBoardsHeaderShortensItsTextsAndNamesItsAdministrators()
+    {
+        const auto board = [](qint64 id, int nameLength, int descriptionLength, const QJsonArray& admins) {
+            return QJsonObject{{"_id", id},
+                               {"name", QString(nameLength, QChar(u'版'))},
+                               {"desc", QString(descriptionLength, 'd')},
+                               {"photoid", ""},
+                               {"partakeNum", 12},
+                               {"admin", admins}};
+        };
+        const auto admin = [](const QString& id, const QString& nick) {
+            return QJsonObject{{"userId", id}, {"nickName", nick}};
+        };
+        const QJsonArray boards{
+            board(901, 25, 180, {admin("10004", "苏婉"), admin("10009", "<b>Hao</b>"), admin("10011", "Li")}),
+            board(902, 24, 179, {})};
+        m_services.server.script(
+            boardsKey, Reply::json(QJsonObject{
+                           {"code", 0}, {"data", QJsonObject{{"topicCount", boards.size()}, {"topics", boards}}}}));
+        forum()->requestTopicListById(ForumManager::allBoards);
+        settle();
+        // The services know neither board: their lists come back empty.
+        m_services.server.script(boardPostsKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{}}}), 2);
+
+        const auto header = [](const QString& part) {
+            return js("document.querySelector('#boardHeader ." + part + "').textContent").toString();
+        };
+        dialog()->showTopicPage("901");
+        settle();
+        QCOMPARE(header("header-name"), QString(20, QChar(u'版')) + "......");
+        QCOMPARE(header("board-description"), QString(175, 'd') + "......");
+        QCOMPARE(header("board-count"), QString("12"));
+        QCOMPARE(header("admin-list"), QString("苏婉、<b>Hao</b>、Li"));
+        QCOMPARE(js("document.querySelectorAll('#boardHeader .admin-list span').length").toInt(), 3);
+        QCOMPARE(js("document.querySelector('#boardHeader .admin-list span').id").toString(), QString("10004"));
+
+        dialog()->showTopicPage("902");
+        settle();
+        QCOMPARE(header("header-name"), QString(24, QChar(u'版')));
+        QCOMPARE(header("board-description"), QString(179, 'd'));
+        QCOMPARE(header("admin-list"), QString());
+
+        // A board that the controller does not hold says so in place of the page.
+        dialog()->showTopicPage("903");
+        QCOMPARE(dialog()->findChild<QLabel*>("failLabel")->text(), QObject::tr("panelnotexist"));
+        dialog()->goBack();
+
+        m_services.server.reset();
+        forum()->requestTopicListById(ForumManager::allBoards);
+        settle();
+        QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "feed/FeedFiles.h"
 #include "media/CVideoWindow.h"
 #include "support/FeedRecords.h"
+#include "support/PageClicks.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -59,11 +60,7 @@ private slots:
         const QString clip = FeedFiles::videoFolder() + "clipProjector.mp4";
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(clip).size() > 0 && !QFile::exists(clip + ".tmp"), patience);
 
-        QWebElement card = frame()->findFirstElement(seededCard);
-        card.evaluateJavaScript("this.scrollIntoView(false)");
-        const QPoint middle = card.geometry().center() - frame()->scrollPosition();
-        QTest::mouseMove(webView(), middle);
-        QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
+        clickElement(webView(), seededCard);
 
         QTRY_VERIFY_WITH_TIMEOUT(shownVideoWindow(), patience);
         QWidget& window = *shownVideoWindow();

@@ -3,6 +3,7 @@
 #include "Forum/ForumDialog.h"
 #include "api/HttpMgr.h"
 #include "support/FeedRecords.h"
+#include "support/PageClicks.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -50,15 +51,7 @@ class ForumJourneyTest : public QObject
 
     TestServices m_services;
 
-    void click(const QString& selector)
-    {
-        QWebElement element = frame()->findFirstElement(selector);
-        QVERIFY2(!element.isNull(), qPrintable(selector));
-        element.evaluateJavaScript("this.scrollIntoView(false)");
-        const QPoint middle = element.geometry().center() - frame()->scrollPosition();
-        QTest::mouseMove(webView(), middle);
-        QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
-    }
+    void click(const QString& selector) { clickElement(webView(), selector); }
 
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QWebFrame>
 
+#include <algorithm>
+
 namespace {
 
 const QString templates = QStringLiteral("Resources/Html/messageTemplate/");
@@ -20,11 +22,9 @@ const QString templates = QStringLiteral("Resources/Html/messageTemplate/");
 
 QString PageBridge::lastCall(const QString& slot) const
 {
-    for (auto call = calls.crbegin(); call != calls.crend(); ++call) {
-        if (call->section('|', 0, 0) == slot)
-            return *call;
-    }
-    return {};
+    const auto found = std::find_if(calls.crbegin(), calls.crend(),
+                                    [&slot](const QString& call) { return call.section('|', 0, 0) == slot; });
+    return found == calls.crend() ? QString() : *found;
 }
 
 void ScriptPage::javaScriptConsoleMessage(const QString& message, int line, const QString& source)

@@ -1,12 +1,30 @@
+#include "Forum/MsgObject.h"
 #include "ForumPageHarness.h"
 #include "feed/NoticeValues.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
+#include <QMetaMethod>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
+
+namespace {
+
+bool hasSlotNamed(const QMetaObject& object, const QString& name)
+{
+    for (int index = object.methodOffset(); index < object.methodCount(); ++index) {
+        const QMetaMethod method = object.method(index);
+        if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Public
+            && QString::fromLatin1(method.name()) == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 class ForumPageTest : public QObject
 {
@@ -92,6 +110,26 @@ private slots:
         for (const QString& name : functions) {
             if (js("typeof window[" + scriptArgument(name) + "]").toString() != "function")
                 missing << name;
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
+    void thePageCallsOnlySlotsOfTheBridge()
+    {
+        // A call to a slot that the bridge lacks does nothing, and says nothing either.
+        static const QRegularExpression slotCall(QStringLiteral("Feed\\.call\\(\\s*'(slot_\\w+)'"));
+        QStringList called;
+        for (const QVariant& script : js("Array.prototype.map.call(document.scripts, (s) => s.src)").toList()) {
+            const QString source = QString::fromUtf8(readFile(QUrl(script.toString()).toLocalFile()));
+            QVERIFY2(!source.isEmpty(), qPrintable(script.toString()));
+            for (QRegularExpressionMatchIterator found = slotCall.globalMatch(source); found.hasNext();)
+                called << found.next().captured(1);
+        }
+        QVERIFY(called.size() > 30);
+        QStringList missing;
+        for (const QString& slot : std::as_const(called)) {
+            if (!hasSlotNamed(MsgObject::staticMetaObject, slot))
+                missing << slot;
         }
         QCOMPARE(missing, QStringList());
     }

@@ -4,6 +4,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/FeedRecords.h"
+#include "support/PageClicks.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -71,15 +72,7 @@ class MomentsJourneyTest : public QObject
 
     int requestCount(const QString& key) const { return m_services.server.requests(key).size(); }
 
-    void click(const QString& selector)
-    {
-        QWebElement element = frame()->findFirstElement(selector);
-        QVERIFY2(!element.isNull(), qPrintable(selector));
-        element.evaluateJavaScript("this.scrollIntoView(false)");
-        const QPoint middle = element.geometry().center() - frame()->scrollPosition();
-        QTest::mouseMove(webView(), middle);
-        QTest::mouseClick(webView(), Qt::LeftButton, {}, middle);
-    }
+    void click(const QString& selector) { clickElement(webView(), selector); }
 
 private slots:
     void initTestCase()
