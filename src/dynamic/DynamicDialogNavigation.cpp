@@ -278,8 +278,8 @@ void DynamicDialog::showUserOrTopicPage(const QString& id, int mode, const QStri
     }
     page()->call("appendSpace", id);
     showUserOrTopicFrame(id, mode, name);
-    if (mode == TopicPage || mode == UserPage)
-        manager()->requestPageDynamics(id, mode);
+    // Only users and topics have a header; any other mode still asks for its posts.
+    manager()->requestPageDynamics(id, mode);
 }
 
 void DynamicDialog::restoreUserOrTopicPage(const QString& id, PageMode mode)

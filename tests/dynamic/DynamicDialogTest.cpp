@@ -361,6 +361,17 @@ private slots:
         delete watch;
     }
 
+    void aPageOfAnotherModeStillAsksForItsPosts()
+    {
+        // No service lists such a page: the request is made, and fails at once.
+        openSquare();
+        QSignalSpy results(HttpMgr::instance(), &HttpMgr::signal_getDynamicDone);
+        page()->showUserOrTopicPage("9", 1, {});
+        QTRY_COMPARE(results.size(), 1);
+        QCOMPARE(results.first().first().toBool(), false);
+        QVERIFY(!page()->findChild<QWidget*>("infowidget")->isVisibleTo(page()));
+    }
+
     void aUsersPageShowsTheHeaderWithTheContactsName_data()
     {
         QTest::addColumn<QString>("given");
