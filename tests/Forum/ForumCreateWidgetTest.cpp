@@ -9,12 +9,15 @@
 #include "data/VoteShareData.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+
+using namespace feedUrls;
 
 namespace {
 
@@ -27,9 +30,6 @@ TopicData board(const QString& id, const QString& name)
 }
 
 const QList<TopicData> boards{board("201", "One"), board("202", "Two"), board("206", "Six")};
-
-const QString publishKey = "/dynamic/publishdynamic";
-const QString removeVoteKey = "/vote/removeVote";
 
 } // namespace
 

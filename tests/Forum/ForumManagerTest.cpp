@@ -13,6 +13,7 @@
 #include "data/TopicData.h"
 #include "dynamic/page/PersonCardHover.h"
 #include "host/HostProtocol.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -32,16 +33,11 @@
 
 using standin::Reply;
 
+using namespace feedUrls;
+
 namespace {
 
 constexpr int patience = 30'000;
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString essenceKey = "/dynamic/getForumEssenseStatus";
-const QString boardPostsKey = "/dynamic/gettopicdynamic";
-const QString noticesKey = "/dynamic/getnoticecontent";
-const QString searchKey = "/dynamic/searchtopic";
-const QString boardsKey = "/dynamic/gettopiclistbyid";
 
 ForumManager* forum()
 {
@@ -193,17 +189,17 @@ private slots:
 
     void theEssenceListIsPagedByOffset()
     {
-        m_services.server.script(essenceKey, posts(9101, 20), 2);
-        m_services.server.script(essenceKey, posts(0, 0));
+        m_services.server.script(essenceListKey, posts(9101, 20), 2);
+        m_services.server.script(essenceListKey, posts(0, 0));
         forum()->requestEssenseStatus(true);
         for (int page = 0; page < 3; ++page) {
             settle();
             forum()->requestEssenseStatus(false);
         }
         // An empty page is no page: the next request asks for the same offset again.
-        QCOMPARE(sent(essenceKey, "offset"), QStringList({"0", "20", "40", "40"}));
+        QCOMPARE(sent(essenceListKey, "offset"), QStringList({"0", "20", "40", "40"}));
         forum()->requestEssenseStatus(true);
-        QCOMPARE(sent(essenceKey, "offset").last(), "0");
+        QCOMPARE(sent(essenceListKey, "offset").last(), "0");
     }
 
     void noticesGoOnOnlyAfterAFullPage_data()
@@ -249,13 +245,13 @@ private slots:
     void theFirstTwoBoardClassesAreAskedForUntilTheyAreHeld()
     {
         const QJsonObject held{{"_id", 301}, {"name", "Held"}};
-        m_services.server.script(boardsKey, withData({{"topics", QJsonArray{held}}}));
+        m_services.server.script(classTopicsKey, withData({{"topics", QJsonArray{held}}}));
         forum()->requestTopicListById("2");
         settle();
         forum()->requestTopicListById("2");
         forum()->requestTopicListById("3");
         forum()->requestTopicListById("3");
-        QCOMPARE(sent(boardsKey, "classifyId"), QStringList({"2", "3", "3"}));
+        QCOMPARE(sent(classTopicsKey, "classifyId"), QStringList({"2", "3", "3"}));
 
         // The forum's own boards again, for the tests that follow.
         forum()->requestTopicListById(ForumManager::allBoards);
@@ -267,9 +263,9 @@ private slots:
         const QString name = forum()->getTopicData("202").getTopicName();
         QVERIFY(!name.isEmpty());
         const int rows = boardList()->model()->rowCount();
-        m_services.server.script(boardsKey, Reply(500));
+        m_services.server.script(classTopicsKey, Reply(500));
         ForumDialog::instance()->refresh();
-        QCOMPARE(requestCount(boardsKey), 1);
+        QCOMPARE(requestCount(classTopicsKey), 1);
         QCOMPARE(forum()->getTopicData("202").getTopicName(), name);
         QCOMPARE(boardList()->model()->rowCount(), rows);
     }
@@ -277,13 +273,13 @@ private slots:
     void aResultForABoardWhoseIdBeginsTheShownOneStaysOff()
     {
         // Board 2's posts come after board 202 was opened.
-        m_services.server.script(boardPostsKey, posts(9201, 1, 2).held());
+        m_services.server.script(topicKey, posts(9201, 1, 2).held());
         forum()->requestDynamic(true, "2", DynamicRequestData::TopicPageType);
-        QTRY_COMPARE(m_services.server.requests(boardPostsKey).size(), 1);
+        QTRY_COMPARE(m_services.server.requests(topicKey).size(), 1);
         ForumDialog::instance()->showTopicPage("202");
-        QTRY_COMPARE(m_services.server.requests(boardPostsKey).size(), 2);
+        QTRY_COMPARE(m_services.server.requests(topicKey).size(), 2);
         m_services.server.release();
-        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList({"2", "202"}));
+        QCOMPARE(sent(topicKey, "topicId"), QStringList({"2", "202"}));
         QVERIFY(!page()->evaluateJavaScript("document.querySelector('[id=\"9201\"]') !== null").toBool());
         QVERIFY(page()->evaluateJavaScript("document.querySelectorAll('.post').length").toInt() > 0);
     }
@@ -393,7 +389,7 @@ private slots:
         QVERIFY(rowWithKey(list->model(), ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
 
         list->slot_selectTopic(rowWithKey(list->model(), "202"));
-        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList("202"));
+        QCOMPARE(sent(topicKey, "topicId"), QStringList("202"));
         QVERIFY(rowWithKey(list->model(), "202").data(ForumListView::IsCurrentRole).toBool());
         QVERIFY(!rowWithKey(list->model(), ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
     }

@@ -22,6 +22,7 @@
 #include "feed/FeedFiles.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/Files.h"
 #include "support/Sandbox.h"
 #include "support/TestMain.h"
@@ -48,6 +49,8 @@
 
 using standin::Reply;
 
+using namespace feedUrls;
+
 namespace {
 
 constexpr int patience = 30'000;
@@ -55,21 +58,6 @@ constexpr int patience = 30'000;
 // The signed-in user, 10001, administers these boards of the seed, and not the notice board.
 const QString adminBoard = "202";
 const QString otherBoard = "201";
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString boardsKey = "/dynamic/gettopiclistbyid";
-const QString adminsKey = "/dynamic/queryForumAdmin";
-const QString stickKey = "/dynamic/setForumTop";
-const QString essenceKey = "/dynamic/setForumEssense";
-const QString blacklistKey = "/dynamic/addForumBlackList";
-const QString commentKey = "/dynamic/commentdynamic";
-const QString praiseKey = "/dynamic/praisedynamic";
-const QString unpraiseKey = "/dynamic/cancelpraise";
-const QString publishKey = "/dynamic/publishdynamic";
-const QString deleteKey = "/dynamic/deletedynamic";
-const QString deleteCommentKey = "/dynamic/deletecomment";
-const QString showByIdKey = "/dynamic/showbyid";
-const QString boardPostsKey = "/dynamic/gettopicdynamic";
 
 ForumDialog* dialog()
 {
@@ -260,7 +248,7 @@ private slots:
         dialog()->show();
         QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
         defineShownParts();
-        m_firstBoards = sent(boardsKey, "classifyId");
+        m_firstBoards = sent(classTopicsKey, "classifyId");
         m_firstAdminQueries = int(m_services.server.requests(adminsKey).size());
     }
 
@@ -484,8 +472,8 @@ private slots:
         QVERIFY(!js(QString("shown.post('%1').dataset.stick === 'display'").arg(post)).toBool());
 
         fromMenu(QString("setessense"));
-        QCOMPARE(sent(essenceKey, "essense"), QStringList("1"));
-        QCOMPARE(sent(essenceKey, "statusId"), QStringList(post));
+        QCOMPARE(sent(setEssenceKey, "essense"), QStringList("1"));
+        QCOMPARE(sent(setEssenceKey, "statusId"), QStringList(post));
         QVERIFY(js(QString("shown.post('%1').dataset.essence === 'display'").arg(post)).toBool());
 
         fromMenu(QString("addblack"));
@@ -503,8 +491,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("text");
-        QTest::newRow("marking essence") << essenceKey << 0 << "setessensefail";
-        QTest::newRow("unmarking essence") << essenceKey << 1 << "cancelsetessensefail";
+        QTest::newRow("marking essence") << setEssenceKey << 0 << "setessensefail";
+        QTest::newRow("unmarking essence") << setEssenceKey << 1 << "cancelsetessensefail";
         QTest::newRow("sticking") << stickKey << 2 << "settopfail";
         QTest::newRow("unsticking") << stickKey << 3 << "cancelsettopfail";
         QTest::newRow("blacklisting") << blacklistKey << 4 << "addblacklistfail";
@@ -537,7 +525,7 @@ private slots:
         QCOMPARE(notices.size(), 1);
         QCOMPARE(notices[0]->findChild<QLabel*>("text_label")->text(), text);
         // The list is not fetched again.
-        QCOMPARE(m_services.server.requests(boardPostsKey).size(), 0);
+        QCOMPARE(m_services.server.requests(topicKey).size(), 0);
         QVERIFY(!m_services.server.requests(key).isEmpty());
         QCOMPARE(shownPosts(), before);
     }
@@ -660,9 +648,9 @@ private slots:
 
         // A like, and a second click takes it back.
         click(inPost + ".bar-action.praise");
-        QCOMPARE(sent(praiseKey, "statusId") + sent(unpraiseKey, "statusId"), QStringList(post));
+        QCOMPARE(sent(praiseKey, "statusId") + sent(cancelKey, "statusId"), QStringList(post));
         click(inPost + ".bar-action.praise");
-        QCOMPARE(sent(praiseKey, "statusId") + sent(unpraiseKey, "statusId"), QStringList({post, post}));
+        QCOMPARE(sent(praiseKey, "statusId") + sent(cancelKey, "statusId"), QStringList({post, post}));
         QCOMPARE(m_services.server.requests(praiseKey).size(), 1);
 
         click(inPost + ".comment-button");
@@ -1119,14 +1107,14 @@ private slots:
         QVERIFY(shownMenu());
         chooseInMenu(shownMenu(), "refresh");
         QCOMPARE(shownPosts(), board);
-        QCOMPARE(sent(boardPostsKey, "topicId"), QStringList(adminBoard));
+        QCOMPARE(sent(topicKey, "topicId"), QStringList(adminBoard));
 
         const QString uid = js(QString("shown.post('%1').dataset.uid").arg(board[0])).toString();
         dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(board[0], uid, "1", 7);
-        QCOMPARE(sent(showByIdKey, "count"), QStringList("7"));
+        QCOMPARE(sent(detailKey, "count"), QStringList("7"));
         js("MsgObject.slot_refreashPage()");
         chooseInMenu(shownMenu(), "refresh");
-        QCOMPARE(sent(showByIdKey, "count"), QStringList({"7", "20"}));
+        QCOMPARE(sent(detailKey, "count"), QStringList({"7", "20"}));
         QCOMPARE(shownPosts(), QStringList(board[0]));
         QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
         dialog()->goBack();
@@ -1202,7 +1190,7 @@ private slots:
         view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|5").arg(board[0], uid)));
         QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(board[0], uid));
         QCOMPARE(shownPosts(), QStringList(board[0]));
-        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("5"));
+        QCOMPARE(m_services.server.requests(detailKey).last().field("count"), QString("5"));
         dialog()->goBack();
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
         QCOMPARE(shownPosts(), board);
@@ -1210,7 +1198,7 @@ private slots:
         // Going to the bottom of a detail asks for nothing more.
         view->slot_openLink(QUrl(QString("dynamic://dynamicdetail//e1|%1|%2|").arg(board[0], uid)));
         settle();
-        QCOMPARE(m_services.server.requests(showByIdKey).last().field("count"), QString("20"));
+        QCOMPARE(m_services.server.requests(detailKey).last().field("count"), QString("20"));
         shownPosts();
         m_services.server.reset();
         view->slot_scrollToBottom(true);
@@ -1236,12 +1224,13 @@ private slots:
             board(901, 25, 180, {admin("10004", "苏婉"), admin("10009", "<b>Hao</b>"), admin("10011", "Li")}),
             board(902, 24, 179, {})};
         m_services.server.script(
-            boardsKey, Reply::json(QJsonObject{
-                           {"code", 0}, {"data", QJsonObject{{"topicCount", boards.size()}, {"topics", boards}}}}));
+            classTopicsKey,
+            Reply::json(
+                QJsonObject{{"code", 0}, {"data", QJsonObject{{"topicCount", boards.size()}, {"topics", boards}}}}));
         forum()->requestTopicListById(ForumManager::allBoards);
         settle();
         // The services know neither board: their lists come back empty.
-        m_services.server.script(boardPostsKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{}}}), 2);
+        m_services.server.script(topicKey, Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{}}}), 2);
 
         const auto header = [](const QString& part) {
             return js("document.querySelector('#boardHeader ." + part + "').textContent").toString();

@@ -15,6 +15,7 @@
 #include "dynamic/DynamicManager.h"
 #include "host/DynamicSignalSender.h"
 #include "host/HostProtocol.h"
+#include "support/FeedUrlKeys.h"
 #include "support/Files.h"
 #include "support/Sandbox.h"
 #include "support/TestHost.h"
@@ -34,9 +35,10 @@
 
 using namespace pictureFiles;
 
+using namespace feedUrls;
+
 namespace {
 
-const QString publishKey = "/dynamic/publishdynamic";
 const QString composerInput = "moment";
 
 DynamicDialog* page()

@@ -2,7 +2,6 @@
 // as the real page would, and the stand-in services.
 #include "dynamic/DynamicDialog.h"
 #include "MomentsFixture.h"
-#include "MomentsUrlKeys.h"
 #include "common/Dpi.h"
 #include "composer/ImageUpload.h"
 #include "composer/VoteWidget.h"
@@ -16,6 +15,7 @@
 #include "feed/FeedFiles.h"
 #include "host/DynamicSignalSender.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -41,7 +41,7 @@
 #include <QTimer>
 
 using namespace moments;
-using namespace momentsUrls;
+using namespace feedUrls;
 using standin::Reply;
 
 namespace {

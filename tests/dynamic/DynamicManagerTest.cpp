@@ -2,11 +2,11 @@
 // records what it is told.
 #include "dynamic/DynamicManager.h"
 #include "MomentsFixture.h"
-#include "MomentsUrlKeys.h"
 #include "api/HttpMgr.h"
 #include "dynamic/DynamicDialog.h"
 #include "feed/FeedFiles.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -22,7 +22,7 @@
 #include <QWebView>
 
 using namespace moments;
-using namespace momentsUrls;
+using namespace feedUrls;
 using standin::Reply;
 
 namespace {

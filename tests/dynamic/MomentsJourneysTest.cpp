@@ -1,13 +1,13 @@
 // The shipped moments page and templates in the real page object, against the stand-in services: every view
 // renders and pages on, back restores, and other people's words stay words.
 #include "MomentsFixture.h"
-#include "MomentsUrlKeys.h"
 #include "composer/FriendSelect.h"
 #include "composer/NewTopicSelect.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "feed/FeedFiles.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/Files.h"
 #include "support/TestMain.h"
 
@@ -28,7 +28,7 @@
 #include <QWebView>
 
 using namespace moments;
-using namespace momentsUrls;
+using namespace feedUrls;
 using standin::Reply;
 
 namespace {

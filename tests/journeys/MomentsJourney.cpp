@@ -2,20 +2,18 @@
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
 
+using namespace feedUrls;
+
 namespace {
 
 constexpr int patience = 30'000;
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString userKey = "/dynamic/getdynamic";
-const QString topicKey = "/dynamic/gettopicdynamic";
-const QString noticesKey = "/dynamic/getnoticecontent";
 
 const QString square = ".feed-main:not(.is-hidden) .post";
 const QString subPage = ".feed-space:not(.is-hidden) .post";

@@ -6,6 +6,7 @@
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@
 
 #include <functional>
 
+using namespace feedUrls;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -40,7 +43,6 @@ const QString mainPosts = ".feed-main:not(.is-hidden) .post";
 const QString spacePosts = ".feed-space:not(.is-hidden) .post";
 const QString shownPosts = ".feed-view:not(.is-hidden) .post";
 const QString shownState = ".feed-view:not(.is-hidden) .feed-state:not(.is-hidden) .feed-state-text";
-const QString publishKey = "/dynamic/publishdynamic";
 
 /// One view of a page: how a user opens it from the page's home view, what it asks the services for, what it shows
 /// when that fails, and what it shows when it works.

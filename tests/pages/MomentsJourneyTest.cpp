@@ -4,6 +4,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/FeedRecords.h"
+#include "support/FeedUrlKeys.h"
 #include "support/PageClicks.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
@@ -19,13 +20,11 @@
 
 using standin::Reply;
 
+using namespace feedUrls;
+
 namespace {
 
 constexpr int patience = 30'000;
-
-const QString squareKey = "/dynamic/getSquareList";
-const QString userKey = "/dynamic/getdynamic";
-const QString topicKey = "/dynamic/gettopicdynamic";
 
 /// Posts with consecutive ids, written by Tom or by Ann, each in the topic "Walks".
 Reply posts(int firstId, int count)

@@ -1,9 +1,9 @@
-// The URL-table keys under which the stand-in services answer the moments feed's calls.
+// The URL-table keys under which the stand-in services answer the feeds' calls, for both pages' tests.
 #pragma once
 
 #include <QString>
 
-namespace momentsUrls {
+namespace feedUrls {
 
 inline const QString timelineKey = QStringLiteral("/dynamic/homeTimeline");
 inline const QString squareKey = QStringLiteral("/dynamic/getSquareList");
@@ -23,6 +23,12 @@ inline const QString deleteCommentKey = QStringLiteral("/dynamic/deletecomment")
 inline const QString classTopicsKey = QStringLiteral("/dynamic/gettopiclistbyid");
 inline const QString searchKey = QStringLiteral("/dynamic/searchtopic");
 inline const QString hotTopicsKey = QStringLiteral("/dynamic/getHotTopics");
+inline const QString essenceListKey = QStringLiteral("/dynamic/getForumEssenseStatus");
+inline const QString adminsKey = QStringLiteral("/dynamic/queryForumAdmin");
+inline const QString stickKey = QStringLiteral("/dynamic/setForumTop");
+inline const QString setEssenceKey = QStringLiteral("/dynamic/setForumEssense");
+inline const QString blacklistKey = QStringLiteral("/dynamic/addForumBlackList");
+inline const QString removeVoteKey = QStringLiteral("/vote/removeVote");
 inline const QString favouriteKey = QStringLiteral("/favorite/addUrl");
 
-} // namespace momentsUrls
+} // namespace feedUrls
