@@ -249,9 +249,11 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         button->setIconSize({emoticonSide, emoticonSide});
         button->setToolTip(emoticon.explain);
         button->setAutoRaise(true);
-        QObject::connect(button, &QToolButton::clicked, picker, [this, picker, jid, emoticon, requester] {
+        // The client hands over the picture's whole path: the plug-in shows the file, wherever it lies.
+        const QString picture = folder + emoticon.image;
+        QObject::connect(button, &QToolButton::clicked, picker, [this, picker, jid, emoticon, picture, requester] {
             picker->close();
-            m_host.tell(HostMessage::EmoticonChosen, jid, emoticon.shortcut, emoticon.image, requester);
+            m_host.tell(HostMessage::EmoticonChosen, jid, emoticon.shortcut, picture, requester);
         });
         grid->addWidget(button, i / emoticonColumns, i % emoticonColumns);
     }

@@ -5,7 +5,9 @@
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -164,6 +166,22 @@ private slots:
         QVERIFY(m_page->click("#aboutMe"));
         QTRY_VERIFY_WITH_TIMEOUT(requestCount(noticesKey) > asked, patience);
         QVERIFY(!bubble->isVisible());
+    }
+
+    void anEmoticonChosenInTheClientsPickerShowsInTheComposer()
+    {
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#composerLayer:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_page->click("#composer [data-action='emoticon']"));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), patience);
+        auto* const face = QApplication::activePopupWidget()->findChild<QToolButton*>();
+        QVERIFY(face);
+        QTest::mouseClick(face, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#moment img"), 1, patience);
+        QWebElement shown = m_page->frame()->findFirstElement("#moment img");
+        QTRY_VERIFY_WITH_TIMEOUT(shown.evaluateJavaScript("this.complete && this.naturalWidth > 0").toBool(), patience);
+        QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
 };
 
