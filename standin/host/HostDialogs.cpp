@@ -299,8 +299,12 @@ void HostDialogs::showVotePage()
     layout->addWidget(list);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, page, [this, page, list] {
-        if (const QListWidgetItem* item = list->currentItem()) {
-            const QJsonObject vote = item->data(Qt::UserRole).toJsonObject();
+        const QListWidgetItem* const item = list->currentItem();
+        const QJsonObject vote = item ? item->data(Qt::UserRole).toJsonObject() : QJsonObject();
+        // The closing is reported first: the plug-in answers it by closing the composer's vote card, which must then
+        // show the vote that follows.
+        page->close();
+        if (item) {
             m_chosenVote = VoteShareData();
             m_chosenVote.setVoteId(QString::number(vote["id"].toInt()));
             m_chosenVote.setTitle(vote["title"].toString());
@@ -308,7 +312,6 @@ void HostDialogs::showVotePage()
             m_chosenVote.setShareMode(vote["shareable"].toBool());
             m_host.tell(HostMessage::VoteMade, addressOf(&m_chosenVote));
         }
-        page->close();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, page, &QDialog::close);
     QObject::connect(page, &QDialog::finished, page, [this] { m_host.tell(HostMessage::EnableVoteButton); });

@@ -6,6 +6,10 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWebElement>
@@ -51,6 +55,16 @@ class MomentsJourney : public QObject
         element.evaluateJavaScript("this.scrollIntoView(false)");
         const int scroll = m_page->frame()->scrollPosition().y();
         return m_page->click(selector) ? scroll : -1;
+    }
+
+    /// The client's window of that title that is shown, or null.
+    static QWidget* shownWindow(const QString& title)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle() == title)
+                return window;
+        }
+        return nullptr;
     }
 
     /// Back by the window's own button, to a square that is as it was and that asked for nothing.
@@ -181,6 +195,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#moment img"), 1, patience);
         QWebElement shown = m_page->frame()->findFirstElement("#moment img");
         QTRY_VERIFY_WITH_TIMEOUT(shown.evaluateJavaScript("this.complete && this.naturalWidth > 0").toBool(), patience);
+        QVERIFY(m_page->click("#composer [data-action='close-composer']"));
+    }
+
+    void aVoteMadeInTheClientsVotePageStaysOnTheComposer()
+    {
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#composerLayer:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_page->click("#voteTool"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Votes"), patience);
+        auto* const votePage = shownWindow("Votes");
+        const QString title = votePage->findChild<QListWidget*>()->currentItem()->text();
+        QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+
+        const auto card = [this] { return m_journey->find("VoteWidget"); };
+        QTRY_VERIFY_WITH_TIMEOUT(card() && card()->isVisible(), patience);
+        // The client reports that its vote page closed; the card of the vote just made stays.
+        QTest::qWait(200);
+        QVERIFY(card()->isVisible());
+        QCOMPARE(card()->findChild<QLabel*>("voteTitle")->text(), title);
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
 };
