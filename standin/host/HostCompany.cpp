@@ -120,3 +120,12 @@ QString HostCompany::photoNameOf(const QString& jidOrId) const
     }
     return {};
 }
+
+QString HostCompany::nameOf(const QString& jidOrId) const
+{
+    for (const Person& person : m_people) {
+        if (person.id == idOf(jidOrId))
+            return person.name;
+    }
+    return {};
+}

@@ -38,6 +38,8 @@ public:
     /// Where the services keep the avatar of a photo name, beside the company file.
     QString storedAvatar(const QString& photoName) const;
     QString photoNameOf(const QString& jidOrId) const;
+    /// Anyone of the company, contact or not; empty for a stranger.
+    QString nameOf(const QString& jidOrId) const;
 
 private:
     struct Person

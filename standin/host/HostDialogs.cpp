@@ -309,6 +309,8 @@ void HostDialogs::showVotePage()
             m_chosenVote.setVoteId(QString::number(vote["id"].toInt()));
             m_chosenVote.setTitle(vote["title"].toString());
             m_chosenVote.setCreatorId(vote["by"].toString());
+            // A vote names its creator: the pages show who started it.
+            m_chosenVote.setDescribe(m_host.company().nameOf(vote["by"].toString()));
             m_chosenVote.setShareMode(vote["shareable"].toBool());
             m_host.tell(HostMessage::VoteMade, addressOf(&m_chosenVote));
         }

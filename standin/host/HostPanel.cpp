@@ -108,6 +108,7 @@ void HostPanel::addPages()
         vote->setVoteId("1");
         vote->setTitle(QStringLiteral("今年团建去哪里？"));
         vote->setCreatorId("10017");
+        vote->setDescribe(m_host.company().nameOf("10017"));
         vote->setShareMode(true);
         m_host.showPage(Page::Moments, {}, 1, StandInHost::attachmentOf(vote));
     });

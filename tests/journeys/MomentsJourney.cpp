@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebView>
 
 using namespace feedUrls;
 
@@ -214,7 +215,16 @@ private slots:
         QTest::qWait(200);
         QVERIFY(card()->isVisible());
         QCOMPARE(card()->findChild<QLabel*>("voteTitle")->text(), title);
-        QVERIFY(m_page->click("#composer [data-action='close-composer']"));
+
+        // Published, the vote names who started it: the seeded company's first vote is by 唐糖.
+        const QString shown = ".feed-main .post .card-vote[data-vote-name='" + title + "'] .card-meta";
+        const int before = m_page->count(shown);
+        QVERIFY(m_page->click("#moment"));
+        QTest::keyClicks(m_page->view(), "vote");
+        QVERIFY(m_page->click("#publishButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), before + 1, patience);
+        for (const QWebElement& meta : m_page->frame()->findAllElements(shown))
+            QCOMPARE(meta.toPlainText().simplified(), QStringLiteral("唐糖 发起"));
     }
 };
 
