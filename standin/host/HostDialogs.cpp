@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
 
@@ -87,13 +88,29 @@ QString line(const QString& label, const QString& value)
     return value.isEmpty() ? QString() : QString("<tr><td>%1</td><td>%2</td></tr>").arg(label, value.toHtmlEscaped());
 }
 
+/// The pages name their pictures by file address, the plug-in lists them by path: the viewer takes both.
+QString localPath(const QString& picture)
+{
+    const QUrl address(picture);
+    return address.isLocalFile() ? address.toLocalFile() : picture;
+}
+
+QStringList localPaths(const QStringList& pictures)
+{
+    QStringList paths;
+    for (const QString& picture : pictures)
+        paths << localPath(picture);
+    return paths;
+}
+
 /// Left and right page through the pictures.
 class ImageViewer : public QDialog
 {
 public:
-    ImageViewer(const QString& path, const QStringList& paths)
-        : m_paths(paths.contains(path) ? paths : QStringList{path})
-        , m_index(int(m_paths.indexOf(path)))
+    ImageViewer(const QString& picture, const QStringList& pictures)
+        : m_paths(localPaths(pictures).contains(localPath(picture)) ? localPaths(pictures)
+                                                                    : QStringList{localPath(picture)})
+        , m_index(int(m_paths.indexOf(localPath(picture))))
     {
         setWindowTitle("Picture");
         setAttribute(Qt::WA_DeleteOnClose);

@@ -199,6 +199,26 @@ private slots:
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
 
+    void aPictureOpensInTheClientsViewer()
+    {
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(!squarePostWith(".box.is-loaded").isEmpty(), patience);
+        const QString post = squarePostWith(".box.is-loaded");
+        QVERIFY(!post.isEmpty());
+        QVERIFY(m_page->click(post + " .box.is-loaded"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Picture"), patience);
+        QWidget* const viewer = shownWindow("Picture");
+        const auto showsPicture = [viewer] {
+            for (const QLabel* label : viewer->findChildren<QLabel*>()) {
+                if (label->pixmap() && !label->pixmap()->isNull())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(showsPicture(), patience);
+        viewer->close();
+    }
+
     void aVoteMadeInTheClientsVotePageStaysOnTheComposer()
     {
         m_journey->click("pbtnPublish");
