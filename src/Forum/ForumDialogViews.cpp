@@ -103,7 +103,8 @@ void ForumDialog::showMyPage()
     if (checkOffline())
         return;
     const QString selfId = CommonFun::jidNode(MurmelEventProcess::getSelfInfo().getUserJid());
-    callView(&ForumWebView::refreshPage);
+    // No refresh of its own first: the user page keeps the list in front for the way back and refreshes after that,
+    // while a refresh before it would empty that list.
     setCurrentPageKey(ForumKey::user(selfId));
     callView(&ForumWebView::showUserPage, selfId, DynamicRequestData::UserPageType, QString());
     addPageHistory(currentKey());

@@ -144,6 +144,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), list, patience);
         QCOMPARE(m_page->count(detail), 0);
     }
+
+    void theOwnPageAndBackKeepTheWholeForum()
+    {
+        clickRow(row(
+            [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        const QStringList everything = shownPosts();
+
+        m_journey->click("pbtnMyDynamic");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), everything, patience);
+    }
 };
 
 MURMEL_TEST_MAIN(ForumJourney)
