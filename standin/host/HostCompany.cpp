@@ -39,17 +39,17 @@ bool HostCompany::load(const QString& companyFile)
     m_signedInId = signedIn["id"].toString();
     m_authId = signedIn["authId"].toString();
 
-    for (const QJsonValue& department : seed["departments"].toArray())
+    for (const QJsonValue department : seed["departments"].toArray())
         m_departments.insert(department["id"].toString(), department["name"].toString());
-    for (const QJsonValue& entry : seed["people"].toArray()) {
+    for (const QJsonValue entry : seed["people"].toArray()) {
         const auto text = [&entry](const char* key) { return entry[key].toString(); };
         m_people.append({text("id"), text("name"), text("sex"), text("duty"), text("department"), text("signature"),
                          text("mobile"), text("phone"), text("email"), text("photo"), text("presence")});
     }
-    for (const QJsonValue& group : seed["contactGroups"].toArray()) {
+    for (const QJsonValue group : seed["contactGroups"].toArray()) {
         const QString name = group["name"].toString();
         m_groupNames.append(name);
-        for (const QJsonValue& member : group["members"].toArray())
+        for (const QJsonValue member : group["members"].toArray())
             m_groupMembers[name].append(member.toString());
     }
     return !m_signedInId.isEmpty() && !m_domain.isEmpty();

@@ -305,7 +305,7 @@ void HostDialogs::showVotePage()
     auto* const page = replace<QDialog>(m_votes);
     page->setWindowTitle("Votes");
     auto* const list = new QListWidget;
-    for (const QJsonValue& vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
+    for (const QJsonValue vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
         auto* const item = new QListWidgetItem(vote["title"].toString(), list);
         item->setData(Qt::UserRole, vote.toObject());
     }
@@ -342,10 +342,10 @@ void HostDialogs::showVoteDetail(const QString& voteId, const QString& voteName)
     auto* const detail = replace<QDialog>(m_voteDetail);
     detail->setWindowTitle("Vote");
     QString text = "<b>" + voteName.toHtmlEscaped() + "</b><table>";
-    for (const QJsonValue& vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
+    for (const QJsonValue vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
         if (QString::number(vote["id"].toInt()) != voteId)
             continue;
-        for (const QJsonValue& option : vote["options"].toArray())
+        for (const QJsonValue option : vote["options"].toArray())
             text += line(option["title"].toString(), QString::number(option["voters"].toArray().size()));
     }
     auto* const layout = new QVBoxLayout(detail);

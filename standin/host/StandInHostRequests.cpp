@@ -157,8 +157,7 @@ QString StandInHost::placeHeadImage(const QString& jid, const QString& path)
 {
     const QString stored = m_company.storedAvatar(m_company.photoNameOf(jid));
     const QString folder = QDir::cleanPath(m_user.getHeadImageDir());
-    const QString target =
-        QDir::cleanPath(QFileInfo(path).isAbsolute() ? path : folder + '/' + QFileInfo(path).fileName());
+    QString target = QDir::cleanPath(QFileInfo(path).isAbsolute() ? path : folder + '/' + QFileInfo(path).fileName());
     // The client writes head images into its own folder only.
     if (!QFileInfo::exists(stored) || QFileInfo(target).absolutePath() != folder)
         return {};

@@ -16,6 +16,7 @@ namespace standin {
 namespace Status {
 enum : int {
     Ok = 200,
+    NoContent = 204,
     PartialContent = 206,
     Found = 302,
     BadRequest = 400,

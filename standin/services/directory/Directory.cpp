@@ -54,7 +54,7 @@ void Directory::seed()
     const QStringList firstGroup = m_roster.list.isEmpty() ? QStringList() : m_roster.list.first().members;
     if (firstGroup.isEmpty())
         return;
-    const QString other = firstGroup.first();
+    const QString& other = firstGroup.first();
     const QStringList texts{"早上好", "今天的评审改到下午三点", "好的，我准备一下材料", "会议室定在 3 楼",
                             "收到",   "评审材料已经发到群里了"};
     QList<Message>& messages = m_history[m_signedIn + u'_' + other];

@@ -7,8 +7,6 @@
 namespace standin {
 namespace {
 
-enum Status { NoContent = 204 };
-
 /// As the directory reports a desktop login; an offline person has one entry that is not available.
 QJsonArray presenceOf(const QString& presence)
 {
@@ -85,7 +83,7 @@ void Directory::routeOrganisation(Server& server)
         const bool isUnit = request.field("type") == "ORG";
         QString unitId = isUnit ? id : m_people.value(id).value("department").toString();
         if (department(unitId).isEmpty())
-            return Reply(NoContent);
+            return Reply(Status::NoContent);
         QList<QJsonObject> path;
         for (QJsonObject unit = department(unitId); !unit.isEmpty(); unit = department(unit["parent"].toString()))
             path.prepend(unit);
