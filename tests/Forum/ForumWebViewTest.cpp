@@ -1303,6 +1303,34 @@ private slots:
         QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
     }
 
+    void aBoardsHeaderShowsItsPictureAlsoWhenThatArrivesLater()
+    {
+        const auto shownPicture = [] {
+            settle();
+            return js("document.querySelector('#boardHeader .header-avatar').getAttribute('src')").toString();
+        };
+        // The pictures of the boards were fetched when their list first came.
+        const QString adminPicture = FeedFiles::picturePath("topicCode");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(adminPicture), patience);
+        dialog()->showTopicPage(adminBoard);
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(adminPicture));
+
+        const QString otherPicture = FeedFiles::picturePath("topicNotice");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(otherPicture), patience);
+        QVERIFY(QFile::remove(otherPicture));
+        // Other pictures of the board's posts may be fetched too; all wait.
+        m_services.server.script(downloadKey, Reply::usual().held(), standin::Server::always);
+        QSignalSpy arrived(forum(), &ForumManager::signal_downTopicAvatarDone);
+        dialog()->showTopicPage(otherBoard);
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(FeedFiles::defaultTopicPicture()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_services.server.requests(downloadKey).isEmpty(), patience);
+
+        m_services.server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, patience);
+        QCOMPARE(arrived.first(), (QVariantList{true, otherBoard, otherPicture}));
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(otherPicture));
+    }
+
 private:
     TestServices m_services;
     QStringList m_firstBoards;
