@@ -86,11 +86,13 @@ void ForumDialog::initConnect()
     // Queued: the notices rebuild the document whose script is still running.
     connect(m_webView, &ForumWebView::signal_showNoticePage, this, &ForumDialog::showNoticePage, Qt::QueuedConnection);
     connect(m_webView, &ForumWebView::signal_showShareTopic, this, &ForumDialog::signal_showShareTopic);
-    // A topic card shows the default picture until its own has arrived.
+    // A topic card and a board's header show the default picture until their own has arrived.
     connect(ForumManager::instance(), &ForumManager::signal_downTopicAvatarDone, this,
-            [this](bool success, const QString& /*topicId*/, const QString& path) {
-                if (success)
-                    m_webView->updatePhoto(path);
+            [this](bool success, const QString& topicId, const QString& path) {
+                if (!success)
+                    return;
+                m_webView->updatePhoto(path);
+                m_webView->updateBoardPicture(topicId, path);
             });
 }
 

@@ -1,9 +1,12 @@
 #include "Forum/ForumManager.h"
 
 #include "Forum/ForumDialog.h"
+#include "dynamic/DynamicDialog.h"
 #include "feed/FeedDownloads.h"
 #include "feed/FeedFiles.h"
 #include "feed/People.h"
+
+#include <QFileInfo>
 
 void ForumManager::connectDownloads()
 {
@@ -36,7 +39,16 @@ void ForumManager::downloadOriginalPicture(const QString& pictureId)
 
 void ForumManager::downTopicAvatar(const QString& topicId, const QString& photoId)
 {
-    m_downloads->downTopicAvatar(topicId, photoId);
+    const QString cached = FeedFiles::picturePath(photoId);
+    if (cached.isEmpty() || !QFileInfo::exists(cached)) {
+        m_downloads->downTopicAvatar(topicId, photoId);
+        return;
+    }
+    m_boards.setPicture(topicId, photoId, cached);
+    // The forum does not make the moments page just to tell it.
+    if (DynamicDialog* const moments = DynamicDialog::existing())
+        moments->updateTopicAvatar(topicId, cached);
+    emit signal_downTopicAvatarDone(true, topicId, cached);
 }
 
 void ForumManager::slot_downForumTopicAvatarDone(bool success, const QString& topicId, const QString& photoId,

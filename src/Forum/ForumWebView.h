@@ -83,6 +83,8 @@ public:
     void refreshPic(const QString& pictureId, const QString& fileUrl);
     /// The picture of a card, or the preview of a video, has arrived.
     void updatePhoto(const QString& path);
+    /// A board's picture has arrived: its header shows it if it is in front.
+    void updateBoardPicture(const QString& boardId, const QString& path);
     void updateVedioImg(const QString& fileId, const QString& path);
     void setEssenseResult(bool success, const QString& statusId, int kind);
     void setTopResult(bool success, int kind, const QString& statusId);
@@ -186,6 +188,7 @@ private:
     void showUserHeader(const QString& uid, const QString& nick, bool fromHistory);
     /// The texts of a board's header, and its id, in the order that the page takes them.
     QStringList boardHeader(const QString& id, const QString& name);
+    void showBoardHeader(const QStringList& header);
     void showMenuLeftOfCursor(QMenu* menu);
     void setClipboardText(const QString& text);
 
@@ -203,6 +206,9 @@ private:
     QString m_selectAllId;
     QString m_operatePostId;
     QString m_operateBoardId;
+
+    /// The board header that was shown last, as boardHeader() gave it.
+    QStringList m_boardHeader;
 
     QPointer<FriendSelect> m_friendPicker;
     VideoLauncher* m_video;

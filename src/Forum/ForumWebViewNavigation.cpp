@@ -230,13 +230,30 @@ void ForumWebView::slot_beginShowTopicalDetail(const QString& strTopicalId)
 QStringList ForumWebView::boardHeader(const QString& id, const QString& name)
 {
     const TopicData board = forum()->getTopicData(id);
-    const QString photoId = board.getPhotoId();
+    // Once fetched, the record holds the picture's local path in place of its id.
+    const QString photoId = board.getPhotoId().section('/', -1);
     const QString picture = FeedFiles::picturePath(photoId);
     if (!picture.isEmpty() && !QFileInfo::exists(picture))
         forum()->downTopicAvatar(id, photoId);
     return {name.isEmpty() ? board.getTopicName() : name, QString::number(board.getPartakeNum()),
             FeedFiles::pageUrl(FeedFiles::topicPictureOrDefault(picture)),
             shortened(board.getTopicDesc(), longDescription, shortDescription), board.getTopicId()};
+}
+
+void ForumWebView::showBoardHeader(const QStringList& header)
+{
+    m_boardHeader = header;
+    call("setTopicalHeaderSpaceDisplay", ScriptLiteral::One, header[0], header[1], header[2], header[3], header[4]);
+}
+
+void ForumWebView::updateBoardPicture(const QString& boardId, const QString& path)
+{
+    constexpr int pictureField = 2;
+    constexpr int idField = 4;
+    if (currentKey() != ForumKey::board(boardId) || m_boardHeader.value(idField) != boardId)
+        return;
+    m_boardHeader[pictureField] = FeedFiles::pageUrl(FeedFiles::topicPictureOrDefault(path));
+    showBoardHeader(m_boardHeader);
 }
 
 void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
@@ -261,7 +278,7 @@ void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
     switchTo(key);
 
     hideHeader();
-    call("setTopicalHeaderSpaceDisplay", ScriptLiteral::One, header[0], header[1], header[2], header[3], header[4]);
+    showBoardHeader(header);
     m_bridge.setAdminListLine(adminListHtml(board.getAdmins()));
     call("addTopicalAdminNameListHtml");
     forum()->requestDynamic(true, strTopicalId, DynamicRequestData::TopicPageType);
@@ -341,7 +358,7 @@ void ForumWebView::restorePage(const QString& id, int kind, const QString& name)
         hideHeader();
         const QStringList header = boardHeader(id, name);
         call("setTitleNew", header[0], "", MurmelEventProcess::getSelfInfo().getVcardInfo().getAvatarPath());
-        call("setTopicalHeaderSpaceDisplay", ScriptLiteral::One, header[0], header[1], header[2], header[3], header[4]);
+        showBoardHeader(header);
         forum()->setCurrentPage(ForumKey::board(id));
         call("checkContentIsEmpty");
     } else if (kind == DynamicRequestData::UserPageType) {

@@ -52,6 +52,11 @@ DynamicDialog* DynamicDialog::instance()
     return thePage;
 }
 
+DynamicDialog* DynamicDialog::existing()
+{
+    return thePage;
+}
+
 DynamicDialog::DynamicDialog(QWidget* parent)
     : QDialog(parent)
     , m_ui(std::make_unique<Ui::DynamicDialog>())

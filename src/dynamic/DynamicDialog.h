@@ -50,6 +50,8 @@ public:
     // The object, loading and notices (DynamicDialog.cpp)
 
     static DynamicDialog* instance();
+    /// The page if it has been made, else null: for callers that must not make it.
+    static DynamicDialog* existing();
     ~DynamicDialog() override;
 
     /// Returns when the page has loaded or failed to. The argument is not read.

@@ -11,6 +11,7 @@
 #include "ForumSignIn.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
+#include "controls/CHeadImageLabel.h"
 #include "controls/CMenuEx.h"
 #include "controls/ComboboxEx.h"
 #include "controls/ErrorMessage.h"
@@ -18,6 +19,7 @@
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicWarnDialog.h"
+#include "dynamic/MomentsKey.h"
 #include "emotion/CEmoticonManager.h"
 #include "feed/FeedFiles.h"
 #include "host/DynamicSignalSender.h"
@@ -58,6 +60,8 @@ constexpr int patience = 30'000;
 // The signed-in user, 10001, administers these boards of the seed, and not the notice board.
 const QString adminBoard = "202";
 const QString otherBoard = "201";
+
+const QString downloadKey = "/ImFile/downloadPointUrl";
 
 ForumDialog* dialog()
 {
@@ -268,6 +272,44 @@ private slots:
         QCOMPARE(sent(squareKey, "withComments"), QStringList("true"));
         QCOMPARE(sent(squareKey, "isForum"), QStringList("true"));
         QVERIFY(forum()->getAdminTopicalIds().contains(adminBoard));
+    }
+
+    void aBoardPictureFoundInTheCacheReachesTheMomentsPageOnlyOnceThatIsOpen()
+    {
+        const QString picture = writeFile(FeedFiles::picturePath("boardCover"), pngOfSize(64, 64));
+        QSignalSpy reported(forum(), &ForumManager::signal_downTopicAvatarDone);
+        const auto receiveNewBoard = [this](const QString& id) {
+            const QJsonArray boards{
+                QJsonObject{{"_id", id.toLongLong()}, {"name", "新版块"}, {"photoid", "boardCover"}}};
+            m_services.server.script(
+                classTopicsKey,
+                Reply::json(QJsonObject{{"code", 0}, {"data", QJsonObject{{"topicCount", 1}, {"topics", boards}}}}));
+            forum()->requestTopicListById(ForumManager::allBoards);
+            settle();
+        };
+        const auto restoreBoards = qScopeGuard([this] {
+            m_services.server.reset();
+            forum()->requestTopicListById(ForumManager::allBoards);
+            settle();
+        });
+
+        // With the forum alone open, the forum reports the picture and does not make the moments page for it.
+        QVERIFY(!DynamicDialog::existing());
+        receiveNewBoard("911");
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.first(), (QVariantList{true, "911", picture}));
+        QVERIFY(m_services.server.requests(downloadKey).isEmpty());
+        QVERIFY(!DynamicDialog::existing());
+
+        DynamicDialog* const momentsPage = DynamicDialog::instance();
+        momentsPage->enterPage(MomentsKey::topic("912"));
+        receiveNewBoard("912");
+        auto* const head = momentsPage->findChild<CHeadImageLabel*>("topicHead");
+        QVERIFY(head);
+        head->resize(64, 64);
+        const QImage drawn = head->grab().toImage();
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::darkGreen));
+        momentsPage->enterPage(MomentsKey::square);
     }
 
     void everyViewRendersAndBackRestoresItWithoutARequest()
@@ -1259,6 +1301,34 @@ private slots:
         forum()->requestTopicListById(ForumManager::allBoards);
         settle();
         QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
+    }
+
+    void aBoardsHeaderShowsItsPictureAlsoWhenThatArrivesLater()
+    {
+        const auto shownPicture = [] {
+            settle();
+            return js("document.querySelector('#boardHeader .header-avatar').getAttribute('src')").toString();
+        };
+        // The pictures of the boards were fetched when their list first came.
+        const QString adminPicture = FeedFiles::picturePath("topicCode");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(adminPicture), patience);
+        dialog()->showTopicPage(adminBoard);
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(adminPicture));
+
+        const QString otherPicture = FeedFiles::picturePath("topicNotice");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(otherPicture), patience);
+        QVERIFY(QFile::remove(otherPicture));
+        // Other pictures of the board's posts may be fetched too; all wait.
+        m_services.server.script(downloadKey, Reply::usual().held(), standin::Server::always);
+        QSignalSpy arrived(forum(), &ForumManager::signal_downTopicAvatarDone);
+        dialog()->showTopicPage(otherBoard);
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(FeedFiles::defaultTopicPicture()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_services.server.requests(downloadKey).isEmpty(), patience);
+
+        m_services.server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, patience);
+        QCOMPARE(arrived.first(), (QVariantList{true, otherBoard, otherPicture}));
+        QCOMPARE(shownPicture(), FeedFiles::pageUrl(otherPicture));
     }
 
 private:
