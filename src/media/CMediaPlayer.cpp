@@ -40,7 +40,9 @@ QString findPlayer()
 } // namespace
 
 CMediaPlayer::CMediaPlayer()
+    : QDialog(nullptr)
 {
+    setWindowFlags(Qt::WindowTitleHint);
     // A coarse timer may be early by a twentieth, which would cut off the end.
     m_endTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_endTimer, &QTimer::timeout, this, &CMediaPlayer::slot_PlayFinish);
@@ -178,7 +180,7 @@ void CMediaPlayer::startProcess(const QString& program, qint64 windowId, int rot
     logDebug("start play");
     m_posTimer.start(positionTick);
 
-    m_process = new QProcess(this);
+    m_process = new QProcess;
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &CMediaPlayer::back_message_slots);
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,

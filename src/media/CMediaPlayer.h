@@ -1,15 +1,15 @@
 // Plays one video or sound file at a time through an MPlayer process, and reports how far it has come.
 #pragma once
 
-#include <QObject>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 
 class QProcess;
 
 /// A playback belongs to the owner named in play(). Only the owner can steer it, and the signals name the owner so
-/// that each receiver can pick out its own.
-class CMediaPlayer : public QObject
+/// that each receiver can pick out its own. A dialog that is never shown: only its object role is used.
+class CMediaPlayer : public QDialog
 {
     Q_OBJECT
 
