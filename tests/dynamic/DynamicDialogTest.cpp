@@ -667,7 +667,7 @@ private slots:
         int y = nearTheBottom ? corner.y() - h - dpiScale(8) + controlY : corner.y() + controlY + dpiScale(8);
         if (page()->findChild<QWidget*>("webViewWidget")->y() > dpiScale(100))
             y += dpiScale(135);
-        QVERIFY(corner.x() - dpiScale(135) + controlX < 0 == nearTheLeft);
+        QVERIFY((corner.x() - dpiScale(135) + controlX < 0) == nearTheLeft);
 
         QTimer::singleShot(50, bubble, &QDialog::close);
         click(QString("messageObject.slot_deleteComment('1', '1', '7', 'c1', '%1', '%2')").arg(controlX).arg(controlY));
@@ -694,7 +694,7 @@ private slots:
         click("messageObject.slot_showTextMenu('nice', 'COMMENTCONTENT_11')");
         QCOMPARE(entriesOf(openMenuInFront()), QStringList({"copy", "selectAll"}));
         openMenuInFront()->hide();
-        for (const QString& item : {"box_1", "show_1", "1"}) {
+        for (const QString item : {"box_1", "show_1", "1"}) {
             click("messageObject.slot_showTextMenu('', '" + item + "')");
             menu = openMenuInFront();
             QCOMPARE(entriesOf(menu), QStringList({"-copy", "selectAll", "favorite"}));
