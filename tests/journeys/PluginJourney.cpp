@@ -36,9 +36,11 @@ void PluginJourney::click(const QString& buttonName)
     // Some buttons act a moment after the press, once no double click can follow; until then the click has not
     // happened, and what was on the screen before would pass for its outcome.
     const auto pending = named->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
-    QTest::qWaitFor([&pending] {
+    const bool acted = QTest::qWaitFor([&pending] {
         return std::none_of(pending.begin(), pending.end(), [](const QTimer* timer) { return timer->isActive(); });
     });
+    if (!acted)
+        qFatal("The button %s did not act on its click", qPrintable(buttonName));
 }
 
 QString PluginJourney::pageInFront() const
