@@ -210,7 +210,7 @@ private slots:
         QWidget* const viewer = shownWindow("Picture");
         const auto showsPicture = [viewer] {
             for (const QLabel* label : viewer->findChildren<QLabel*>()) {
-                if (label->pixmap() && !label->pixmap()->isNull())
+                if (!label->pixmap(Qt::ReturnByValue).isNull())
                     return true;
             }
             return false;
