@@ -3,6 +3,7 @@
 #include "StandInHost.h"
 #include "host/HostProtocol.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -13,9 +14,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QNetworkCookie>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -27,6 +31,8 @@ constexpr int cardAvatarSide = 64;
 constexpr int emoticonSide = 28;
 constexpr int emoticonColumns = 8;
 constexpr QSize viewerSize(640, 520);
+/// How long a vote made in the vote page runs.
+constexpr qint64 voteLasts = qint64(7) * 24 * 3600 * 1000;
 
 struct Skin
 {
@@ -304,33 +310,76 @@ void HostDialogs::showVotePage()
 {
     auto* const page = replace<QDialog>(m_votes);
     page->setWindowTitle("Votes");
-    auto* const list = new QListWidget;
-    for (const QJsonValue vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
-        auto* const item = new QListWidgetItem(vote["title"].toString(), list);
-        item->setData(Qt::UserRole, vote.toObject());
-    }
-    list->setCurrentRow(0);
+    auto* const title = new QLineEdit("Where shall we hold the summer outing?");
+    title->setObjectName("voteTitle");
+    auto* const options = new QPlainTextEdit("By the lake\nIn the hills\nAt the seaside");
+    options->setObjectName("voteOptions");
+    auto* const problem = new QLabel;
     auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* const layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel("Attach one of the company's votes:"));
-    layout->addWidget(list);
+    layout->addWidget(new QLabel("Title:"));
+    layout->addWidget(title);
+    layout->addWidget(new QLabel("Options, one a line:"));
+    layout->addWidget(options);
+    layout->addWidget(problem);
     layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, page, [this, page, list] {
-        const QListWidgetItem* const item = list->currentItem();
-        const QJsonObject vote = item ? item->data(Qt::UserRole).toJsonObject() : QJsonObject();
-        // The closing is reported first: the plug-in answers it by closing the composer's vote card, which must then
-        // show the vote that follows.
-        page->close();
-        if (item) {
-            m_chosenVote = VoteShareData();
-            m_chosenVote.setVoteId(QString::number(vote["id"].toInt()));
-            m_chosenVote.setTitle(vote["title"].toString());
-            m_chosenVote.setCreatorId(vote["by"].toString());
-            // A vote names its creator: the pages show who started it.
-            m_chosenVote.setDescribe(m_host.company().nameOf(vote["by"].toString()));
-            m_chosenVote.setShareMode(vote["shareable"].toBool());
-            m_host.tell(HostMessage::VoteMade, addressOf(&m_chosenVote));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, page, [this, page, title, options, problem, buttons] {
+        const QStringList choices = options->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+        QJsonArray sub;
+        for (const QString& choice : choices) {
+            if (!choice.trimmed().isEmpty())
+                sub.append(QJsonObject{{"title", choice.trimmed()}, {"objectId", ""}});
         }
+        const QString voteTitle = title->text().trimmed();
+        if (voteTitle.isEmpty() || sub.isEmpty()) {
+            problem->setText("A vote needs a title and at least one option.");
+            return;
+        }
+        // The client makes the vote at the services as its signed-in user, under the address its URL table names.
+        const QSettings table(m_host.appFolder() + "/allurl.ini", QSettings::IniFormat);
+        QNetworkRequest request(QUrl(table.value("vote/createVote").toString()));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        request.setHeader(QNetworkRequest::CookieHeader,
+                          QVariant::fromValue(QNetworkCookie("imAuthId", m_host.company().authId().toLatin1())));
+        const QList<std::pair<const char*, QString>> fields = {
+            {"voteTitle", voteTitle},
+            {"voteType", "0"},
+            {"endTime", QString::number(QDateTime::currentMSecsSinceEpoch() + voteLasts)},
+            {"voteResType", "0"},
+            {"sharingMode", "true"},
+            {"voteSubType", "0"},
+            {"anonYmous", "false"},
+            {"sub", QString::fromUtf8(QJsonDocument(sub).toJson(QJsonDocument::Compact))},
+        };
+        QByteArray body;
+        for (const auto& [name, value] : fields)
+            body += (body.isEmpty() ? "" : "&") + QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
+        buttons->setEnabled(false);
+        problem->setText("Making the vote...");
+        QNetworkReply* const reply = m_network.post(request, body);
+        QObject::connect(page, &QObject::destroyed, reply, &QObject::deleteLater);
+        QObject::connect(reply, &QNetworkReply::finished, page, [this, page, problem, buttons, reply, voteTitle] {
+            reply->deleteLater();
+            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+            const QString voteId = answer["voteId"].toString();
+            if (reply->error() != QNetworkReply::NoError || answer["code"].toInt(-1) != 0 || voteId.isEmpty()) {
+                problem->setText("The services did not make the vote.");
+                buttons->setEnabled(true);
+                return;
+            }
+            // The closing is reported first: the plug-in answers it by closing the composer's vote card, which
+            // must then show the vote that follows.
+            page->close();
+            const QString self = m_host.company().signedInId();
+            m_chosenVote = VoteShareData();
+            m_chosenVote.setVoteId(voteId);
+            m_chosenVote.setTitle(voteTitle);
+            m_chosenVote.setCreatorId(self);
+            // A vote names its creator: the pages show who started it.
+            m_chosenVote.setDescribe(m_host.company().nameOf(self));
+            m_chosenVote.setShareMode(true);
+            m_host.tell(HostMessage::VoteMade, addressOf(&m_chosenVote));
+        });
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, page, &QDialog::close);
     QObject::connect(page, &QDialog::finished, page, [this] { m_host.tell(HostMessage::EnableVoteButton); });

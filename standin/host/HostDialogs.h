@@ -4,6 +4,7 @@
 
 #include "data/VoteShareData.h"
 
+#include <QNetworkAccessManager>
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
@@ -26,7 +27,8 @@ public:
     /// The choice goes to the plug-in with the id and requester kind that it asked with.
     void showEmoticonPicker(const QString& jid, const QPoint& at, int requester);
     void showSkinChooser();
-    /// Offers the company's votes; the one chosen goes to the plug-in, and closing tells it to enable its button.
+    /// Makes a new vote of the signed-in user at the services from the title and options typed; the vote goes to
+    /// the plug-in, and closing tells it to enable its button.
     void showVotePage();
     void showVoteDetail(const QString& voteId, const QString& voteName);
     void showChat(const QString& jid);
@@ -57,6 +59,8 @@ private:
     QPointer<QWidget> m_votes;
     QPointer<QWidget> m_voteDetail;
     QPointer<QWidget> m_chat;
+    /// Makes the votes at the services.
+    QNetworkAccessManager m_network;
     /// The plug-in reads the vote at this address while it handles the message.
     VoteShareData m_chosenVote;
 };

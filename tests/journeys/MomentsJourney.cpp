@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -223,20 +223,43 @@ private slots:
     {
         m_journey->click("pbtnPublish");
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#composerLayer:not(.is-hidden)"), 1, patience);
-        QVERIFY(m_page->click("#voteTool"));
-        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Votes"), patience);
-        auto* const votePage = shownWindow("Votes");
-        const QString title = votePage->findChild<QListWidget*>()->currentItem()->text();
-        QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // A removed card may linger hidden; the composer's card is the one shown.
+        const auto card = [this]() -> QWidget* {
+            for (QWidget* const shown : m_journey->window()->findChildren<QWidget*>("VoteWidget")) {
+                if (shown->isVisible())
+                    return shown;
+            }
+            return nullptr;
+        };
+        const auto makeVote = [&](const QString& title) {
+            QVERIFY(m_page->click("#voteTool"));
+            QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Votes"), patience);
+            auto* const votePage = shownWindow("Votes");
+            votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
+            QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(card(), patience);
+            // The client reports that its vote page closed; the card of the vote just made stays.
+            QTest::qWait(200);
+            QVERIFY(card());
+            QCOMPARE(card()->findChild<QLabel*>("voteTitle")->text(), title);
+        };
 
-        const auto card = [this] { return m_journey->find("VoteWidget"); };
-        QTRY_VERIFY_WITH_TIMEOUT(card() && card()->isVisible(), patience);
-        // The client reports that its vote page closed; the card of the vote just made stays.
-        QTest::qWait(200);
-        QVERIFY(card()->isVisible());
-        QCOMPARE(card()->findChild<QLabel*>("voteTitle")->text(), title);
+        // The vote page makes a new vote of the signed-in user, which the user may remove again.
+        makeVote("Lunch on Friday?");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(requestCount(createVoteKey), 1);
+        QCOMPARE(m_journey->services().server.requests(createVoteKey).last().authId(), QStringLiteral("standin-10001"));
+        QTest::mouseClick(card()->findChild<QWidget*>("btnClose")->findChild<QPushButton*>(), Qt::LeftButton);
+        // Only a removal that the services answered with success takes the card away.
+        QTRY_VERIFY_WITH_TIMEOUT(!card(), patience);
+        QCOMPARE(requestCount(removeVoteKey), 1);
 
-        // Published, the vote names who started it: the seeded company's first vote is by 唐糖.
+        // Published, the vote names who started it: the signed-in user, whom the feed calls "me".
+        const QString title = "Where shall we hold the summer outing?";
+        makeVote(title);
+        if (QTest::currentTestFailed())
+            return;
         const QString shown = ".feed-main .post .card-vote[data-vote-name='" + title + "'] .card-meta";
         const int before = m_page->count(shown);
         QVERIFY(m_page->click("#moment"));
@@ -244,7 +267,7 @@ private slots:
         QVERIFY(m_page->click("#publishButton"));
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), before + 1, patience);
         for (const QWebElement& meta : m_page->frame()->findAllElements(shown))
-            QCOMPARE(meta.toPlainText().simplified(), QStringLiteral("唐糖 发起"));
+            QCOMPARE(meta.toPlainText().simplified(), QStringLiteral("我 发起"));
     }
 };
 

@@ -28,6 +28,7 @@ inline const QString adminsKey = QStringLiteral("/dynamic/queryForumAdmin");
 inline const QString stickKey = QStringLiteral("/dynamic/setForumTop");
 inline const QString setEssenceKey = QStringLiteral("/dynamic/setForumEssense");
 inline const QString blacklistKey = QStringLiteral("/dynamic/addForumBlackList");
+inline const QString createVoteKey = QStringLiteral("/vote/createVote");
 inline const QString removeVoteKey = QStringLiteral("/vote/removeVote");
 inline const QString favouriteKey = QStringLiteral("/favorite/addUrl");
 
