@@ -312,6 +312,9 @@ void HostDialogs::showVotePage()
     page->setWindowTitle("Votes");
     auto* const title = new QLineEdit("Where shall we hold the summer outing?");
     title->setObjectName("voteTitle");
+    // Wide enough for the title it offers, which would otherwise open scrolled to its end.
+    title->setMinimumWidth(title->fontMetrics().horizontalAdvance(title->text()) * 5 / 4);
+    title->setCursorPosition(0);
     auto* const options = new QPlainTextEdit("By the lake\nIn the hills\nAt the seaside");
     options->setObjectName("voteOptions");
     auto* const problem = new QLabel;
