@@ -81,14 +81,6 @@ QList<Emoticon> readEmoticons(const QString& indexFile)
     return emoticons;
 }
 
-QJsonArray readVotes(const QString& votesFile)
-{
-    QFile file(votesFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object()["votes"].toArray();
-}
-
 QString line(const QString& label, const QString& value)
 {
     return value.isEmpty() ? QString() : QString("<tr><td>%1</td><td>%2</td></tr>").arg(label, value.toHtmlEscaped());
@@ -338,12 +330,7 @@ void HostDialogs::showVotePage()
             problem->setText("A vote needs a title and at least one option.");
             return;
         }
-        // The client makes the vote at the services as its signed-in user, under the address its URL table names.
-        const QSettings table(m_host.appFolder() + "/allurl.ini", QSettings::IniFormat);
-        QNetworkRequest request(QUrl(table.value("vote/createVote").toString()));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        request.setHeader(QNetworkRequest::CookieHeader,
-                          QVariant::fromValue(QNetworkCookie("imAuthId", m_host.company().authId().toLatin1())));
+        // The client makes the vote at the services as its signed-in user.
         const QList<std::pair<const char*, QString>> fields = {
             {"voteTitle", voteTitle},
             {"voteType", "0"},
@@ -354,12 +341,9 @@ void HostDialogs::showVotePage()
             {"anonYmous", "false"},
             {"sub", QString::fromUtf8(QJsonDocument(sub).toJson(QJsonDocument::Compact))},
         };
-        QByteArray body;
-        for (const auto& [name, value] : fields)
-            body += (body.isEmpty() ? "" : "&") + QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
         buttons->setEnabled(false);
         problem->setText("Making the vote...");
-        QNetworkReply* const reply = m_network.post(request, body);
+        QNetworkReply* const reply = postToServices("vote/createVote", fields);
         QObject::connect(page, &QObject::destroyed, reply, &QObject::deleteLater);
         QObject::connect(reply, &QNetworkReply::finished, page, [this, page, problem, buttons, reply, voteTitle] {
             reply->deleteLater();
@@ -393,16 +377,41 @@ void HostDialogs::showVoteDetail(const QString& voteId, const QString& voteName)
 {
     auto* const detail = replace<QDialog>(m_voteDetail);
     detail->setWindowTitle("Vote");
-    QString text = "<b>" + voteName.toHtmlEscaped() + "</b><table>";
-    for (const QJsonValue vote : readVotes(m_host.appFolder() + "/standin/votes.json")) {
-        if (QString::number(vote["id"].toInt()) != voteId)
-            continue;
-        for (const QJsonValue option : vote["options"].toArray())
-            text += line(option["title"].toString(), QString::number(option["voters"].toArray().size()));
-    }
+    const QString heading = "<b>" + voteName.toHtmlEscaped() + "</b>";
+    auto* const text = new QLabel(heading);
+    text->setObjectName("voteText");
     auto* const layout = new QVBoxLayout(detail);
-    layout->addWidget(new QLabel(text + "</table>"));
+    layout->addWidget(text);
+    // The services know the vote as it stands now, with every ballot cast since it was made.
+    QNetworkReply* const reply = postToServices("vote/getVoteInfo", {{"voteId", voteId}});
+    QObject::connect(detail, &QObject::destroyed, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, text, [text, heading, reply] {
+        reply->deleteLater();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        if (reply->error() != QNetworkReply::NoError || answer["code"].toInt(-1) != 0) {
+            text->setText(heading + "<p>The services did not give the vote.</p>");
+            return;
+        }
+        QString options;
+        for (const QJsonValue option : answer["data"]["sublist"].toArray())
+            options += line(option["title"].toString(), QString::number(option["selectNum"].toInt()));
+        text->setText(heading + "<table>" + options + "</table>");
+    });
     detail->show();
+}
+
+QNetworkReply* HostDialogs::postToServices(const QString& urlKey, const QList<std::pair<const char*, QString>>& fields)
+{
+    // As the client does: as its signed-in user, under the address that its URL table names.
+    const QSettings table(m_host.appFolder() + "/allurl.ini", QSettings::IniFormat);
+    QNetworkRequest request(QUrl(table.value(urlKey).toString()));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setHeader(QNetworkRequest::CookieHeader,
+                      QVariant::fromValue(QNetworkCookie("imAuthId", m_host.company().authId().toLatin1())));
+    QByteArray body;
+    for (const auto& [name, value] : fields)
+        body += (body.isEmpty() ? "" : "&") + QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
+    return m_network.post(request, body);
 }
 
 void HostDialogs::showChat(const QString& jid)

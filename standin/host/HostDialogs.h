@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class QNetworkReply;
 class QWidget;
 class StandInHost;
 
@@ -46,6 +47,8 @@ public:
 
 private:
     QWidget* cardOf(const QString& jidOrId, QWidget* card) const;
+    /// Sends a form to the service under the URL-table key, as the signed-in user.
+    QNetworkReply* postToServices(const QString& urlKey, const QList<std::pair<const char*, QString>>& fields);
     /// Closes the window that the pointer watches, and makes a new one in its place.
     template <typename Window>
     Window* replace(QPointer<QWidget>& slot);
@@ -59,7 +62,7 @@ private:
     QPointer<QWidget> m_votes;
     QPointer<QWidget> m_voteDetail;
     QPointer<QWidget> m_chat;
-    /// Makes the votes at the services.
+    /// Makes and reads the votes at the services.
     QNetworkAccessManager m_network;
     /// The plug-in reads the vote at this address while it handles the message.
     VoteShareData m_chosenVote;

@@ -268,6 +268,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), before + 1, patience);
         for (const QWebElement& meta : m_page->frame()->findAllElements(shown))
             QCOMPARE(meta.toPlainText().simplified(), QStringLiteral("我 发起"));
+
+        // The client's vote detail reads the new vote from the services, options and all.
+        QVERIFY(m_page->click(".feed-main .post .card-vote[data-vote-name='" + title + "'] [data-action=vote]"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Vote"), patience);
+        const QLabel* const detail = shownWindow("Vote")->findChild<QLabel*>("voteText");
+        QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains("<td>By the lake</td><td>0</td>"), patience);
+        QVERIFY(detail->text().contains("<td>At the seaside</td>"));
     }
 };
 
