@@ -1,5 +1,6 @@
 #include "JourneyFaults.h"
 
+#include <QTest>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
@@ -86,6 +87,12 @@ QStringList JourneyFaults::take()
 {
     const QMutexLocker lock(&m_mutex);
     return std::exchange(m_faults, {});
+}
+
+void JourneyFaults::verifyNone()
+{
+    const QStringList faults = take();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void JourneyFaults::report(const QString& fault)

@@ -23,6 +23,8 @@ public:
     void watchPages(const QWidget* window);
     /// What went wrong since the last call.
     QStringList take();
+    /// Fails the running test with what went wrong since the last call, if anything did.
+    void verifyNone();
 
     /// Whether Qt's message is one of the warnings that a journey must not see.
     static bool isFault(const QString& message);

@@ -477,9 +477,7 @@ private slots:
         m_port = QUrl(server().url("/")).port();
         m_moments = std::make_unique<JourneyPage>(m_journey->window(), "dynamicIndex.html");
         m_forum = std::make_unique<JourneyPage>(m_journey->window(), "forumIndex.html");
-        m_journey->host().showPage(StandInHost::Page::Moments);
-        m_journey->window()->resize(1000, 760);
-        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        QVERIFY(m_journey->show(StandInHost::Page::Moments));
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(mainPosts) > 0, patience);
         m_faults->watchPages(m_journey->window());
     }
@@ -487,8 +485,7 @@ private slots:
     void cleanup()
     {
         servicesBack();
-        const QStringList faults = m_faults->take();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        m_faults->verifyNone();
     }
 
     void cleanupTestCase()

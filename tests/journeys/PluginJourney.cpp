@@ -23,6 +23,13 @@ PluginJourney::~PluginJourney()
     m_host.removeEventFilter(this);
 }
 
+bool PluginJourney::show(StandInHost::Page page)
+{
+    m_host.showPage(page);
+    window()->resize(1000, 760);
+    return QTest::qWaitForWindowExposed(window());
+}
+
 void PluginJourney::click(const QString& buttonName)
 {
     // The common controls' buttons draw themselves with a button inside.

@@ -39,6 +39,8 @@ public:
     }
     /// A left click in the middle of the named button of the social window, once the button has acted on it.
     void click(const QString& buttonName);
+    /// Shows the page in the social window at the size every journey uses, and whether the window came up.
+    [[nodiscard]] bool show(StandInHost::Page page);
     /// The page that the social window shows in front, by its class, or "none".
     QString pageInFront() const;
 

@@ -48,19 +48,16 @@ private slots:
         m_faults = std::make_unique<JourneyFaults>();
         m_journey = std::make_unique<PluginJourney>();
         m_page = std::make_unique<JourneyPage>(m_journey->window(), "dynamicIndex.html");
-        m_journey->host().showPage(StandInHost::Page::Moments);
-        m_journey->window()->resize(1000, 760);
-        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        QVERIFY(m_journey->show(StandInHost::Page::Moments));
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(".post") > 0, patience);
         m_faults->watchPages(m_journey->window());
     }
 
     void cleanupTestCase()
     {
-        const QStringList faults = m_faults->take();
+        m_faults->verifyNone();
         m_page.reset();
         m_journey.reset();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void clickingTheSeededVideoPostPlaysIt()
