@@ -3,6 +3,7 @@
 #include "Forum/ForumDialog.h"
 #include "Forum/ForumManager.h"
 #include "common/CommonFun.h"
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "common/FileName.h"
 #include "composer/FriendSelect.h"
@@ -135,9 +136,9 @@ void ForumWebView::slot_deleteDynamic(const QString& statusId)
 void ForumWebView::slot_selectEmotion(const QString& statusId)
 {
     const QPoint cursor = QCursor::pos();
-    QPoint at(cursor.x() - dpiScale(20), cursor.y() + dpiScale(25));
+    QPoint at(cursor.x() - dpiScale(SharedSize::popupLeftShift), cursor.y() + dpiScale(SharedSize::popupOffset));
     // Near the foot of the whole desktop the picker opens at the cursor's height.
-    if (cursor.y() + dpiScale(50) > QGuiApplication::primaryScreen()->virtualGeometry().height())
+    if (at.y() + dpiScale(SharedSize::popupOffset) > QGuiApplication::primaryScreen()->virtualGeometry().height())
         at.setY(cursor.y());
     MurmelEventProcess::showEmoticonPicker(statusId, at);
 }
@@ -156,16 +157,19 @@ void ForumWebView::slot_selectFriend(const QString& id)
 
     const QRect desktop = availableDesktop();
     const QPoint cursor = QCursor::pos();
-    const int pickerHeight = dpiScale(360);
-    const int pickerWidth = dpiScale(425);
-    const int nearCursor = cursor.x() - dpiScale(20);
-    const int besideCentre = m_ui->webView->mapToGlobal(QPoint()).x() + m_ui->webView->width() / 2 - dpiScale(80);
-    int y = cursor.y() + dpiScale(25);
+    const int pickerHeight = dpiScale(SharedSize::friendPickerHeight);
+    const int pickerWidth = dpiScale(SharedSize::friendPickerWidth);
+    const int nearCursor = cursor.x() - dpiScale(SharedSize::popupLeftShift);
+    const int besideCentre = m_ui->webView->mapToGlobal(QPoint()).x() + m_ui->webView->width() / 2
+                             - dpiScale(SharedSize::friendPickerCentreShift);
+    int y = cursor.y() + dpiScale(SharedSize::popupOffset);
     if (y + pickerHeight > desktop.height())
         y = desktop.height() - pickerHeight;
     int x = std::min(nearCursor, besideCentre);
     if (nearCursor + pickerWidth > desktop.width())
-        x = besideCentre + pickerWidth > desktop.width() ? desktop.width() - pickerWidth - dpiScale(20) : besideCentre;
+        x = besideCentre + pickerWidth > desktop.width()
+                ? desktop.width() - pickerWidth - dpiScale(SharedSize::popupLeftShift)
+                : besideCentre;
     m_friendPicker->move(x, y);
     m_friendPicker->activatePopup();
     m_friendPicker->show();

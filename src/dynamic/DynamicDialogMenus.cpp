@@ -1,5 +1,6 @@
 #include "dynamic/DynamicDialog.h"
 
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "controls/CMenuEx.h"
 #include "controls/CPushButtonIconEx.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int tabRowHeight = 137;
 const QLatin1String commentContentPrefix("COMMENTCONTENT_");
 
 } // namespace
@@ -79,7 +79,7 @@ void DynamicDialog::slot_refreashMenuClick()
     QWidget* const container = m_ui->webViewWidget;
     const auto dropBelowTabs = [container] {
         if (container->y() == 0)
-            container->move(container->x(), dpiScale(tabRowHeight));
+            container->move(container->x(), dpiScale(SharedSize::tabRowHeight));
     };
     const auto clearBadgeUnless = [](const QLabel* other) {
         if (!other || other->isHidden())

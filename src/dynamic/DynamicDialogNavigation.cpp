@@ -1,6 +1,7 @@
 #include "dynamic/DynamicDialog.h"
 
 #include "common/CommonFun.h"
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "controls/CPushButtonIconEx.h"
 #include "data/CUserInfo.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int hotTopicCount = 5;
 constexpr int defaultDetailComments = 20;
-constexpr int tabRowHeight = 137;
 /// The item data role under which a topic class item keeps its id.
 constexpr int topicClassRole = Qt::UserRole + 8;
 
@@ -81,7 +81,7 @@ void DynamicDialog::slot_getSquareList()
 void DynamicDialog::showSquarePage()
 {
     if (m_ui->webViewWidget->y() == 0)
-        m_ui->webViewWidget->move(m_ui->webViewWidget->x(), dpiScale(tabRowHeight));
+        m_ui->webViewWidget->move(m_ui->webViewWidget->x(), dpiScale(SharedSize::tabRowHeight));
     slot_getSquareList();
 }
 

@@ -1,6 +1,7 @@
 #include "dynamic/DynamicDialog.h"
 
 #include "common/CommonFun.h"
+#include "common/Constants.h"
 #include "common/Dpi.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-constexpr int cursorShift = -20;
-constexpr int popupOffset = 25;
+using namespace SharedSize;
+
+constexpr int cursorShift = -popupLeftShift;
 constexpr int caretGap = 10;
-constexpr int friendPickerWidth = 425;
-constexpr int friendPickerHeight = 360;
-constexpr int centreShift = 80;
+constexpr int centreShift = friendPickerCentreShift;
 const QLatin1String composerId("moment");
 
 /// Numbers the mentions that the page builds, across the whole process.

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int searchListWidth = 190;
-constexpr int searchListMaxHeight = 270;
+constexpr int searchListWidth = SharedSize::topicSearchRowWidth;
+constexpr int searchListMaxHeight = SharedSize::topicSearchMaxHeight;
 constexpr int searchListFrame = 2;
-constexpr int searchRowHeight = 30;
+constexpr int searchRowHeight = SharedSize::topicSearchRowHeight;
 
 } // namespace
 
