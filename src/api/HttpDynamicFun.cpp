@@ -16,9 +16,19 @@ void HttpDynamicFun::post(const QString& url, const Form& form, int nSendReqType
     if (trait == NamesClientType)
         policy.headers = {{"clientType", "WINDOWS"}};
 
-    auto* call = new FormCall(policy, std::bind_front(&HttpDynamicFun::dispatch, this, slot, trait), this);
-    connect(call, &FormCall::ended, this, &QObject::deleteLater);
-    call->post(url, form);
+    resetSession(policy, std::bind_front(&HttpDynamicFun::dispatch, this, slot, trait));
+    m_session->post(url, form);
+}
+
+void HttpDynamicFun::resetSession(const CallPolicy& policy, FormCall::Reader reader)
+{
+    // One call at a time: an earlier one is given up without its result, and without ending the object.
+    if (m_session) {
+        disconnect(m_session, nullptr, this, nullptr);
+        m_session->cancel();
+    }
+    m_session = new FormCall(policy, std::move(reader), this);
+    connect(m_session, &FormCall::ended, this, &QObject::deleteLater);
 }
 
 void HttpDynamicFun::dispatch(ReplySlot slot, Trait trait, FormReply& formReply)

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "api/FeedSignals.h"
+#include "http/FormCall.h"
 
-class Form;
+#include <QPointer>
+
 class ServiceReply;
-struct FormReply;
 
 /// Serves one call and then deletes itself. The operations are described with HttpMgr, through which they are made.
 class HttpDynamicFun : public FeedSignals
@@ -66,6 +67,8 @@ private:
     using ReplySlot = void (HttpDynamicFun::*)(const ServiceReply&);
 
     void post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait = Plain);
+    /// Replaces the call that the object holds with a new one, ready to post.
+    void resetSession(const CallPolicy& policy, FormCall::Reader reader);
     void dispatch(ReplySlot slot, Trait trait, FormReply& formReply);
 
     void slot_getHomeTimelineFinished(const ServiceReply& reply);
@@ -79,6 +82,7 @@ private:
 
     void slot_publishDynamicFinished(const ServiceReply& reply);
     void slot_DeleteDynamicFinished(const ServiceReply& reply);
+    void parseDeleteDynamic(const ServiceReply& reply);
     void slot_commentDynamicFinished(const ServiceReply& reply);
     void slot_deleteCommentFinished(const ServiceReply& reply);
     void slot_praiseDynamicFinished(const ServiceReply& reply);
@@ -100,6 +104,7 @@ private:
     void slot_addForumBlackListFinished(const ServiceReply& reply);
     void slot_queryForumAdminFinished(const ServiceReply& reply);
 
+    QPointer<FormCall> m_session;
     // What the result echoes of its request.
     int m_sendReqType = SendReqType::Moments;
     /// The caller's request key, or the user, topic or class that was asked for.

@@ -138,6 +138,12 @@ void HttpDynamicFun::deleteDynamic(const DynamicRequestData& data, int nSendReqT
 
 void HttpDynamicFun::slot_DeleteDynamicFinished(const ServiceReply& reply)
 {
+    parseDeleteDynamic(reply);
+}
+
+void HttpDynamicFun::parseDeleteDynamic(const ServiceReply& reply)
+{
+    // A post that is gone already counts as deleted.
     emit signal_deleteDynamicDone(reply.succeeded() || reply.code() == FeedCode::PostDeleted, m_statusId,
                                   m_sendReqType);
 }

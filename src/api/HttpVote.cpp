@@ -3,6 +3,7 @@
 #include "api/ServiceReply.h"
 #include "api/VoteParsers.h"
 #include "common/CUrlInfo.h"
+#include "common/log/Log.h"
 #include "data/VoteCreateData.h"
 
 using namespace std::chrono_literals;
@@ -127,16 +128,23 @@ void HttpVote::sendVoteResult(const QString& voteId, const QStringList& optionId
 {
     m_voteId = voteId;
     policy().timeout = votingTimeout;
-    post(CUrlInfo::getSendVoteResultUrl(), Form().id("voteId", voteId).id("optionId", optionIds.join(u',')),
-         &HttpVote::slot_sendVoteResultFinished);
+    FormCall* call =
+        post(CUrlInfo::getSendVoteResultUrl(), Form().id("voteId", voteId).id("optionId", optionIds.join(u',')),
+             &HttpVote::slot_sendVoteResultFinished);
+    connect(call, &FormCall::timedOut, this, &HttpVote::slot_VoteTimeOut);
+}
+
+// The call then fails the vote as any unanswered call, so this only notes why.
+void HttpVote::slot_VoteTimeOut()
+{
+    logInfo("HttpVote::slot_VoteTimeOut(),提交投票超时.");
 }
 
 void HttpVote::slot_sendVoteResultFinished(const FormReply& formReply)
 {
     const ServiceReply reply =
         openReply(formReply, {.badStatus = "HttpVote::slot_sendVoteResultFinished ERROR,提交投票失败,statusCode=",
-                              .badJson = badDetailsLine,
-                              .timeout = "HttpVote::slot_sendVoteResultFinished ERROR,提交投票超时."});
+                              .badJson = badDetailsLine});
     const auto [ok, vote] = resolveVoteInfoJson(m_voteId, reply);
     emit signal_sendVoteResultFinished(ok, m_voteId, vote);
 }

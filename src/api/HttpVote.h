@@ -41,6 +41,9 @@ signals:
     /// "nCode" is 1 when the vote was deleted.
     void signal_getVoteUserFinished(bool bSucced, const QList<VoteOptionSelectInfo>& list, int nCode = 0);
 
+private slots:
+    void slot_VoteTimeOut();
+
 private:
     void slot_getVoteListFinished(const FormReply& formReply);
     void slot_getVoteInfoFinished(const FormReply& formReply);

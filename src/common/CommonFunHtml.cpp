@@ -20,7 +20,10 @@ const QRegularExpression& tagOrAddressPattern()
 
 QString anchorFor(const QString& address, const QString& style)
 {
-    return QString("<a onfocus='this.blur()' href='web://urllink//%1' target='_blank' %2>%1</a>").arg(address, style);
+    // The address comes first: it cannot hold "@", so a style is never searched for placeholders.
+    return QStringLiteral("<a onfocus='this.blur()' href='web://urllink//@URL@' target='_blank' @STYLE@>@URL@</a>")
+        .replace("@URL@", address)
+        .replace("@STYLE@", style);
 }
 
 } // namespace

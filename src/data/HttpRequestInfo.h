@@ -39,6 +39,8 @@ public:
     /// An address, or the group that a file is shared with.
     MURMEL_FIELD(QString, receiver, Receiver)
     MURMEL_FIELD(QString, objectId, ObjectId)
+    /// The download failed once and is being sent again.
+    MURMEL_FIELD(bool, downloadAgain, DownloadAgain)
     MURMEL_FIELD(bool, isThumbnail, IsThumbnail)
     /// The download continues a partial file at the resume offset.
     MURMEL_FIELD(bool, resume, Resume)

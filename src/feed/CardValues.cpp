@@ -31,22 +31,29 @@ void addTopicCard(TemplateValues& values, const TopicShareData& topic, FeedDownl
         .text("TOPIC_HEAD", FeedFiles::pageUrl(FeedFiles::topicPictureOrDefault(picture)));
 }
 
-void addCardPicture(TemplateValues& values, const QString& placeholder, const QString& pictureName,
+/// A card's picture, and the name by which the page asks for it while it is missing.
+struct CardPicturePlaceholders
+{
+    const char* picture;
+    const char* missingName;
+};
+
+void addCardPicture(TemplateValues& values, CardPicturePlaceholders placeholders, const QString& pictureName,
                     FeedDownloads& downloads)
 {
     QString picture = FeedFiles::cardPicturePath(pictureName);
     if (!QFileInfo::exists(picture)) {
         picture = FeedFiles::defaultCardPicture();
-        values.text(placeholder + "_NAME", pictureName);
+        values.text(placeholders.missingName, pictureName);
         downloads.downloadServicePicture(pictureName);
     }
-    values.text(placeholder, FeedFiles::pageUrl(picture));
+    values.text(placeholders.picture, FeedFiles::pageUrl(picture));
 }
 
 void addServiceCard(TemplateValues& values, const ServiceCardData& card, FeedDownloads& downloads)
 {
     values.text("SERVICE_CONTENT", firstNonEmpty(card.getTitle(), card.getContent()));
-    addCardPicture(values, "SERVICE_HEAD", card.getImage(), downloads);
+    addCardPicture(values, {"SERVICE_HEAD", "SERVICE_HEAD_NAME"}, card.getImage(), downloads);
     if (const QString link = firstNonEmpty(card.getHlink(), card.getPlink()); !link.isEmpty())
         values.text("SERVICE_LINK", link);
 }
@@ -82,7 +89,7 @@ void addVoteCard(TemplateValues& values, const VoteShareData& vote)
 void addLinkCard(TemplateValues& values, const LinkShareData& card, FeedDownloads& downloads)
 {
     values.text("LINKSHARE_CONTENT", firstNonEmpty(card.getTitle(), QObject::tr("linkshare")));
-    addCardPicture(values, "LINKSHARE_HEAD", card.getImage(), downloads);
+    addCardPicture(values, {"LINKSHARE_HEAD", "LINKSHARE_HEAD_NAME"}, card.getImage(), downloads);
     if (!card.getLink().isEmpty())
         values.text("LINKSHARE", card.getLink());
 }

@@ -18,7 +18,7 @@ QString linkColor()
 
 QString linkAttributes(const QString& spanStyle)
 {
-    const QString style = spanStyle + "color: " + linkColor() + ';';
+    const QString style = spanStyle + QStringLiteral("color: @UINT_COLOR@;").replace("@UINT_COLOR@", linkColor());
     return QString(R"(style="%1" class="UNITECLASS")").arg(style.toHtmlEscaped());
 }
 

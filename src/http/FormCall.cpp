@@ -139,6 +139,7 @@ void FormCall::handleReply(QNetworkReply* networkReply)
 
 void FormCall::handleTimeout()
 {
+    emit timedOut();
     FormReply reply;
     reply.timedOut = true;
     reply.attempt = m_sends;

@@ -34,6 +34,8 @@ public:
 signals:
     /// A send failed or timed out; comes before the repeat or the reader.
     void sendFailed(const FormReply& reply);
+    /// The call's own timer ran out; comes before the send is aborted and judged.
+    void timedOut();
     /// The call is about to end without its reader.
     void loginExpired();
     /// The last signal on every path.

@@ -57,7 +57,7 @@ void CHttpFunNew::httpRequest(const HttpRequestInfo& request)
         return;
     }
     call(m_request.getUrl(), *form, {.queued = true, .stopsAtStorage = true, .accepts = opensTransfer},
-         &CHttpFunNew::slot_sendSecondRequest);
+         &CHttpFunNew::slot_sendFileDownloadSecondRequest, &CHttpFunNew::slot_FirstReplyDisconnect);
 }
 
 void CHttpFunNew::cancel()
@@ -82,11 +82,25 @@ void CHttpFunNew::slot_CancelFileTransfer(const QString& strID)
         cancel();
 }
 
-void CHttpFunNew::call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot)
+void CHttpFunNew::call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot,
+                       TimeoutSlot timeoutSlot)
 {
     m_call = new FormCall(policy, std::bind_front(slot, this), this);
     connect(m_call, &FormCall::loginExpired, this, &QObject::deleteLater);
+    if (timeoutSlot)
+        connect(m_call, &FormCall::timedOut, this, timeoutSlot);
     m_call->post(url, form);
+}
+
+void CHttpFunNew::slot_sendFileDownloadSecondRequest(FormReply& reply)
+{
+    slot_sendSecondRequest(reply);
+}
+
+// The form request has no timer of its own, as the file service may take long to answer; the transport bounds it.
+void CHttpFunNew::slot_FirstReplyDisconnect()
+{
+    logDebug("FirstReplyTimeOut");
 }
 
 void CHttpFunNew::slot_sendSecondRequest(FormReply& reply)

@@ -48,9 +48,12 @@ signals:
 
 private:
     using ReplySlot = void (CHttpFunNew::*)(FormReply&);
+    using TimeoutSlot = void (CHttpFunNew::*)();
 
     // The form request, and what all stages share.
-    void call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot);
+    void call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot,
+              TimeoutSlot timeoutSlot = nullptr);
+    void slot_sendFileDownloadSecondRequest(FormReply& reply);
     void slot_sendSecondRequest(FormReply& reply);
     void startSecondStage(const HttpResponseData& answer, const FormReply& reply);
     void failWithServiceMessage(const FormReply& reply, HttpResponseData result = {});
@@ -59,7 +62,10 @@ private:
     void startTransfer(QNetworkReply* reply);
     QNetworkReply* endTransfer();
     void slot_httpProgress(qlonglong done, qlonglong total);
+    void slot_FirstReplyDisconnect();
     void slot_SecondReplyDisconnect();
+    void slot_QueryObjectIDDisconnect();
+    void slot_ShareMucFileDisconnect();
     void fail(const QString& errorText, const QString& statusText = {}, HttpResponseData result = {});
     void report(HttpResponseData result);
 

@@ -156,6 +156,7 @@ void CHttpFunNew::retryOrFail(const QString& errorText, int status)
             m_request.setFileName(m_request.getObjectId());
         }
         ++m_attempt;
+        m_request.setDownloadAgain(true);
         logWarning("HttpFunNew::slot_downloadFinished(), ===============DownLoad Again==================");
         httpRequest(m_request);
     }

@@ -20,7 +20,8 @@ constexpr auto followUpTimeout = 120s;
 void CHttpFunNew::queryObjectID()
 {
     call(CUrlInfo::getQueryObjectIdUrl(), Form().id("requestId", m_requestId),
-         {.refreshesLogin = true, .timeout = followUpTimeout}, &CHttpFunNew::slot_QueryObjectID);
+         {.refreshesLogin = true, .timeout = followUpTimeout}, &CHttpFunNew::slot_QueryObjectID,
+         &CHttpFunNew::slot_QueryObjectIDDisconnect);
     logInfo("CHttpFunNew::queryObjectID(),m_QueryObjectIDTimer start.");
 }
 
@@ -61,14 +62,23 @@ void CHttpFunNew::ShareMucFile()
                           .text("requestId", m_requestId);
     call(CUrlInfo::getShareFileUpUrl(), form,
          {.accepts = FileService::isAccepted, .endsOnExpiredLogin = false, .timeout = followUpTimeout},
-         &CHttpFunNew::slot_ShareMucFileFinish);
+         &CHttpFunNew::slot_ShareMucFileFinish, &CHttpFunNew::slot_ShareMucFileDisconnect);
     logInfo("CHttpFunNew::ShareMucFile(),m_QueryObjectIDTimer start.");
+}
+
+// The call aborts itself and hands its reader the time-out; this only notes it.
+void CHttpFunNew::slot_QueryObjectIDDisconnect()
+{
+    logInfo("CHttpFunNew::slot_QueryObjectIDDisconnect(), the object-id query timed out.");
+}
+
+void CHttpFunNew::slot_ShareMucFileDisconnect()
+{
+    logDebug("SecondReplyTimeOut");
 }
 
 void CHttpFunNew::slot_ShareMucFileFinish(FormReply& reply)
 {
-    if (reply.timedOut)
-        logDebug("SecondReplyTimeOut");
     const JsonNode root = FileService::jsonOf(reply.text());
     HttpResponseData result;
     result.setSharedFileId(root["fileId"].toText());

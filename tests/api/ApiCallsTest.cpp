@@ -2,6 +2,7 @@
 #include "Operations.h"
 
 #include "api/BasicAuthorization.h"
+#include "api/HttpDynamicFun.h"
 #include "api/HttpFavorite.h"
 #include "http/MonitorLog/MonitorLoggerHolder.h"
 
@@ -211,6 +212,15 @@ private slots:
         QStringList results = settle().split("; ");
         results.sort();
         QCOMPARE(results, QStringList({"inblack(0)", "inblack(1)"}));
+    }
+
+    void aSecondCallOnOneFeedClientGivesUpTheFirst()
+    {
+        server.script("/dynamic/homeTimeline", Reply::ok(R"({"code":1024})"), 2);
+        auto* feed = create<HttpDynamicFun>();
+        feed->getHomeTimeline({}, false, SendReqType::Moments);
+        feed->getHomeTimeline({}, false, SendReqType::Forum);
+        QCOMPARE(settle(), "inblack(1)");
     }
 
     void timesOutOnItsOwnSignal_data()
