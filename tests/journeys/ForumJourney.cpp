@@ -55,6 +55,19 @@ class ForumJourney : public QObject
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     }
 
+    QModelIndex rowOf(const QString& key) const
+    {
+        return row([&key](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == key; });
+    }
+
+    QModelIndex firstBoard() const
+    {
+        return row([](const QModelIndex& index) {
+            return !index.data(ForumListView::IsHeaderRole).toBool()
+                   && !index.data(ForumListView::KeyRole).toString().contains("PAGE");
+        });
+    }
+
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -151,6 +164,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
         m_journey->click("backBtn");
         QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), everything, patience);
+    }
+
+    void backFromABoardFindsTheEssenceListWhereItWasLeft()
+    {
+        clickRow(rowOf(ForumKey::essence));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 3, patience);
+        const QStringList essence = shownPosts();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->frame()->contentsSize().height() > 2000, patience);
+        m_page->frame()->setScrollPosition({0, 900});
+        const int left = m_page->frame()->scrollPosition().y();
+        QCOMPARE(left, 900);
+
+        clickRow(firstBoard());
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#boardHeader:not(.is-hidden)"), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), essence, patience);
+        QCOMPARE(m_page->frame()->scrollPosition().y(), left);
     }
 };
 

@@ -11,6 +11,7 @@
     let target = null;  // the view that new items go to
     const spaces = [];  // the spaces, oldest first
     let keepOnce = false;
+    let scrollKept = false; // the view in front has its place saved, and is scrolled away before it is left
     let loading = false;
 
     function makeView(className) {
@@ -34,6 +35,10 @@
     }
 
     function saveScroll() {
+        if (scrollKept) {
+            scrollKept = false;
+            return;
+        }
         if (shown)
             shown.savedScroll = window.pageYOffset;
     }
@@ -46,6 +51,7 @@
             Feed.show(view, true);
             shown = view;
         }
+        scrollKept = false;
         target = view;
         updateLoading();
         window.scrollTo(0, view.savedScroll || 0);
@@ -112,7 +118,9 @@
 
     /** Called before a space opens, so that the way back finds the list where it was. */
     views.keepScroll = function () {
+        scrollKept = false;
         saveScroll();
+        scrollKept = true;
         keepOnce = true;
         return shown ? shown.savedScroll : 0;
     };
