@@ -196,6 +196,43 @@ private slots:
         QCOMPARE(frame()->findFirstElement(".post .post-text-whole").toPlainText(), post.getContent());
     }
 
+    void postTextBreaksWhereChineseTextMay()
+    {
+        QString text;
+        for (int i = 1; i <= 60; ++i)
+            text += QString("第%1项耗时%2 / %3 毫秒%4").arg(i).arg(90 + i * 7).arg(i % 3).arg(i % 2 ? "，" : "。、");
+        DynamicResponseData post = boardPost("s1");
+        post.setContent(text);
+        m_forum->append(m_forum->render.post(post), "s1");
+        click(".post .expand");
+        QVERIFY(isShown(".post .post-text-whole"));
+
+        // Each line's first character with the one before it, as the page lays them out.
+        const QStringList breaks =
+            js("(function () {"
+               "  const walker = document.createTreeWalker(document.querySelector('.post .post-text-whole'),"
+               "      NodeFilter.SHOW_TEXT);"
+               "  const found = []; let top = null; let last = '';"
+               "  for (let node = walker.nextNode(); node; node = walker.nextNode()) {"
+               "    for (let i = 0; i < node.length; ++i) {"
+               "      const ch = node.data[i];"
+               "      if (!ch.trim()) continue;"
+               "      const range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);"
+               "      const box = range.getBoundingClientRect();"
+               "      if (top !== null && box.top > top + 2) found.push(last + ch);"
+               "      top = box.top; last = ch;"
+               "    }"
+               "  }"
+               "  return found;"
+               "})()")
+                .toStringList();
+        QVERIFY(breaks.size() > 10);
+        for (const QString& pair : breaks) {
+            QVERIFY2(!QString("。，、").contains(pair.at(1)), qPrintable(pair));
+            QVERIFY2(!(pair.at(0).isDigit() && pair.at(1).isDigit()), qPrintable(pair));
+        }
+    }
+
     void aNewPostGoesBelowThePinnedOnes()
     {
         DynamicResponseData pinned = boardPost("s1");
