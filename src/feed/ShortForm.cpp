@@ -129,5 +129,13 @@ Html withEllipsis(const Html& shortened)
 
 Html summarizeNoticeContent(const Html& converted)
 {
-    return shorten(converted.toString(), noticeSubjectWidth, true);
+    const Html shortened = shorten(converted.toString(), noticeSubjectWidth, true);
+    if (!isShortened(shortened, converted))
+        return shortened;
+    // A pause mark before the dots would read as two.
+    static const QString pauses = QStringLiteral("，、；：,;:");
+    QString markup = shortened.toString();
+    if (!markup.isEmpty() && pauses.contains(markup.back()))
+        markup.chop(1);
+    return withEllipsis(Html::trusted(markup));
 }

@@ -19,5 +19,5 @@ bool isShortened(const Html& shortened, const Html& whole);
 /// The short form with the dots that say that more follows.
 Html withEllipsis(const Html& shortened);
 
-/// The few words by which a notice names the post it is about.
+/// The few words by which a notice names the post it is about, with the dots when more follows.
 Html summarizeNoticeContent(const Html& converted);

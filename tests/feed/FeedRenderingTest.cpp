@@ -298,7 +298,7 @@ private slots:
         DynamicResponseData notice = makePost("1", "abc\ndef");
         notice.setNoticeId("n");
         notice.setComment("www.a.cn");
-        QCOMPARE(feed.notice(notice, "@ID@|@DYNAMIC_CONTENT@"), "n1|abc");
+        QCOMPARE(feed.notice(notice, "@ID@|@DYNAMIC_CONTENT@"), "n1|abc......");
         QVERIFY(feed.notice(notice, "@COMMENT_CONTENT@").startsWith("<a unusehref="));
         notice.setDeleted(true);
         notice.setPictureIds({"p", "q"});

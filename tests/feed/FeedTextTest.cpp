@@ -187,8 +187,11 @@ private slots:
 
     void noticeSubjectsEndEarly()
     {
-        QCOMPARE(summarizeNoticeContent(Html::trusted("abc<br>def")).toString(), "abc");
-        QCOMPARE(summarizeNoticeContent(Html::trusted(times(20, "a"))).toString(), times(16, "a"));
+        // The dots say that more follows, also after the first line.
+        QCOMPARE(summarizeNoticeContent(Html::trusted("abc<br>def")).toString(), "abc......");
+        QCOMPARE(summarizeNoticeContent(Html::trusted(times(20, "a"))).toString(), times(16, "a") + "......");
+        QCOMPARE(summarizeNoticeContent(Html::trusted(times(15, "a") + ",b")).toString(), times(15, "a") + "......");
+        QCOMPARE(summarizeNoticeContent(Html::trusted(times(16, "a"))).toString(), times(16, "a"));
     }
 
     void whatWasTypedIsSent_data()

@@ -61,6 +61,29 @@ class ForumPageTest : public QObject
         return js("document.querySelector(" + scriptArgument(selector) + ").offsetWidth > 0").toBool();
     }
 
+    /// Each line's first character with the one before it, as the page lays out the element's text.
+    QStringList lineBreaks(const QString& selector) const
+    {
+        return js("(function () {"
+                  "  const walker = document.createTreeWalker(document.querySelector("
+                  + scriptArgument(selector)
+                  + "), NodeFilter.SHOW_TEXT);"
+                    "  const found = []; let top = null; let last = '';"
+                    "  for (let node = walker.nextNode(); node; node = walker.nextNode()) {"
+                    "    for (let i = 0; i < node.length; ++i) {"
+                    "      const ch = node.data[i];"
+                    "      if (!ch.trim()) continue;"
+                    "      const range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);"
+                    "      const box = range.getBoundingClientRect();"
+                    "      if (top !== null && box.top > top + 2) found.push(last + ch);"
+                    "      top = box.top; last = ch;"
+                    "    }"
+                    "  }"
+                    "  return found;"
+                    "})()")
+            .toStringList();
+    }
+
     void click(const QString& selector)
     {
         js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
@@ -207,25 +230,7 @@ private slots:
         click(".post .expand");
         QVERIFY(isShown(".post .post-text-whole"));
 
-        // Each line's first character with the one before it, as the page lays them out.
-        const QStringList breaks =
-            js("(function () {"
-               "  const walker = document.createTreeWalker(document.querySelector('.post .post-text-whole'),"
-               "      NodeFilter.SHOW_TEXT);"
-               "  const found = []; let top = null; let last = '';"
-               "  for (let node = walker.nextNode(); node; node = walker.nextNode()) {"
-               "    for (let i = 0; i < node.length; ++i) {"
-               "      const ch = node.data[i];"
-               "      if (!ch.trim()) continue;"
-               "      const range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);"
-               "      const box = range.getBoundingClientRect();"
-               "      if (top !== null && box.top > top + 2) found.push(last + ch);"
-               "      top = box.top; last = ch;"
-               "    }"
-               "  }"
-               "  return found;"
-               "})()")
-                .toStringList();
+        const QStringList breaks = lineBreaks(".post .post-text-whole");
         QVERIFY(breaks.size() > 10);
         for (const QString& pair : breaks) {
             QVERIFY2(!QString("。，、").contains(pair.at(1)), qPrintable(pair));
@@ -562,6 +567,35 @@ private slots:
 
         click(".notice .notice-subject");
         QCOMPARE(lastCall("slot_showDynamicDetail"), QString("slot_showDynamicDetail|s1|7|0"));
+    }
+
+    void aNoticeSaysWhenItsPostIsCut_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cut after a comma") << "今天的会议很顺利，大家都到齐了，讨论也很热烈，结论明天发出"
+                                           << "今天的会议很顺利，大家都到齐了......";
+        QTest::newRow("cut in a phrase") << "会议纪要已经整理好了请大家查收并提出意见"
+                                         << "会议纪要已经整理好了请大家查收并......";
+        QTest::newRow("whole") << "会议纪要已经整理好了"
+                               << "会议纪要已经整理好了";
+    }
+
+    void aNoticeSaysWhenItsPostIsCut()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, shown);
+        js("refreash()");
+        DynamicResponseData notice;
+        notice.setStatusId("s1");
+        notice.setNoticeId("n1");
+        notice.setUid("8");
+        notice.setNoticeType("1");
+        notice.setContent(content);
+        m_forum->append(m_forum->render.notice(notice), noticeElementId(notice));
+        QCOMPARE(frame()->findFirstElement(".notice .notice-text").toPlainText(), shown);
+        for (const QString& pair : lineBreaks(".notice .notice-text"))
+            QVERIFY2(!QString("，、。.").contains(pair.at(1)), qPrintable(pair));
     }
 };
 
