@@ -4,6 +4,7 @@
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
 #include "composer/VoteWidget.h"
+#include "controls/Placement.h"
 #include "feed/FeedFiles.h"
 #include "host/MurmelEventProcess.h"
 #include "ui_ForumCreateWidget.h"
@@ -23,7 +24,7 @@ QString cardPicture(const QString& name)
 
 void ForumCreateWidget::showAbove(PopupWindow* popup, const QWidget* tool)
 {
-    popup->move(tool->mapToGlobal(QPoint(0, -popup->height())));
+    Placement::openAbove(popup, tool);
     popup->show();
     popup->activatePopup();
 }
@@ -65,7 +66,7 @@ void ForumCreateWidget::addVote(const VoteShareData* vote)
     }
     m_voteCard->setVoteTitle(m_newVote.getTitle());
     m_voteCard->setVoteId(m_newVote.getVoteId());
-    m_voteCard->move(m_ui->pbtnVote->mapToGlobal(QPoint(0, m_ui->pbtnVote->height())));
+    Placement::openBelow(m_voteCard, m_ui->pbtnVote);
     m_voteCard->show();
 }
 

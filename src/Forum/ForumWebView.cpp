@@ -8,6 +8,7 @@
 #include "common/Dpi.h"
 #include "controls/CMenuEx.h"
 #include "controls/ErrorMessage.h"
+#include "controls/Placement.h"
 #include "data/CUserInfo.h"
 #include "data/SysUIData.h"
 #include "dynamic/DynamicWarnDialog.h"
@@ -263,8 +264,7 @@ void ForumWebView::slot_freshInterface()
 {
     if (m_menus->input->isVisible())
         return;
-    m_menus->refresh->show();
-    m_menus->refresh->move(QCursor::pos());
+    Placement::popUpAt(m_menus->refresh, QCursor::pos());
 }
 
 void ForumWebView::slot_getFocus()

@@ -8,6 +8,7 @@
 #include "common/FileName.h"
 #include "composer/FriendSelect.h"
 #include "controls/ErrorMessage.h"
+#include "controls/Placement.h"
 #include "dynamic/DeleteComment.h"
 #include "feed/FeedFiles.h"
 #include "feed/PageLink.h"
@@ -121,7 +122,7 @@ void ForumWebView::slot_deleteComment(const QString& id, const QString& statusId
         y += dpiScale(135);
 
     bubble->setArrowPosition(arrow);
-    bubble->move(x, y);
+    Placement::moveInside(bubble, {x, y});
     bubble->exec();
     if (bubble->confirmed)
         forum()->requestDeleteComment(id, statusId, statusUid, cmtId);
@@ -170,7 +171,7 @@ void ForumWebView::slot_selectFriend(const QString& id)
         x = besideCentre + pickerWidth > desktop.width()
                 ? desktop.width() - pickerWidth - dpiScale(SharedSize::popupLeftShift)
                 : besideCentre;
-    m_friendPicker->move(x, y);
+    Placement::moveInside(m_friendPicker, {x, y});
     m_friendPicker->activatePopup();
     m_friendPicker->show();
     connect(m_friendPicker, &FriendSelect::signal_close, this, &ForumWebView::slot_clearFriendSelect);

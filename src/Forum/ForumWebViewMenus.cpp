@@ -6,6 +6,7 @@
 #include "common/CommonFun.h"
 #include "controls/CMenuEx.h"
 #include "controls/ErrorMessage.h"
+#include "controls/Placement.h"
 #include "data/CUserInfo.h"
 #include "dynamic/page/PictureSaving.h"
 #include "feed/HtmlScanner.h"
@@ -38,8 +39,7 @@ QAction* addAction(CMenuEx* menu, QObject* owner, const QString& text)
 
 void showAtCursor(QMenu* menu)
 {
-    menu->show();
-    menu->move(QCursor::pos());
+    Placement::popUpAt(menu, QCursor::pos());
 }
 
 /// On the lists of many boards a post is stuck within its own board, which is not what they show.
@@ -129,7 +129,7 @@ void ForumWebView::showMenuLeftOfCursor(QMenu* menu)
 {
     menu->show();
     const QPoint cursor = QCursor::pos();
-    menu->move(cursor.x() - menu->width(), cursor.y());
+    Placement::moveInsideOrTurned(menu, {cursor.x() - menu->width(), cursor.y()}, cursor.y() - menu->height());
 }
 
 void ForumWebView::slot_operateMenuClick(QAction* action)

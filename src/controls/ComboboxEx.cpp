@@ -5,6 +5,7 @@
 #include "controls/FieldButtons.h"
 #include "controls/Glyphs.h"
 #include "controls/ListvDelegate.h"
+#include "controls/Placement.h"
 #include "controls/PlainToolTip.h"
 #include "controls/Skin.h"
 #include "ui_ComboboxEx.h"
@@ -201,8 +202,8 @@ void ComboboxEx::slot_listViewShow()
         m_listView->hide();
         return;
     }
-    m_listView->move(m_ui->lineEdit->mapToGlobal({0, m_ui->lineEdit->height()}));
     m_listView->setFixedWidth(width());
+    Placement::openBelow(m_listView.get(), m_ui->lineEdit);
     m_listView->show();
 }
 

@@ -64,9 +64,9 @@ void ErrorMessage::connectControls()
     }
 }
 
-void ErrorMessage::inform(const QString& title, const QString& text)
+void ErrorMessage::inform(const QString& title, const QString& text, QWidget* over)
 {
-    ErrorMessage({}, QStringLiteral("确定")).showMessage(title, text);
+    ErrorMessage({}, QStringLiteral("确定"), over).showMessage(title, text);
 }
 
 void ErrorMessage::showMessage(const QString& title, const QString& text)

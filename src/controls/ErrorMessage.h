@@ -23,8 +23,8 @@ public:
     ErrorMessage(const QString& acceptText, const QString& closeText, QWidget* parent = nullptr);
     ~ErrorMessage() override;
 
-    /// Builds a dialog, shows the message and returns when it is closed.
-    static void inform(const QString& title, const QString& text);
+    /// Builds a dialog over the window of `over`, shows the message and returns when it is closed.
+    static void inform(const QString& title, const QString& text, QWidget* over = nullptr);
 
     /// A rich text with the close button only.
     void showMessage(const QString& title, const QString& text);

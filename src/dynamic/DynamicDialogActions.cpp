@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "controls/ErrorMessage.h"
+#include "controls/Placement.h"
 #include "data/VcardInfo.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicManager.h"
@@ -99,7 +100,7 @@ void DynamicDialog::slot_deleteComment(const QString& id, const QString& statusI
         y += dpiScale(bubbleShift);
 
     bubble->setArrowPosition(arrow);
-    bubble->move(x, y);
+    Placement::moveInside(bubble, {x, y});
     bubble->exec();
     if (bubble->confirmed)
         DynamicManager::instance()->deleteComment(id, statusId, statusUid, cmtId);

@@ -7,6 +7,7 @@
 #include "composer/ImageUpload.h"
 #include "composer/NewTopicSelect.h"
 #include "composer/VoteWidget.h"
+#include "controls/Placement.h"
 #include "dynamic/page/FeedWebView.h"
 #include "host/MurmelEventProcess.h"
 
@@ -91,7 +92,7 @@ void DynamicDialog::slot_selectFriend(const QString& id)
         QPoint at = takeCaretPosition();
         if (at.y() + height > desktop.height())
             at.setY(desktop.height() - height);
-        m_friendSelect->move(at);
+        Placement::moveInside(m_friendSelect, at);
     };
 
     if (m_friendSelect && m_friendSelect->isVisible()) {
@@ -115,7 +116,7 @@ void DynamicDialog::slot_selectFriend(const QString& id)
         int x = std::min(x0, centre);
         if (x0 + width > desktop.width())
             x = centre + width > desktop.width() ? desktop.width() - width + dpiScale(cursorShift) : centre;
-        m_friendSelect->move(x, y);
+        Placement::moveInside(m_friendSelect, {x, y});
         m_inputPosX.clear();
         m_inputPosY.clear();
     }
@@ -132,7 +133,7 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
         QPoint at = takeCaretPosition();
         if (at.y() + picker->height() > desktop)
             at.setY(at.y() - picker->height());
-        picker->move(at);
+        Placement::moveInside(picker, at);
     };
 
     if (m_topicSelect && m_topicSelect->isVisible()) {
@@ -150,7 +151,7 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
         int y = cursor.y() + dpiScale(popupOffset);
         if (y + m_topicSelect->height() + dpiScale(popupOffset) > desktop)
             y = cursor.y() - m_topicSelect->height();
-        m_topicSelect->move(cursor.x() + dpiScale(cursorShift), y);
+        Placement::moveInside(m_topicSelect, {cursor.x() + dpiScale(cursorShift), y});
         m_inputPosX.clear();
         m_inputPosY.clear();
     }
@@ -179,7 +180,7 @@ void DynamicDialog::slot_selectImage()
     int y = cursor.y() + dpiScale(popupOffset);
     if (y + m_imageUpload->height() + dpiScale(popupOffset) > desktopHeight())
         y = cursor.y() - m_imageUpload->height();
-    m_imageUpload->move(cursor.x() + dpiScale(cursorShift), y);
+    Placement::moveInside(m_imageUpload, {cursor.x() + dpiScale(cursorShift), y});
     m_imageUpload->activatePopup();
     m_imageUpload->show();
 }

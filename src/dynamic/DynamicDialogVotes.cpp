@@ -3,6 +3,7 @@
 #include "api/HttpVote.h"
 #include "common/Dpi.h"
 #include "composer/VoteWidget.h"
+#include "controls/Placement.h"
 #include "data/VoteStatusData.h"
 #include "dynamic/page/FeedWebView.h"
 #include "dynamic/page/PageMenus.h"
@@ -41,7 +42,7 @@ void DynamicDialog::addVote(const VoteShareData* vote)
     }
     m_voteCard->setVoteTitle(m_attachedVote.getTitle());
     m_voteCard->setVoteId(m_attachedVote.getVoteId());
-    m_voteCard->move(m_voteCardPosition);
+    Placement::moveInside(m_voteCard, m_voteCardPosition);
     m_voteCard->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "controls/Placement.h"
 #include "data/SysUIData.h"
 #include "ui_DynamicWarnDialog.h"
 
@@ -50,7 +51,7 @@ DynamicWarnDialog* DynamicWarnDialog::showOver(QWidget* over, const QString& tex
     notice->setIconType(success ? SuccessIcon : WarningIcon);
     notice->showDialog();
     const QPoint corner((over->width() - notice->width()) / 2, (over->height() - notice->height()) / 2);
-    notice->move(over->mapToGlobal(corner));
+    Placement::moveInside(notice, over->mapToGlobal(corner));
     return notice;
 }
 

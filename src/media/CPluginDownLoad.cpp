@@ -53,6 +53,8 @@ CPluginDownLoad::CPluginDownLoad(QWidget* parent)
 {
     m_ui->setupUi(this);
     makeFrameless(this, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    // The page below waits for the answer and takes no pointer meanwhile, as under any modal dialog.
+    setWindowModality(Qt::WindowModal);
     new WindowDragger(this);
     m_ui->widget->setTitleHeight(titleStripHeight);
     m_ui->btnDownLoad->setStyleType(PushButtonEx::Primary);

@@ -1,13 +1,14 @@
 #include "media/CVideoWindow.h"
 
 #include "common/Dpi.h"
+#include "controls/Placement.h"
 #include "controls/StyleSheets.h"
 #include "media/CMediaPlayer.h"
 #include "ui_CVideoWindow.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 
 #include <chrono>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr auto positionQueryInterval = 500ms;
 constexpr int controlBarHeight = 50;
+constexpr QSize designSize(411, 396);
 const QString longestTimeText = QStringLiteral("00:00/00:00");
 /// A window shows one video, so there is no other index to report.
 constexpr int videoIndex = 0;
@@ -41,7 +43,9 @@ CVideoWindow::CVideoWindow(QWidget* parent)
     QLabel* const time = m_ui->currentPlayTimeLabel;
     time->setMinimumWidth(time->fontMetrics().horizontalAdvance(longestTimeText));
     m_ui->verticalLayout_2->setAlignment(m_ui->playWidget, Qt::AlignHCenter);
-    dpiScaleWidget(m_ui->controlWidget);
+    dpiScaleWidget(this);
+    m_minimumPicture = m_ui->playFramWidget->minimumSize();
+    resize(dpiScaleSize(designSize.width(), designSize.height()));
     setState(State::Playing);
 
     const CMediaPlayer* const player = CMediaPlayer::instance();
@@ -150,22 +154,39 @@ void CVideoWindow::slot_closeVideo()
     close();
 }
 
+void CVideoWindow::openNear(const QPoint& point, const QRect& over)
+{
+    m_near = point;
+    m_over = over;
+}
+
 void CVideoWindow::slot_changeSize(const QString& width, const QString& height)
 {
-    const QSize available = QGuiApplication::primaryScreen()->availableSize();
+    const QRect available = Placement::freeAreaAt(m_over.isEmpty() ? QCursor::pos() : m_over.center());
     const QSize bar(0, dpiScale(controlBarHeight));
-    const QSize picture = fitPicture({width.toDouble(), height.toDouble()}, available - bar);
+    const QSize room = available.size() - bar;
+    const QSize picture = fitPicture({width.toDouble(), height.toDouble()}, room);
 
-    // The form's minimum would push the control bar out of a small video's window.
-    m_ui->playFramWidget->setMinimumSize(picture);
+    // A small video lies at the top of a frame of the form's scaled minimum, as far as the screen has room.
+    const QSize frame = picture.expandedTo(m_minimumPicture.boundedTo(room));
+    m_ui->playFramWidget->setMinimumSize(frame);
     m_ui->playWidget->setFixedSize(picture);
     // A video narrower than the control bar is shown in the middle of a window wide enough for the bar.
-    setFixedSize(qMax(picture.width(), m_ui->controlWidget->minimumSizeHint().width()),
-                 picture.height() + bar.height());
+    setFixedSize(qMax(frame.width(), m_ui->controlWidget->minimumSizeHint().width()), frame.height() + bar.height());
     showThumbnail();
+    place(available);
+}
 
-    const QSize spare = available - size();
-    move(spare.width() / 2, spare.height() / 2);
+void CVideoWindow::place(const QRect& available)
+{
+    const QRect centred(available.center() - QPoint(width() / 2, height() / 2), size());
+    if (m_over.isEmpty()) {
+        Placement::moveInside(this, centred.topLeft());
+        return;
+    }
+    // Over the page's window, centred on the post that was clicked.
+    const QRect nearPost(m_near - QPoint(width() / 2, height() / 2), size());
+    Placement::moveInside(this, Placement::keptInside(nearPost, m_over).topLeft());
 }
 
 void CVideoWindow::setState(State state)

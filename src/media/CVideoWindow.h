@@ -31,6 +31,9 @@ public:
     qint64 playWindowId() const;
     /// Keeps the position text up to date from now on.
     void startPlayTimer();
+    /// Once the video's size is known the window opens over the rectangle, centred on the point as far as the
+    /// rectangle lets it; without one, in the middle of the screen.
+    void openNear(const QPoint& point, const QRect& over);
 
 signals:
     void signal_closeVideo(int iIndex);
@@ -52,6 +55,7 @@ private:
 
     void setState(State state);
     void showThumbnail();
+    void place(const QRect& available);
 
     std::unique_ptr<Ui::CVideoWindow> m_ui;
     QTimer m_playTimer{this};
@@ -59,4 +63,7 @@ private:
     QString m_videoId;
     QString m_filePath;
     int m_rotation = 0;
+    QSize m_minimumPicture;
+    QPoint m_near;
+    QRect m_over;
 };

@@ -1,19 +1,21 @@
 #include "media/VideoLauncher.h"
 
 #include "controls/ErrorMessage.h"
+#include "controls/Placement.h"
 #include "media/CMediaPlayer.h"
 #include "media/CPluginDownLoad.h"
 #include "media/CVideoWindow.h"
 
+#include <QCursor>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int degreesPerQuarterTurn = 90;
 
-bool wantsFileAgain()
+bool wantsFileAgain(QWidget* page)
 {
-    ErrorMessage question(QObject::tr("sure"), QObject::tr("cancel"));
+    ErrorMessage question(QObject::tr("sure"), QObject::tr("cancel"), page);
     question.showTitledMessage(QObject::tr("tips"), QObject::tr("fileDownFail") + QObject::tr("videoMsgReDownload"));
     return question.accepted;
 }
@@ -31,7 +33,7 @@ VideoLauncher::~VideoLauncher() = default;
 void VideoLauncher::play(const QString& id, const QString& path, const QString& rotate)
 {
     if (!QFileInfo::exists(path)) {
-        if (wantsFileAgain())
+        if (wantsFileAgain(m_page))
             emit signal_downloadRequested(id, path);
         return;
     }
@@ -48,13 +50,19 @@ void VideoLauncher::play(const QString& id, const QString& path, const QString& 
         return;
     }
     video.startPlayTimer();
+    // The post that was clicked lies under the pointer.
+    video.openNear(QCursor::pos(), m_page->window()->frameGeometry());
+    if (!video.isVisible())
+        Placement::centreOver(&video, m_page);
     video.raise();
     video.show();
 }
 
 void VideoLauncher::offerPlayerDownload()
 {
-    (new CPluginDownLoad(m_page))->showNormal();
+    auto* const dialog = new CPluginDownLoad(m_page);
+    Placement::centreOver(dialog, m_page);
+    dialog->showNormal();
 }
 
 CVideoWindow& VideoLauncher::window()

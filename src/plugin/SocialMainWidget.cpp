@@ -59,6 +59,7 @@ SocialMainWidget::SocialMainWidget()
     m_ui->pbtnSkinChange->raise();
     initConnect();
     initStyle();
+    watchNoticeButton();
     m_ui->titleleftwidget->hide();
 }
 

@@ -83,6 +83,7 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -107,6 +108,10 @@ private:
     void placeUnreadDot();
     /// Moves the bubble to a point given in the tool strip's coordinates.
     void placeBubble(const QPoint& inTools);
+    void placeBubbleUnderButton();
+    /// Keeps the dot and the bubble on the notice button whenever the window's size moves the button.
+    void followNoticeButton();
+    void watchNoticeButton();
     /// Shows the bubble while the tab strip is on screen with its dot.
     void applyBubbleRule();
     bool isDotShown() const;

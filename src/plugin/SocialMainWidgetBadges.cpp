@@ -7,6 +7,7 @@
 #include "plugin/MsgAlertWidget.h"
 #include "ui_SocialMainWidget.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -52,9 +53,40 @@ void SocialMainWidget::updateUnreadBadges(int count, const QString& senderPhoto)
     MsgAlertWidget* const bubble = MsgAlertWidget::instance();
     bubble->setParent(m_ui->backWidget);
     bubble->setMessageCount(count, senderPhoto);
-    const QWidget* const notices = m_ui->altWithMeBtn;
-    placeBubble({notices->x() + (notices->width() - bubble->width()) / 2, notices->y() + notices->height()});
+    placeBubbleUnderButton();
     applyBubbleRule();
+}
+
+void SocialMainWidget::placeBubbleUnderButton()
+{
+    const QWidget* const notices = m_ui->altWithMeBtn;
+    const int bubbleWidth = MsgAlertWidget::instance()->width();
+    placeBubble({notices->x() + (notices->width() - bubbleWidth) / 2, notices->y() + notices->height()});
+}
+
+void SocialMainWidget::followNoticeButton()
+{
+    // The bubble is the window's only while a count has given it the window as parent.
+    if (!m_unreadDot)
+        return;
+    placeUnreadDot();
+    if (MsgAlertWidget::instance()->parentWidget() == m_ui->backWidget)
+        placeBubbleUnderButton();
+}
+
+bool SocialMainWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        followNoticeButton();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SocialMainWidget::watchNoticeButton()
+{
+    // The button moves within the tool strip, and the strip's parts within the window, as the window's size changes.
+    for (QWidget* const moving :
+         {static_cast<QWidget*>(m_ui->altWithMeBtn), m_ui->momentWidget, m_ui->rightWidget, m_ui->topBtnWidget})
+        moving->installEventFilter(this);
 }
 
 void SocialMainWidget::placeUnreadDot()

@@ -299,4 +299,6 @@ void SocialMainWidget::slot_msgAlertShowNoticePage()
         slot_showDynamicWidget();
         m_dynamicDialog->showNoticeList();
     }
+    // The notices are open as they are through the button, and the button says so alike.
+    updateNoticeButton();
 }

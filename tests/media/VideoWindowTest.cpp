@@ -1,3 +1,4 @@
+#include "common/Dpi.h"
 #include "controls/ControlTesting.h"
 #include "media/CMediaPlayer.h"
 #include "media/CVideoWindow.h"
@@ -5,7 +6,9 @@
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 class VideoWindowTest : public QObject
 {
@@ -78,6 +81,52 @@ private slots:
         QCOMPARE(time->text(), "");
         emit player->signal_currentPlayTime(&window, "00:03/00:10");
         QCOMPARE(time->text(), "00:03/00:10");
+    }
+
+    // The test runs at 144 DPI, so that the window's sizes are scaled by 1.5 on a screen of 800 by 600.
+    void theWindowOpensAtItsScaledSizeAndNeverUnderItsMinimum_data()
+    {
+        QTest::addColumn<QSize>("video");
+        QTest::newRow("small") << QSize(320, 240);
+        QTest::newRow("narrow") << QSize(64, 400);
+        QTest::newRow("large") << QSize(1920, 1080);
+    }
+
+    void theWindowOpensAtItsScaledSizeAndNeverUnderItsMinimum()
+    {
+        QFETCH(QSize, video);
+        QCOMPARE(currentDpiScaleFactor(), 1.5);
+        CVideoWindow window;
+        QCOMPARE(window.size(), dpiScaleSize(411, 396));
+
+        emit CMediaPlayer::instance()->signal_changSize(QString::number(video.width()),
+                                                        QString::number(video.height()));
+        const QSize minimum = dpiScaleSize(405, 340) + QSize(0, dpiScale(50));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(window.width() >= minimum.width() && window.height() >= minimum.height(),
+                 qPrintable(QString("%1 x %2").arg(window.width()).arg(window.height())));
+        QVERIFY(screen.contains(window.geometry()));
+        // The picture area keeps the picture's own size as long as it fits.
+        const QSize picture = child<QLabel>(window, "playWidget")->size();
+        QVERIFY(picture.width() <= screen.width() && picture.height() <= screen.height() - dpiScale(50));
+    }
+
+    void theWindowOpensOverThePageNearThePost()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect page = screen.adjusted(20, 4, -20, -4);
+        CVideoWindow window;
+        window.openNear(page.bottomRight() - QPoint(40, 40), page);
+        emit CMediaPlayer::instance()->signal_changSize("320", "240");
+        // Where the post is, as far as the page lets the window be, and never at the screen's middle by rule.
+        QVERIFY(page.contains(window.geometry()));
+        QCOMPARE(window.geometry().bottomRight(), page.bottomRight());
+
+        const QPoint post = page.center() - QPoint(50, 0);
+        window.openNear(post, page);
+        emit CMediaPlayer::instance()->signal_changSize("320", "240");
+        QVERIFY(std::abs(window.geometry().center().x() - post.x()) <= 1);
+        QVERIFY(page.contains(window.geometry()));
     }
 };
 

@@ -433,6 +433,31 @@ private slots:
         QVERIFY(bubble->isVisible());
     }
 
+    void theBubbleStaysUnderTheNoticeButtonWhateverTheWindowsSize()
+    {
+        showMoments();
+        host().tell(HostMessage::UnreadCount, false, 4, 0, QString("12"));
+        auto* const bubble = m_journey->find("MsgAlertWidget");
+        QVERIFY(bubble && bubble->isVisible());
+        const QWidget* const notices = m_journey->find("altWithMeBtn");
+        const auto offset = [bubble, notices] {
+            const QPoint under = notices->mapTo(bubble->window(), QPoint(notices->width() / 2, notices->height()));
+            const QPoint top = bubble->mapTo(bubble->window(), QPoint(bubble->width() / 2, 0));
+            return top - under;
+        };
+        // Centred under the button; halving each width may lose a pixel.
+        const auto isUnder = [&offset] { return std::abs(offset().x()) <= 1 && offset().y() == 0; };
+        QVERIFY2(isUnder(), qPrintable(QString("%1,%2").arg(offset().x()).arg(offset().y())));
+
+        QWidget* const window = m_journey->window();
+        const QSize before = window->size();
+        window->resize(before + QSize(300, 120));
+        QTRY_VERIFY2(isUnder(), qPrintable(QString("%1,%2").arg(offset().x()).arg(offset().y())));
+        window->resize(before);
+        QTRY_VERIFY2(isUnder(), qPrintable(QString("%1,%2").arg(offset().x()).arg(offset().y())));
+        host().tell(HostMessage::UnreadCount, true, 0, 0, QString());
+    }
+
     void theBubbleFetchesOnlyAvatarsThatItMayStoreAndShowsTheLatest()
     {
         showMoments();
@@ -582,6 +607,15 @@ private slots:
         m_journey->click("pbtnMyDynamic");
         QCOMPARE(look(), unchecked);
         QVERIFY(!m_journey->find("MsgAlertWidget")->isVisible());
+
+        // The bubble opens the same notices, and the button says so as after its own click.
+        m_journey->click("pbtnSquare");
+        host().tell(HostMessage::UnreadCount, false, 3, 1, QString("12"));
+        auto* const bubble = m_journey->find("MsgAlertWidget");
+        QVERIFY(bubble->isVisible());
+        QTest::mouseClick(bubble->findChild<QLabel*>("msgLabel"), Qt::LeftButton);
+        QVERIFY(look() != unchecked);
+        m_journey->click("pbtnSquare");
     }
 
     void notificationsReachTheRelay_data()

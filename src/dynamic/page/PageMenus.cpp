@@ -1,6 +1,7 @@
 #include "dynamic/page/PageMenus.h"
 
 #include "controls/CMenuEx.h"
+#include "controls/Placement.h"
 #include "dynamic/page/FeedWebView.h"
 #include "dynamic/page/PictureSaving.h"
 
@@ -45,8 +46,7 @@ PageMenus::PageMenus(FeedWebView* view, QObject* parent)
 
 void PageMenus::popUp(QMenu* menu)
 {
-    menu->show();
-    menu->move(QCursor::pos());
+    Placement::popUpAt(menu, QCursor::pos());
 }
 
 void PageMenus::showPictureMenu(const QString& picturePath)

@@ -4,6 +4,7 @@
 #include "common/Dpi.h"
 #include "host/MurmelEventProcess.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QTimer>
 
@@ -49,7 +50,8 @@ void PersonCardHover::clear()
 
 void PersonCardHover::showCard()
 {
-    if (!m_pointerOn.value(m_pendingUid, false))
+    // A modal dialog opened over the page while the pointer rested: the page is not what it points at now.
+    if (!m_pointerOn.value(m_pendingUid, false) || QApplication::activeModalWidget())
         return;
     MurmelEventProcess::showPersonInfo(CommonFun::toJid(m_pendingUid), m_cardX(), QCursor::pos().y(),
                                        dpiScale(cardOffset), false, false);
