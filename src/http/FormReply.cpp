@@ -1,9 +1,9 @@
 #include "http/FormReply.h"
 
-QString FormReply::header(const QByteArray& name, Qt::CaseSensitivity sensitivity) const
+QString FormReply::header(const QByteArray& name) const
 {
     for (const auto& [headerName, value] : headers) {
-        if (headerName.compare(name, sensitivity) == 0)
+        if (headerName.compare(name, Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(value);
     }
     return {};

@@ -22,8 +22,8 @@ inline constexpr char cutReplyError[] = "Connection closed";
 
 struct FormReply
 {
-    /// Empty when there is no such header.
-    QString header(const QByteArray& name, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive) const;
+    /// Header names are compared without regard to case. Empty when there is no such header.
+    QString header(const QByteArray& name) const;
     QString text() const { return QString::fromUtf8(body); }
 
     /// Has the monitoring log record that the service turned the call down with this result code.

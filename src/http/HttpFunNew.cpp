@@ -133,8 +133,7 @@ void CHttpFunNew::startSecondStage(const HttpResponseData& answer, const FormRep
     if (FileService::isUpload(kind)) {
         httpUpload(answer);
     } else if (FileService::usesDownloadPoint(kind) || kind == HttpRequestInfo::DownloadFromCloud) {
-        const QString address =
-            FileService::usesDownloadPoint(kind) ? reply.header("Location", Qt::CaseSensitive) : answer.getDataUrl();
+        const QString address = FileService::usesDownloadPoint(kind) ? reply.header("Location") : answer.getDataUrl();
         const QUrl url = reply.url.resolved(address);
         if (!address.isEmpty() && Address::isHttp(url)) {
             httpDownload(url);

@@ -84,7 +84,9 @@ Reply FileService::pointToDownload(const Request& request) const
     if (id.isEmpty())
         return answer(BadForm);
     const bool thumbnail = request.field("isThumbnail") == "true";
-    return Reply::redirect(m_storages.signedDownloadUrl(m_storage, resolve(id), thumbnail));
+    // Spelled as a front that speaks HTTP/2 passes it on: header names are the same in any case.
+    return Reply(Status::Found)
+        .withHeader("location", m_storages.signedDownloadUrl(m_storage, resolve(id), thumbnail).toUtf8());
 }
 
 Reply FileService::pointToCloudFile(const Request& request) const
