@@ -90,6 +90,12 @@ void FormCall::cancel()
     end();
 }
 
+void FormCall::abort()
+{
+    if (!m_ended)
+        m_session->abort();
+}
+
 void FormCall::send()
 {
     const QString body = (++m_sends > 1 ? m_repeatForm.value_or(m_form) : m_form).toString();

@@ -30,6 +30,8 @@ public:
     void setRepeatForm(const Form& form);
     /// Aborts the request and ends the call without its reader.
     void cancel();
+    /// Aborts the request, which the reader then hears of as a failed send.
+    void abort();
 
 signals:
     /// A send failed or timed out; comes before the repeat or the reader.

@@ -66,6 +66,14 @@ void CHttpFunNew::cancel()
     m_cancelled = true;
     if (m_transferReply)
         m_transferReply->abort();
+    // Whoever waits for the upload's one result gets it.
+    if (m_followUp == FollowUp::Finishes)
+        return;
+    if (m_followUp == FollowUp::EndsWithItsFailure) {
+        if (m_call)
+            m_call->abort();
+        return;
+    }
     if (m_call)
         m_call->cancel();
     deleteLater();

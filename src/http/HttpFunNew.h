@@ -21,7 +21,9 @@ struct CallPolicy;
 struct FormReply;
 
 /// Create it, connect, call httpRequest() and keep no plain pointer to it. An expired login ends it without a
-/// result, and so does cancelling anything but a running upload.
+/// result, and so does cancelling it before its upload or during its download. Once the upload runs, a cancel
+/// still gives the one result: the upload and the object-id query end with their failure, and the calls that
+/// record the file elsewhere finish first.
 class CHttpFunNew : public QObject
 {
     Q_OBJECT
@@ -105,6 +107,9 @@ private:
     QTimer* const m_transferTimer; ///< Runs out when a transfer stops moving bytes.
     MonitorCustomRecord m_customRecord;
     bool m_cancelled = false;
+    /// What a cancel does to the call that follows the upload, if one runs.
+    enum class FollowUp { None, EndsWithItsFailure, Finishes };
+    FollowUp m_followUp = FollowUp::None;
 
     bool m_isBrimo = false;
     QString m_requestId;

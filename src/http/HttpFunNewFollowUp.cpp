@@ -19,6 +19,7 @@ constexpr auto followUpTimeout = 120s;
 
 void CHttpFunNew::queryObjectID()
 {
+    m_followUp = FollowUp::EndsWithItsFailure;
     call(CUrlInfo::getQueryObjectIdUrl(), Form().id("requestId", m_requestId),
          {.refreshesLogin = true, .timeout = followUpTimeout}, &CHttpFunNew::slot_QueryObjectID,
          &CHttpFunNew::slot_QueryObjectIDDisconnect);
@@ -60,6 +61,7 @@ void CHttpFunNew::ShareMucFile()
                           .text("fileSize", m_request.getFileSize())
                           .text("groupId", m_request.getReceiver())
                           .text("requestId", m_requestId);
+    m_followUp = FollowUp::Finishes;
     call(CUrlInfo::getShareFileUpUrl(), form,
          {.accepts = FileService::isAccepted, .endsOnExpiredLogin = false, .timeout = followUpTimeout},
          &CHttpFunNew::slot_ShareMucFileFinish, &CHttpFunNew::slot_ShareMucFileDisconnect);
@@ -102,6 +104,7 @@ void CHttpFunNew::saveToCloud()
                           .id("userId", m_request.getCloudUserId())
                           .id("requestId", m_requestId)
                           .text("fileName", QFileInfo(m_request.getFilePath()).fileName());
+    m_followUp = FollowUp::Finishes;
     call(CUrlInfo::getSaveOfflineFileToPanUrl(), form, {.refreshesLogin = true}, &CHttpFunNew::slot_SaveToCloudFinish);
 }
 

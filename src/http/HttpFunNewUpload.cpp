@@ -124,6 +124,7 @@ void CHttpFunNew::postBrimoCallback()
                           .id("fileType", fileTypeOf(m_request.getRequestType()))
                           .text("objectId", m_storageObjectId)
                           .number("fileSize", m_request.getFileSize().toLongLong());
+    m_followUp = FollowUp::Finishes;
     call(CUrlInfo::getBrimoCallbackUrl(), form, {}, &CHttpFunNew::slot_brimoCallbackFinished);
 }
 

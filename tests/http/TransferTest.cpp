@@ -489,6 +489,11 @@ private slots:
         QTest::newRow("download") << 5 << storageKey << "0 results";
         QTest::newRow("download without retries") << 4 << storageKey << "0 results";
         QTest::newRow("upload") << 1 << Storages::qorvUploadKey << "Operation canceled";
+        // Past the upload, the call that follows it still gives the one result.
+        QTest::newRow("object-id query") << 1 << queryKey << "Operation canceled";
+        QTest::newRow("storage callback") << 1 << callbackKey << "";
+        QTest::newRow("share") << 13 << shareKey << "";
+        QTest::newRow("save to the cloud") << 9 << saveKey << "";
     }
 
     void cancellingEndsTheTransfer()
@@ -496,11 +501,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, key);
         writeFile(m_path, "mine");
-        m_server.script(key, Reply::silence());
+        m_services.files.useStorage(key == callbackKey ? Storage::Brimo : Storage::Qorv);
+        m_server.script(key, Reply::usual().held());
         start(describe(kind));
         m_transfer->slot_CancelFileTransfer("another");
         WAIT_FOR(!m_server.requests(key).isEmpty());
         m_transfer->slot_CancelFileTransfer("transfer");
+        m_server.release();
         QTEST(outcome().getErrorString().section(',', 0, 0), "error");
         QCOMPARE(m_server.requests(key).size(), 1);
     }
