@@ -67,8 +67,11 @@ void MurmelMessageProcess::handle(const BaseEvent& message)
 
     switch (HostMessage(message.code())) {
     case HostMessage::FriendInfoChanged:
-        if (const auto [jid, address] = readPayload<QString, qint64>(payload); address != 0)
-            relay->emitUpdateFriendInfo(jid, *objectAt<const VcardInfo>(address));
+        if (const auto [jid, address] = readPayload<QString, qint64>(payload); address != 0) {
+            // A copy of the host's card, which also drops what the server spelled out as line breaks.
+            const VcardInfo card(*objectAt<const VcardInfo>(address));
+            relay->emitUpdateFriendInfo(jid, card);
+        }
         break;
     case HostMessage::HeadImageChanged: {
         const auto [jid, path] = readPayload<QString, QString>(payload);

@@ -625,8 +625,11 @@ private slots:
         QTest::addColumn<QString>("signals");
         static VcardInfo vcard;
         vcard.setNickName("苏婉");
+        vcard.setSign("春\\n来");
 
-        QTest::newRow("card") << 0x1009 << writePayload(suWan, addressOf(&vcard)) << "info " + suWan + " 苏婉";
+        // A copy, which drops the line break that the server spelled out.
+        QTest::newRow("card") << 0x1009 << writePayload(suWan, addressOf(&vcard))
+                              << "info " + suWan + " 苏婉 春来 copy";
         QTest::newRow("no card") << 0x1009 << writePayload(suWan, qint64(0)) << "";
         QTest::newRow("head") << 0x100b << writePayload(suWan, QString("/a/b.jpg")) << "head " + suWan + " /a/b.jpg";
         QTest::newRow("size") << 0x1236 << QByteArray() << "size";
@@ -648,9 +651,13 @@ private slots:
         QString received;
         DynamicSignalSender* const relay = DynamicSignalSender::instance();
         QObject receiver;
-        connect(
-            relay, &DynamicSignalSender::signal_updateFriendInfo, &receiver,
-            [&](const QString& jid, const VcardInfo& info) { received += "info " + jid + " " + info.getNickName(); });
+        connect(relay, &DynamicSignalSender::signal_updateFriendInfo, &receiver,
+                [&](const QString& jid, const VcardInfo& info) {
+                    received += "info " + jid + " " + info.getNickName() + " " + info.getSign();
+                    received += &info == objectAt<const VcardInfo>(std::get<1>(readPayload<QString, qint64>(payload)))
+                                    ? " host's"
+                                    : " copy";
+                });
         connect(relay, &DynamicSignalSender::signal_updateFrdHead, &receiver,
                 [&](const QString& jid, const QString& path) { received += "head " + jid + " " + path; });
         connect(relay, &DynamicSignalSender::signal_notifyWindowsSize, &receiver, [&] { received += "size"; });
