@@ -131,6 +131,11 @@ qint64 JsonNode::toInt64() const
     return expect(qAbs(real) < limit) ? static_cast<qint64>(real) : 0;
 }
 
+int JsonNode::toLowInt() const
+{
+    return static_cast<int>(static_cast<quint32>(toInt64()));
+}
+
 double JsonNode::toDouble() const
 {
     return expect(isNumber() || isBool()) ? value().asDouble() : 0.0;

@@ -53,6 +53,8 @@ public:
     /// A number without its fraction, or a flag as 1 or 0.
     int toInt() const;
     qint64 toInt64() const;
+    /// The low 32 bits of toInt64(), as some bodies read their small numbers: 5000000000 gives 705032704.
+    int toLowInt() const;
     double toDouble() const;
     /// A flag, or whether a number is not 0.
     bool toBool() const;

@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(picture.getSize(), 5);
     }
 
+    void numbersAreConvertedAsEachKeyReadsThem()
+    {
+        // The small numbers keep the low 32 bits of a large one.
+        QCOMPARE(parsed<AudioBody>("{'du':5000000000}").getDuration(), 705032704);
+        const auto video = parsed<VideoBody>("{'du':4294967297,'ro':-4294967206}");
+        QCOMPARE(fieldsOf(video, &VideoBody::getDuration, &VideoBody::getRo), "1 90");
+        QCOMPARE(parsed<FileUserBody>("{'sys':5000000000}").getSys(), 705032704);
+
+        // Only a picture of its own insists on a whole size.
+        QCOMPARE(parsed<PictureBody>("{'sz':12.5,'w':3.5}").getSize(), 0);
+        const auto rich = parsed<RichTextBody>("{'t':'{@img}','img':[{'sz':12.5,'w':3.5,'h':2.9}]}");
+        QCOMPARE(rich.getPictures().size(), 1);
+        const PictureBody& picture = rich.getPictures().first();
+        QCOMPARE(fieldsOf(picture, &PictureBody::getSize, &PictureBody::getWidth, &PictureBody::getHeight), "12 3 2");
+    }
+
     void aListNoticeEscapesItsNamesAndGrows()
     {
         const QString text = "{'s':'<s','sid':'<1','rs':'<2','rn':'<n','rid':'<3','info':'a<b','st':2,'hsy':true,"

@@ -16,13 +16,14 @@ public:
     MURMEL_FIELD(qint64, size, Size)
     MURMEL_FIELD(int, duration, Duration)
 
-    static JsonFields<AudioBody> jsonFields()
+    static const JsonFields<AudioBody>& jsonFields()
     {
-        return {
+        static const JsonFields<AudioBody> fields{
             {"id", &AudioBody::m_id},
             {"n", &AudioBody::m_name},
             {"sz", &AudioBody::m_size},
-            {"du", &AudioBody::m_duration},
+            {"du", &AudioBody::m_duration, &JsonNode::toLowInt},
         };
+        return fields;
     }
 };

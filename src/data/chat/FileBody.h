@@ -15,12 +15,13 @@ public:
     MURMEL_FIELD(QString, name, Name)
     MURMEL_FIELD(qint64, size, Size)
 
-    static JsonFields<FileBody> jsonFields()
+    static const JsonFields<FileBody>& jsonFields()
     {
-        return {
+        static const JsonFields<FileBody> fields{
             {"id", &FileBody::m_id},
             {"n", &FileBody::m_name},
             {"sz", &FileBody::m_size},
         };
+        return fields;
     }
 };

@@ -15,12 +15,13 @@ public:
     MURMEL_FIELD(QString, name, Name)
     MURMEL_FIELD(qint64, size, Size)
 
-    static JsonFields<FileRefBody> jsonFields()
+    static const JsonFields<FileRefBody>& jsonFields()
     {
-        return {
+        static const JsonFields<FileRefBody> fields{
             {"fid", &FileRefBody::m_fileId},
             {"n", &FileRefBody::m_name},
             {"sz", &FileRefBody::m_size},
         };
+        return fields;
     }
 };

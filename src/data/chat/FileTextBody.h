@@ -15,12 +15,13 @@ public:
     MURMEL_FIELD(QString, sc, Sc)
     MURMEL_FIELD(QString, text, Text)
 
-    static JsonFields<FileTextBody> jsonFields()
+    static const JsonFields<FileTextBody>& jsonFields()
     {
-        return {
+        static const JsonFields<FileTextBody> fields{
             {"fid", &FileTextBody::m_fileId},
             {"sc", &FileTextBody::m_sc},
             {"t", &FileTextBody::m_text},
         };
+        return fields;
     }
 };

@@ -17,11 +17,13 @@ public:
     MURMEL_FIELD(QString, name, Name)
     MURMEL_FIELD(QString, ec, Ec)
 
-    static JsonFields<FileUserBody> jsonFields()
+    static const JsonFields<FileUserBody>& jsonFields()
     {
-        return {
-            {"fid", &FileUserBody::m_fileId}, {"sys", &FileUserBody::m_sys}, {"uid", &FileUserBody::m_userId},
-            {"n", &FileUserBody::m_name},     {"ec", &FileUserBody::m_ec},
+        static const JsonFields<FileUserBody> fields{
+            {"fid", &FileUserBody::m_fileId}, {"sys", &FileUserBody::m_sys, &JsonNode::toLowInt},
+            {"uid", &FileUserBody::m_userId}, {"n", &FileUserBody::m_name},
+            {"ec", &FileUserBody::m_ec},
         };
+        return fields;
     }
 };

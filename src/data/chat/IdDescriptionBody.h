@@ -14,11 +14,12 @@ public:
     MURMEL_FIELD(QString, id, Id)
     MURMEL_FIELD(QString, description, Description)
 
-    static JsonFields<IdDescriptionBody> jsonFields()
+    static const JsonFields<IdDescriptionBody>& jsonFields()
     {
-        return {
+        static const JsonFields<IdDescriptionBody> fields{
             {"id", &IdDescriptionBody::m_id},
             {"desc", &IdDescriptionBody::m_description},
         };
+        return fields;
     }
 };

@@ -14,11 +14,12 @@ public:
     MURMEL_FIELD(QString, id, Id)
     MURMEL_FIELD(QString, name, Name)
 
-    static JsonFields<IdNameBody> jsonFields()
+    static const JsonFields<IdNameBody>& jsonFields()
     {
-        return {
+        static const JsonFields<IdNameBody> fields{
             {"id", &IdNameBody::m_id},
             {"n", &IdNameBody::m_name},
         };
+        return fields;
     }
 };

@@ -15,12 +15,13 @@ public:
     MURMEL_FIELD(QString, image, Image)
     MURMEL_FIELD(QString, link, Link)
 
-    static JsonFields<LinkBody> jsonFields()
+    static const JsonFields<LinkBody>& jsonFields()
     {
-        return {
+        static const JsonFields<LinkBody> fields{
             {"t", &LinkBody::m_title},
             {"img", &LinkBody::m_image},
             {"hlk", &LinkBody::m_link},
         };
+        return fields;
     }
 };

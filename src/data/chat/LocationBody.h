@@ -15,12 +15,13 @@ public:
     MURMEL_FIELD(double, longitude, Longitude)
     MURMEL_FIELD(QString, address, Address)
 
-    static JsonFields<LocationBody> jsonFields()
+    static const JsonFields<LocationBody>& jsonFields()
     {
-        return {
+        static const JsonFields<LocationBody> fields{
             {"la", &LocationBody::m_latitude},
             {"lo", &LocationBody::m_longitude},
             {"ad", &LocationBody::m_address},
         };
+        return fields;
     }
 };

@@ -19,14 +19,26 @@ public:
 
     friend class RichTextBody;
 
-    static JsonFields<PictureBody> jsonFields()
+    /// As a body of its own, the size is read only from a whole number.
+    static const JsonFields<PictureBody>& jsonFields()
     {
-        return {
+        static const JsonFields<PictureBody> fields{
             {"id", &PictureBody::m_id},
             {"fid", &PictureBody::m_fileId},
             {"sz", &PictureBody::m_size, JsonRule::KeepUnlessExactType},
             {"w", &PictureBody::m_width},
             {"h", &PictureBody::m_height},
         };
+        return fields;
+    }
+
+    /// Inside a rich text the size is read like any other number.
+    static const JsonFields<PictureBody>& listFields()
+    {
+        static const JsonFields<PictureBody> fields{
+            {"id", &PictureBody::m_id},   {"fid", &PictureBody::m_fileId}, {"sz", &PictureBody::m_size},
+            {"w", &PictureBody::m_width}, {"h", &PictureBody::m_height},
+        };
+        return fields;
     }
 };

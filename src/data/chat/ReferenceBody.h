@@ -16,13 +16,14 @@ public:
     MURMEL_FIELD(QString, s, S)
     MURMEL_FIELD(QString, r, R)
 
-    static JsonFields<ReferenceBody> jsonFields()
+    static const JsonFields<ReferenceBody>& jsonFields()
     {
-        return {
+        static const JsonFields<ReferenceBody> fields{
             {"rId", &ReferenceBody::m_rId},
             {"rN", &ReferenceBody::m_rN},
             {"s", &ReferenceBody::m_s},
             {"r", &ReferenceBody::m_r},
         };
+        return fields;
     }
 };

@@ -17,11 +17,12 @@ public:
     MURMEL_FIELD(QString, cpn, Cpn)
     MURMEL_FIELD(QString, rs, Rs)
 
-    static JsonFields<RequestBody> jsonFields()
+    static const JsonFields<RequestBody>& jsonFields()
     {
-        return {
+        static const JsonFields<RequestBody> fields{
             {"reqid", &RequestBody::m_requestId}, {"p", &RequestBody::m_p},     {"uid", &RequestBody::m_userId},
             {"n", &RequestBody::m_name},          {"cpn", &RequestBody::m_cpn}, {"rs", &RequestBody::m_rs},
         };
+        return fields;
     }
 };

@@ -7,13 +7,13 @@ bool RichTextBody::parseJson(const QString& text)
         return false;
 
     jsonFields().read(*root, *this);
-    m_pictures += PictureBody::jsonFields().readList((*root)["img"]);
+    m_pictures += PictureBody::listFields().readList((*root)["img"]);
     return true;
 }
 
 QString RichTextBody::toJson() const
 {
     Json::Value root = jsonFields().write(*this);
-    root["img"] = PictureBody::jsonFields().writeList(m_pictures);
+    root["img"] = PictureBody::listFields().writeList(m_pictures);
     return compactJson(root);
 }

@@ -20,9 +20,9 @@ public:
     MURMEL_FIELD(QString, decoration, Decoration)
 
 protected:
-    static JsonFields<TextBody> jsonFields()
+    static const JsonFields<TextBody>& jsonFields()
     {
-        return {
+        static const JsonFields<TextBody> fields{
             {"t", &TextBody::m_text},
             {"ff", &TextBody::m_fontFamily, JsonRule::OmitWhenEmpty},
             {"fs", &TextBody::m_fontSize, JsonRule::OmitWhenEmpty},
@@ -31,5 +31,6 @@ protected:
             {"st", &TextBody::m_style, JsonRule::OmitWhenEmpty},
             {"td", &TextBody::m_decoration, JsonRule::OmitWhenEmpty},
         };
+        return fields;
     }
 };

@@ -20,12 +20,18 @@ public:
     MURMEL_FIELD(QString, pn, Pn)
     MURMEL_FIELD(qint64, psz, Psz)
 
-    static JsonFields<VideoBody> jsonFields()
+    static const JsonFields<VideoBody>& jsonFields()
     {
-        return {
-            {"id", &VideoBody::m_id},       {"n", &VideoBody::m_name},  {"sz", &VideoBody::m_size},
-            {"du", &VideoBody::m_duration}, {"ro", &VideoBody::m_ro},   {"pid", &VideoBody::m_pid},
-            {"pn", &VideoBody::m_pn},       {"psz", &VideoBody::m_psz},
+        static const JsonFields<VideoBody> fields{
+            {"id", &VideoBody::m_id},
+            {"n", &VideoBody::m_name},
+            {"sz", &VideoBody::m_size},
+            {"du", &VideoBody::m_duration, &JsonNode::toLowInt},
+            {"ro", &VideoBody::m_ro, &JsonNode::toLowInt},
+            {"pid", &VideoBody::m_pid},
+            {"pn", &VideoBody::m_pn},
+            {"psz", &VideoBody::m_psz},
         };
+        return fields;
     }
 };

@@ -17,11 +17,12 @@ public:
     MURMEL_FIELD(QString, voteId, VoteId)
     MURMEL_FIELD(bool, sm, Sm)
 
-    static JsonFields<VoteBody> jsonFields()
+    static const JsonFields<VoteBody>& jsonFields()
     {
-        return {
+        static const JsonFields<VoteBody> fields{
             {"uid", &VoteBody::m_userId}, {"n", &VoteBody::m_name}, {"t", &VoteBody::m_title},
             {"vid", &VoteBody::m_voteId}, {"sm", &VoteBody::m_sm},
         };
+        return fields;
     }
 };
