@@ -13,12 +13,9 @@ constexpr int rowAndCellOffset = 0xA0;
 constexpr int codesPerRow = 100;
 constexpr auto noSyllable = "?";
 
+/// GBK's user-defined characters have a code too, in the rows that GB2312 leaves empty, and so no syllable.
 std::optional<int> gb2312Code(QChar character)
 {
-    // GBK puts its user-defined characters into the rows that GB2312 leaves empty.
-    if (character.category() == QChar::Other_PrivateUse)
-        return std::nullopt;
-
     const std::string bytes = CommonFun::wideToLocal8Bit(QString(character).toStdWString());
     if (bytes.size() != 2)
         return std::nullopt;

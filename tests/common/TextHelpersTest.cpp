@@ -50,7 +50,11 @@ private slots:
         QTest::newRow("GBK only") << "朱镕基喆丂伟"
                                   << "zhujiwei"
                                   << "zjw";
-        QTest::newRow("not even GBK") << "张😀한\uE000三"
+        // The first and the last of GBK's user-defined characters, in rows 10 and 94.
+        QTest::newRow("user-defined") << "张\uE000\uE4C5三"
+                                      << "zhang??san"
+                                      << "z??s";
+        QTest::newRow("not even GBK") << "张😀한三"
                                       << "zhangsan"
                                       << "zs";
     }
