@@ -131,7 +131,8 @@ void ForumDialog::slot_ControlPanelShow(bool bShow)
 void ForumDialog::placeControlPanel()
 {
     const QSize area = m_controlPanel->parentWidget()->size();
-    const int panelLeft = area.width() - m_controlPanel->width();
+    // Beside the page's scroll bar, which stays in reach.
+    const int panelLeft = area.width() - (m_webView ? m_webView->scrollBarWidth() : 0) - m_controlPanel->width();
     m_controlPanel->move(panelLeft, 0);
     // The button covers the panel's border, and so looks like a tab of it.
     m_controlBtn->move(panelLeft - m_controlBtn->width() + 1, area.height() / 2 - m_controlBtn->height() / 2);

@@ -13,6 +13,7 @@
 #include "data/SysUIData.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "feed/PageLink.h"
+#include "feed/ScaledStyleNetwork.h"
 #include "host/DynamicSignalSender.h"
 #include "host/MurmelEventProcess.h"
 #include "media/VideoLauncher.h"
@@ -71,6 +72,7 @@ void ForumWebView::initStyle()
 {
     m_pageLoaded = false;
     m_ui->webView->setPage(new ForumPage(m_ui->webView));
+    m_ui->webView->page()->setNetworkAccessManager(new ScaledStyleNetwork(m_ui->webView->page()));
     m_ui->webView->installEventFilter(this);
     m_ui->webView->setMouseTracking(true);
     dpiScaleWidget(this);
@@ -90,6 +92,9 @@ void ForumWebView::initConnections()
     MsgObject* const page = &m_bridge;
     connect(web, &QWebView::loadFinished, this, &ForumWebView::slot_loadFinished);
     connect(web, &QWebView::linkClicked, this, &ForumWebView::slot_openLink);
+    // The side panel keeps clear of the scroll bar, which comes and goes with the page's length.
+    connect(web->page()->mainFrame(), &QWebFrame::contentsSizeChanged, this,
+            &ForumWebView::signal_listWidgetSizeChanged);
 
     connect(page, &MsgObject::signal_showFriendDynamic, this, &ForumWebView::slot_beginShowFriendDynamic);
     connect(page, &MsgObject::signal_showVcard, this, &ForumWebView::slot_showVcard);
@@ -192,6 +197,11 @@ bool ForumWebView::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+int ForumWebView::scrollBarWidth() const
+{
+    return m_ui->webView->page()->mainFrame()->scrollBarGeometry(Qt::Vertical).width();
 }
 
 void ForumWebView::resizeEvent(QResizeEvent*)

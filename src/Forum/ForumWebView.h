@@ -40,6 +40,8 @@ public:
 
     void loadPage();
     bool isPageLoaded() const { return m_pageLoaded; }
+    /// The width of the page's vertical scroll bar while it shows, else 0.
+    int scrollBarWidth() const;
     /// True when the client is offline, after telling the user so.
     static bool checkOffline();
     void showWarnDialog(const QString& text);

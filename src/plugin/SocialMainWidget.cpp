@@ -13,7 +13,9 @@
 #include "plugin/MsgAlertWidget.h"
 #include "ui_SocialMainWidget.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -33,9 +35,25 @@ const QChar noticesGlyph(0xE654);
 const QChar publishGlyph(0xE61A);
 const QChar backGlyph(0xE63A);
 
-// Not scaled, so that the tab's 16-pixel font stays 16 pixels.
 const QString tabStyle =
     QStringLiteral("font:16px Microsoft Yahei;color:%1;border:1px solid transparent;border-bottom-color:%1;");
+
+/// In design pixels: the moments page shows whole in it, its posts beside their fillers.
+constexpr QSize openingSize(900, 720);
+
+/// The part of the primary screen that the desktop leaves free for windows.
+QSize freeArea()
+{
+    const QScreen* const screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+/// A minimum scaled for the screen's DPI may be larger than the screen: it then yields to the screen.
+void fitMinimum(QWidget* widget, const QSize& room)
+{
+    if (widget)
+        widget->setMinimumSize(widget->minimumSize().boundedTo(room));
+}
 
 SocialMainWidget* theWindow = nullptr;
 
@@ -61,6 +79,8 @@ SocialMainWidget::SocialMainWidget()
     initStyle();
     watchNoticeButton();
     m_ui->titleleftwidget->hide();
+    fitMinimum(m_ui->backWidget, freeArea());
+    resize(dpiScaleSize(openingSize.width(), openingSize.height()).boundedTo(freeArea()));
 }
 
 SocialMainWidget::~SocialMainWidget() = default;
@@ -123,15 +143,25 @@ void SocialMainWidget::initStyle()
     m_ui->refreshBtn->setIconAndText(refreshGlyph, QObject::tr("refresh"));
     m_ui->refreshBtn->setToolTip(QObject::tr("refresh"));
 
-    styleTabs(CommonFun::themeData()->getThemeColor());
     m_ui->altWithMeBtn->setCheckable(true);
     dpiScaleWidget(this);
+    styleTabs(CommonFun::themeData()->getThemeColor());
 }
 
 void SocialMainWidget::styleTabs(const QString& themeColor)
 {
-    m_ui->pbtnDynamic->setStyleSheet(tabStyle.arg(themeColor));
-    m_ui->pbtnForum->setStyleSheet(tabStyle.arg(themeColor));
+    // Scaled here, after the window's tree was, so that a restyle keeps the scale and the first style is scaled once.
+    const QString style = dpiScaleStyleSheet(tabStyle.arg(themeColor));
+    m_ui->pbtnDynamic->setStyleSheet(style);
+    m_ui->pbtnForum->setStyleSheet(style);
+}
+
+void SocialMainWidget::addPage(QWidget* page)
+{
+    // The page's own minimum, scaled, must leave the window within the screen with its title and tools above it.
+    const int above = m_ui->titleWidget->minimumHeight() + m_ui->topBtnWidget->minimumHeight();
+    fitMinimum(page->findChild<QWidget*>(QStringLiteral("backWidget")), freeArea() - QSize(0, above));
+    m_ui->stackedWidget->addWidget(page);
 }
 
 void SocialMainWidget::updateMaxButton()
@@ -201,7 +231,7 @@ void SocialMainWidget::slot_showDynamicWidget()
     m_mode = MomentsMode;
     if (!m_dynamicDialog) {
         m_dynamicDialog = DynamicDialog::instance();
-        m_ui->stackedWidget->addWidget(m_dynamicDialog);
+        addPage(m_dynamicDialog);
         connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this,
                 &SocialMainWidget::slot_setBtnWidgetShow);
         connect(m_dynamicDialog, &DynamicDialog::signal_noticesShown, MsgAlertWidget::instance(), &QWidget::hide);
@@ -215,7 +245,7 @@ void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
     m_mode = ForumMode;
     if (!m_forumDialog) {
         m_forumDialog = ForumDialog::instance();
-        m_ui->stackedWidget->addWidget(m_forumDialog);
+        addPage(m_forumDialog);
         connect(m_forumDialog, &ForumDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::slot_setBtnWidgetShow);
         connect(m_forumDialog, &ForumDialog::signal_showSetBlackListWidget, this,
                 &SocialMainWidget::slot_showSetBlackListWidget);

@@ -93,6 +93,7 @@ private:
     void initConnect();
     void initStyle();
     void styleTabs(const QString& themeColor);
+    void addPage(QWidget* page);
     void updateMaxButton();
 
     // SocialMainWidgetCommands.cpp

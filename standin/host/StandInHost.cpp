@@ -18,7 +18,6 @@ namespace {
 constexpr int dragAreaHeight = 90;
 /// How close to the lower right corner a press starts resizing.
 constexpr int resizeGrip = 12;
-constexpr QSize firstSize(900, 720);
 
 } // namespace
 
@@ -101,7 +100,7 @@ QString StandInHost::loadPlugin(const QString& pluginFile)
     m_window = m_plugin->mainWidget(nullptr);
     m_window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_window->setWindowTitle(QStringLiteral("Murmel"));
-    m_window->resize(firstSize);
+    // At the size that the plug-in planned for the screen and its scale.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_window->move(screen->availableGeometry().center() - m_window->rect().center());
     // Sees the window's own events and the presses on its lower right corner.

@@ -1,5 +1,7 @@
 #include "dynamic/page/FeedWebView.h"
 
+#include "feed/ScaledStyleNetwork.h"
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QWebFrame>
@@ -9,6 +11,7 @@ FeedWebView::FeedWebView(QWidget* parent)
 {
     // Every link comes to the page object, which decides what may open.
     page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+    page()->setNetworkAccessManager(new ScaledStyleNetwork(page()));
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QWebView::loadFinished, this, &FeedWebView::slot_loadFinished);
