@@ -158,9 +158,11 @@ void SocialMainWidget::styleTabs(const QString& themeColor)
 
 void SocialMainWidget::addPage(QWidget* page)
 {
-    // The page's own minimum, scaled, must leave the window within the screen with its title and tools above it.
+    // The page's own minimum must fit into the window's below its title and tools, or the window's minimum would
+    // cut off the page's lower end.
     const int above = m_ui->titleWidget->minimumHeight() + m_ui->topBtnWidget->minimumHeight();
-    fitMinimum(page->findChild<QWidget*>(QStringLiteral("backWidget")), freeArea() - QSize(0, above));
+    fitMinimum(page->findChild<QWidget*>(QStringLiteral("backWidget")),
+               m_ui->backWidget->minimumSize() - QSize(0, above));
     m_ui->stackedWidget->addWidget(page);
 }
 

@@ -1,0 +1,202 @@
+// Both pages of the loaded plug-in at the screen's scale: CTest runs this at 96 and at 144 DPI. The window opens
+// within the screen's free area, every length of a page is scaled once, and the page fits every width the window
+// allows.
+#include "JourneyFaults.h"
+#include "JourneyPage.h"
+#include "PluginJourney.h"
+#include "common/Dpi.h"
+#include "data/SysUIData.h"
+#include "support/TestMain.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+
+constexpr int patience = 30'000;
+
+const QString momentsPost = ".feed-main:not(.is-hidden) .post";
+const QString forumPost = ".feed-view:not(.is-hidden) .post";
+
+QString px(int designPixels)
+{
+    return QString::number(dpiScale(designPixels)) + "px";
+}
+
+QString computed(const JourneyPage& page, const QString& selector, const QString& property)
+{
+    return page.frame()->findFirstElement(selector).styleProperty(property, QWebElement::ComputedStyle);
+}
+
+/// The widget's rectangle in the coordinates of its window.
+QRect inWindow(const QWidget* widget)
+{
+    return {widget->mapTo(widget->window(), QPoint()), widget->size()};
+}
+
+/// The part of the view that the page's content may use: the view without its vertical scroll bar.
+QRect contentArea(const QWebView* view)
+{
+    const int bar = view->page()->mainFrame()->scrollBarGeometry(Qt::Vertical).width();
+    return {view->mapTo(view->window(), QPoint()), view->size() - QSize(bar, 0)};
+}
+
+} // namespace
+
+class ScaleJourney : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JourneyFaults> m_faults;
+    std::unique_ptr<PluginJourney> m_journey;
+    std::unique_ptr<JourneyPage> m_moments;
+    std::unique_ptr<JourneyPage> m_forum;
+
+    QWidget* window() const { return m_journey->window(); }
+
+    /// The plug-in's widget of that class: the test does not link the plug-in's classes.
+    QWidget* widgetOf(const char* className) const
+    {
+        for (QWidget* widget : window()->findChildren<QWidget*>()) {
+            if (widget->inherits(className))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    /// Every element that matches lies inside the view's content area, and so in reach.
+    void verifyInside(const JourneyPage& page, const QString& selector) const
+    {
+        const QRect area(QPoint(), contentArea(page.view()).size());
+        const QList<QWebElement> elements = page.frame()->findAllElements(selector).toList();
+        QVERIFY2(!elements.isEmpty(), qPrintable(selector));
+        for (const QWebElement& element : elements) {
+            const QRect box = element.geometry().translated(-page.frame()->scrollPosition());
+            QVERIFY2(area.contains(QRect(box.left(), area.top(), box.width(), 1)),
+                     qPrintable(QString("%1 at %2..%3 outside 0..%4")
+                                    .arg(selector)
+                                    .arg(box.left())
+                                    .arg(box.right())
+                                    .arg(area.right())));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_faults = std::make_unique<JourneyFaults>();
+        m_journey = std::make_unique<PluginJourney>();
+        m_moments = std::make_unique<JourneyPage>(window(), "dynamicIndex.html");
+        m_forum = std::make_unique<JourneyPage>(window(), "forumIndex.html");
+        qInfo() << "scale factor" << currentDpiScaleFactor();
+    }
+
+    void cleanup() { m_faults->verifyNone(); }
+
+    void cleanupTestCase()
+    {
+        m_moments.reset();
+        m_forum.reset();
+        m_journey.reset();
+    }
+
+    void theWindowOpensInTheFreeAreaAndShowsTheMomentsPageWhole()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        m_faults->watchPages(window());
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(momentsPost) > 0, patience);
+
+        const QRect freeArea = window()->screen()->availableGeometry();
+        QVERIFY2(freeArea.contains(window()->frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                              .arg(window()->x())
+                                                                              .arg(window()->y())
+                                                                              .arg(window()->width())
+                                                                              .arg(window()->height())));
+        QVERIFY(window()->minimumSizeHint().width() <= freeArea.width());
+        QVERIFY(window()->minimumSizeHint().height() <= freeArea.height());
+        // The posts at their full width, and the list's scroll bar inside the window.
+        auto* const view = m_journey->find<QWebView>("webView");
+        QCOMPARE(view->width(), qMin(dpiScaleSizeKeepMax(807, 0).width(), window()->width()));
+        QVERIFY(QRect(QPoint(), window()->size()).contains(inWindow(view)));
+    }
+
+    void everyLengthOfThePageIsScaledOnce()
+    {
+        // The page's own style sheet and the praise line that a template brings agree: 14 design pixels each.
+        QCOMPARE(computed(*m_moments, "body", "font-size"), px(14));
+        QCOMPARE(computed(*m_moments, momentsPost + " .avatar", "width"), px(44));
+        const QString praiser = momentsPost + " .praise-list a";
+        QVERIFY(m_moments->count(praiser) > 0);
+        QCOMPARE(computed(*m_moments, praiser, "font-size"), px(14));
+    }
+
+    void theMomentsPageFitsTheNarrowestWindow()
+    {
+        window()->resize(window()->minimumSizeHint());
+        QTRY_COMPARE(window()->width(), window()->minimumSizeHint().width());
+        const QRect inside(QPoint(), window()->size());
+        for (const char* name : {"pbtnTimeSort", "pbtnMoment", "pbtnHotSort", "webView", "tableView"})
+            QVERIFY2(inside.contains(inWindow(m_journey->find(name))), name);
+        QTRY_VERIFY(m_moments->frame()->evaluateJavaScript("document.documentElement.scrollWidth").toInt()
+                    <= contentArea(m_moments->view()).width());
+        verifyInside(*m_moments, momentsPost + " .action-praise");
+        verifyInside(*m_moments, momentsPost + " .action-comment");
+    }
+
+    void aSkinChangeKeepsTheTabsAtTheirScale()
+    {
+        auto* const tab = m_journey->find<QPushButton>("pbtnDynamic");
+        QCOMPARE(tab->font().pixelSize(), dpiScale(16));
+        SysUIData red = SysUIData::defaultSkin();
+        red.setThemeName("ThemeRed");
+        red.setThemeColor("#e6513d");
+        m_journey->host().applySkin(red);
+        tab->ensurePolished();
+        QCOMPARE(tab->font().pixelSize(), dpiScale(16));
+        QVERIFY(tab->styleSheet().contains("#e6513d"));
+        m_journey->host().applySkin(SysUIData::defaultSkin());
+        QCOMPARE(tab->font().pixelSize(), dpiScale(16));
+    }
+
+    void theForumPostsLieBesideTheBoardPanelAndItsTab()
+    {
+        window()->resize(dpiScaleSize(900, 720));
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(forumPost) > 0, patience);
+        m_faults->watchPages(window());
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(forumPost + " .operate") > 0, patience);
+
+        QWidget* const panel = widgetOf("ForumControlPanel");
+        QWidget* const tab = widgetOf("ForumControlBtn");
+        QVERIFY(panel && tab);
+        const QRect content = contentArea(m_forum->view());
+        const int frameLeft = content.left();
+        // Panel and tab within the view's content area, clear of its scroll bar.
+        QTRY_VERIFY(content.contains(inWindow(panel)));
+        QVERIFY(content.contains(inWindow(tab)));
+        // Each post's menu and delete control lie left of the tab.
+        for (const QString& control : {QString(" .operate"), QString(" .bar-action")}) {
+            for (const QWebElement& element : m_forum->frame()->findAllElements(forumPost + control)) {
+                if (element.geometry().isEmpty())
+                    continue;
+                QVERIFY2(frameLeft + element.geometry().right() < inWindow(tab).left(), qPrintable(control));
+            }
+        }
+
+        // Collapsed, the tab keeps off the scroll bar.
+        QMetaObject::invokeMethod(panel, "slot_panelShow");
+        QTRY_VERIFY(panel->width() <= 1);
+        QVERIFY(content.contains(inWindow(tab)));
+        QMetaObject::invokeMethod(panel, "slot_panelShow");
+        QTRY_VERIFY(panel->width() > 1);
+    }
+};
+
+MURMEL_TEST_MAIN(ScaleJourney)
+
+#include "ScaleJourney.moc"
