@@ -1128,8 +1128,10 @@ private slots:
         const auto* const button = dialog()->findChild<ForumControlBtn*>();
         const QWidget* const view = panel->parentWidget();
         QVERIFY(panel->isVisible() && panel->width() > 1 && button->isVisible());
-        // At the view's right edge, as tall as the view, with the button on its left.
-        QCOMPARE(panel->geometry().right(), view->width() - 1);
+        // At the view's right edge beside its scroll bar, as tall as the view, with the button on its left.
+        const int scrollBar = webView()->page()->mainFrame()->scrollBarGeometry(Qt::Vertical).width();
+        QVERIFY(scrollBar > 0);
+        QCOMPARE(panel->geometry().right(), view->width() - scrollBar - 1);
         QCOMPARE(panel->height(), view->height());
         QCOMPARE(button->geometry().right(), panel->x());
 
