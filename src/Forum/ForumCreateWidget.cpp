@@ -82,8 +82,8 @@ void ForumCreateWidget::connectControls()
     connect(m_ui->pbtnVote, &CPushButtonIconEx::clicked, this, &ForumCreateWidget::slot_showVoteWidget);
 
     connect(m_ui->comboBox, qOverload<int>(&ComboboxEx::currentIndexChanged), this,
-            &ForumCreateWidget::applyPublishRule);
-    connect(m_ui->lineEdit, &QLineEdit::textChanged, this, &ForumCreateWidget::applyPublishRule);
+            &ForumCreateWidget::slot_selectPanel);
+    connect(m_ui->lineEdit, &QLineEdit::textChanged, this, &ForumCreateWidget::slot_LineEditTextChanged);
     connect(m_ui->textEdit, &QTextEdit::textChanged, this, &ForumCreateWidget::slot_contentTextChanged);
     connect(m_ui->textEdit, &QTextEdit::cursorPositionChanged, this, &ForumCreateWidget::slot_cursorPosChanged);
     connect(m_ui->textEdit, &CInputTextEdit::signal_paste, this, &ForumCreateWidget::slot_paste);
@@ -104,6 +104,17 @@ void ForumCreateWidget::setTopicList(const QList<TopicData>& boards, const QStri
     }
     selector->setListHeight(boardRowHeight * qMin(boards.size(), boardRowsShown));
     selector->setScrollBarShown(boards.size() > boardRowsShown);
+    applyPublishRule();
+}
+
+// A row that can be picked is a board, so the rule's board test holds for it.
+void ForumCreateWidget::slot_selectPanel(int /*index*/)
+{
+    applyPublishRule();
+}
+
+void ForumCreateWidget::slot_LineEditTextChanged(const QString& /*text*/)
+{
     applyPublishRule();
 }
 

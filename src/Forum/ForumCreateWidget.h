@@ -50,6 +50,8 @@ private slots:
     void slot_createNewPost();
     void slot_setCreateBtnEnable(bool isEnable);
     void slot_contentTextChanged();
+    void slot_selectPanel(int index);
+    void slot_LineEditTextChanged(const QString& text);
 
     // The body (ForumCreateWidgetBody.cpp)
     void slot_showEmotionWidget();

@@ -149,6 +149,13 @@ public:
     QString renderPraiseList(const QList<PraiseData>& praises, int countPraise) const;
     /// The markup in which a composer's HTML travels.
     QString toPostText(const QString& html) const;
+    // The forum's markup as the page shows it: a post's, a comment's (blank lines run together) and a notice's line.
+    QString contentToHtml(const QString& text) const;
+    QString commentToHtml(const QString& text) const;
+    static QString shortenNoticeText(const QString& html);
+    /// The picture of a notice, and the boxes of a post's pictures; pictures not on disk yet are queued.
+    QString renderNoticePicture(const QString& pictureId);
+    QString renderPictureBoxes(const QStringList& pictureIds, const QList<QSize>& sizes);
 
 public slots:
     /// The short form of converted markup, and the whole of it.

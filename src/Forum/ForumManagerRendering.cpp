@@ -8,6 +8,8 @@
 #include "feed/ComposerMarkup.h"
 #include "feed/HtmlTemplate.h"
 #include "feed/NoticeValues.h"
+#include "feed/PictureList.h"
+#include "feed/PostMarkup.h"
 #include "feed/PostValues.h"
 #include "feed/PraiseLine.h"
 #include "feed/ShortForm.h"
@@ -125,6 +127,31 @@ QString ForumManager::renderPraiseList(const QList<PraiseData>& praises, int cou
 QString ForumManager::toPostText(const QString& html) const
 {
     return htmlToMarkup(html, forumOptions, [this](const QString& name) { return topicByName(name).getTopicId(); });
+}
+
+QString ForumManager::contentToHtml(const QString& text) const
+{
+    return markupToHtml(text, forumOptions, renderContext().colors).toString();
+}
+
+QString ForumManager::commentToHtml(const QString& text) const
+{
+    return commentMarkupToHtml(text, forumOptions, renderContext().colors).toString();
+}
+
+QString ForumManager::shortenNoticeText(const QString& html)
+{
+    return summarizeNoticeContent(Html::trusted(html)).toString();
+}
+
+QString ForumManager::renderNoticePicture(const QString& pictureId)
+{
+    return noticePictureHtml(pictureId, *m_downloads).toString();
+}
+
+QString ForumManager::renderPictureBoxes(const QStringList& pictureIds, const QList<QSize>& sizes)
+{
+    return pictureItemsHtml(pictureIds, sizes, *m_downloads).toString();
 }
 
 QStringList ForumManager::splitContent(const QString& content, bool isNoticeContent) const

@@ -85,6 +85,7 @@ private:
         ConfirmOutsideFriend,
     };
 
+private slots:
     void slot_getGroupList(FormReply& formReply);
     void slot_createGroup(FormReply& formReply);
     void slot_changeGroupName(FormReply& formReply);
@@ -100,6 +101,7 @@ private:
     void slot_getOutsideFriendList(FormReply& formReply);
     void slot_confirmOutsideFriend(FormReply& formReply);
 
+private:
     /// The outside friends' operations are sent once and judged by a range of statuses.
     void useOutsidePolicy(FunType kind);
     /// Logs a reply that arrived but could not be read.

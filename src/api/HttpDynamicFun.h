@@ -71,6 +71,7 @@ private:
     void resetSession(const CallPolicy& policy, FormCall::Reader reader);
     void dispatch(ReplySlot slot, Trait trait, FormReply& formReply);
 
+private slots:
     void slot_getHomeTimelineFinished(const ServiceReply& reply);
     void slot_getSquareListFinished(const ServiceReply& reply);
     void slot_getHotStatusFinished(const ServiceReply& reply);
@@ -82,7 +83,6 @@ private:
 
     void slot_publishDynamicFinished(const ServiceReply& reply);
     void slot_DeleteDynamicFinished(const ServiceReply& reply);
-    void parseDeleteDynamic(const ServiceReply& reply);
     void slot_commentDynamicFinished(const ServiceReply& reply);
     void slot_deleteCommentFinished(const ServiceReply& reply);
     void slot_praiseDynamicFinished(const ServiceReply& reply);
@@ -103,6 +103,9 @@ private:
     void slot_setForumEssenseFinished(const ServiceReply& reply);
     void slot_addForumBlackListFinished(const ServiceReply& reply);
     void slot_queryForumAdminFinished(const ServiceReply& reply);
+
+private:
+    void parseDeleteDynamic(const ServiceReply& reply);
 
     QPointer<FormCall> m_session;
     // What the result echoes of its request.

@@ -23,11 +23,12 @@ signals:
     void signal_addFavoriteFinished(bool bSucced);
     void signal_deleteFavoriteFinished(bool bSucced, qint64 favoriteCode);
 
-private:
+private slots:
     void slot_getFavoriteListFinished(const FormReply& formReply);
     void slot_addFavoriteFinished(const FormReply& formReply);
     void slot_deleteFavoriteFinished(const FormReply& formReply);
 
+private:
     int m_pageNumber = 0;
     int m_pageSize = 0;
     qint64 m_favoriteCode = 0;

@@ -26,8 +26,10 @@ signals:
     void signal_getServerMessageFinished(bool bSucced, const QString& strSessionId, const QString& strFromClass,
                                          const QList<ServerMessageData>& msgDataList);
 
-private:
+private slots:
     void slot_getServerMessageFinished(const FormReply& formReply);
+
+private:
     void logFailedSend(const FormReply& reply) override;
     /// A deletion posts once and logs the status of a failed reply after this text.
     void postDeletion(const QString& url, Form form, const char* failureLine);

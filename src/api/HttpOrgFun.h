@@ -31,10 +31,12 @@ signals:
                                const OrgElementList& orgElementList, const QString& strSearchText = QString());
     void signal_fuzzySearchFail(const QString& strSearchText);
 
-private:
+private slots:
     void slot_searchOrg(const FormReply& formReply);
     void slot_locateOrg(const FormReply& formReply);
     void slot_fuzzySearchOrg(const FormReply& formReply);
+
+private:
     void logFailedSend(const FormReply& reply) override;
 
     QString m_orgId;

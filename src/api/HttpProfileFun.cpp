@@ -112,22 +112,32 @@ void HttpProfileFun::slot_addUserLabelsFinished(FormReply& formReply)
 
 void HttpProfileFun::deleteLabel(const QString& labelId, const QString& userId)
 {
-    postLabelChange(CUrlInfo::getTagsDeleteUrl(), labelId, userId, &HttpProfileFun::signal_deleteLabel,
-                    &HttpProfileFun::signal_deleteLabelFail);
+    post(CUrlInfo::getTagsDeleteUrl(), labelForm(labelId, userId), &HttpProfileFun::slot_deleteLabelFinished);
+}
+
+void HttpProfileFun::slot_deleteLabelFinished(FormReply& formReply)
+{
+    emitLabelChange(formReply, &HttpProfileFun::signal_deleteLabel, &HttpProfileFun::signal_deleteLabelFail);
 }
 
 void HttpProfileFun::confirmLabel(const QString& labelId, const QString& userId)
 {
-    postLabelChange(CUrlInfo::getTagsConfirmUrl(), labelId, userId, &HttpProfileFun::signal_confirmLabel,
-                    &HttpProfileFun::signal_confirmLabelFail);
+    post(CUrlInfo::getTagsConfirmUrl(), labelForm(labelId, userId), &HttpProfileFun::slot_confirmLabelFinished);
 }
 
-void HttpProfileFun::postLabelChange(const QString& url, const QString& labelId, const QString& userId,
-                                     Outcome succeeded, Outcome failed)
+void HttpProfileFun::slot_confirmLabelFinished(FormReply& formReply)
 {
-    post(url, Form().text("userId", userId).text("labelId", labelId), [this, succeeded, failed](FormReply& formReply) {
-        emit(this->*(openReply(formReply).succeeded() ? succeeded : failed))();
-    });
+    emitLabelChange(formReply, &HttpProfileFun::signal_confirmLabel, &HttpProfileFun::signal_confirmLabelFail);
+}
+
+Form HttpProfileFun::labelForm(const QString& labelId, const QString& userId)
+{
+    return Form().text("userId", userId).text("labelId", labelId);
+}
+
+void HttpProfileFun::emitLabelChange(FormReply& formReply, Outcome succeeded, Outcome failed)
+{
+    emit(this->*(openReply(formReply).succeeded() ? succeeded : failed))();
 }
 
 void HttpProfileFun::getEmails(const QString& ids, bool byRoom)

@@ -50,17 +50,21 @@ signals:
     /// Empty after a failure.
     void signal_getEmailResult(const QString& strEmail);
 
-private:
+private slots:
     void slot_getVcardFinished(FormReply& formReply);
     void slot_updateVcardFinished(FormReply& formReply);
     void slot_getUserLabelsFinished(FormReply& formReply);
     void slot_addUserLabelsFinished(FormReply& formReply);
+    void slot_deleteLabelFinished(FormReply& formReply);
+    void slot_confirmLabelFinished(FormReply& formReply);
     void slot_getEmailsFinished(FormReply& formReply);
+
+private:
     void logFailedSend(const FormReply& reply) override;
     /// A label is deleted or confirmed with the same form.
     using Outcome = void (HttpProfileFun::*)();
-    void postLabelChange(const QString& url, const QString& labelId, const QString& userId, Outcome succeeded,
-                         Outcome failed);
+    static Form labelForm(const QString& labelId, const QString& userId);
+    void emitLabelChange(FormReply& formReply, Outcome succeeded, Outcome failed);
 
     VcardRequestData m_cardRequest;
     QString m_user;

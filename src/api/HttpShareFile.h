@@ -35,11 +35,13 @@ signals:
     void signal_mucShareFileUploadSuccess(const QString& roomjid, const QString& deleid, const QString& fileid);
     void signal_mucShareFileUploadFailed(const QString& roomjid, const QString& fileid);
 
-private:
+private slots:
     void slot_UpLoadFinished(const FormReply& formReply);
     void slot_DownLoadAllFinished(const FormReply& formReply);
     void slot_DownLoadFinished(const FormReply& formReply);
     void slot_DeleLoadFinished(const FormReply& formReply);
+
+private:
     void logFailedSend(const FormReply& reply) override;
 
     QString m_roomJid;

@@ -44,7 +44,7 @@ signals:
 private slots:
     void slot_VoteTimeOut();
 
-private:
+private slots:
     void slot_getVoteListFinished(const FormReply& formReply);
     void slot_getVoteInfoFinished(const FormReply& formReply);
     void slot_createVoteFinished(const FormReply& formReply);
@@ -53,6 +53,7 @@ private:
     void slot_getVoteStatusFinished(const FormReply& formReply);
     void slot_getVoteUserFinished(const FormReply& formReply);
 
+private:
     int m_pageNumber = 0;
     int m_pageSize = 0;
     int m_listType = 0;

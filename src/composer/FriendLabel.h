@@ -28,9 +28,10 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
 
-private:
+private slots:
     void slot_deleteBtnClicked();
 
+private:
     std::unique_ptr<Ui::FriendLabel> m_ui;
     QString m_jid;
 };

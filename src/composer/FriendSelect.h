@@ -37,7 +37,7 @@ signals:
     /// The input's id, and the name to mention for each chosen user id.
     void signal_appendMetionFriend(const QString& strID, const QMap<QString, QString>& frdMap);
 
-private:
+private slots:
     void slot_groupItemClicked(QListWidgetItem* item);
     void slot_selectAllByGroup(const QString& groupName, bool select);
     void slot_selectFriend(const QString& frdJid, bool select);
@@ -46,6 +46,7 @@ private:
     void slot_searchTextChanged(const QString& strText);
     void slot_acceptBtnClicked();
 
+private:
     void initUi();
     void initGroupList();
     void initFriendTable();

@@ -45,11 +45,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+private slots:
     void slot_addImage();
     void slot_deleteImage(ImageWidget* senderWidget);
     void slot_uploadPictureDone(bool bSucced, const QString& uploadId = {}, const QString& picId = {});
 
+private:
     void applyStyles();
     void createAddTile();
     QStringList selectPictureFiles();

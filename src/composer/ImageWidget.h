@@ -63,10 +63,11 @@ protected:
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+private slots:
     void slot_deleteImageClicked();
     void slot_retryBtnClicked();
 
+private:
     void applyStyles();
     void showPage(Page page);
     void startLoadingAnimation();

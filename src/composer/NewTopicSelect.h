@@ -45,11 +45,12 @@ signals:
     /// Comes instead when the search edit is hidden and a replace count is set.
     void signal_addTopicToInputWithCount(const QString& text, const QString& sourceKey, int count);
 
-private:
+private slots:
     void slot_getTopicClassDone(bool bSucced);
     void slot_getTopicListByIdDone(bool bSucced, const QString& classId, const QList<TopicData>& dataList);
     void slot_selectTopic(const QString& topicName, const QString& topicId);
 
+private:
     /// False while the classes are not known.
     bool loadRecommendTopics();
     void appendRecommendTopics(const QList<TopicData>& topics, const QString& classId);

@@ -25,8 +25,9 @@ public:
 signals:
     void signal_selectAllByGroup(const QString& groupName, bool select);
 
-private:
+private slots:
     void slot_checkBtnClicked();
 
+private:
     std::unique_ptr<Ui::SingleGroup> m_ui;
 };

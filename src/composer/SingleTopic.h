@@ -39,9 +39,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+private slots:
     void slot_checkBtnClicked();
 
+private:
     void showTextOnly(const TopicData& topic, const QString& text, int height);
 
     std::unique_ptr<Ui::SingleTopic> m_ui;

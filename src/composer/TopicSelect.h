@@ -41,6 +41,7 @@ protected:
 private:
     TopicSelect();
 
+private slots:
     void slot_selectTopic(const QString& topicId, bool select);
     void slot_acceptBtnClicked();
     void slot_typeItemClicked(QListWidgetItem* item);
@@ -49,6 +50,7 @@ private:
     void slot_getTopicListByIdDone(bool bSucced, const QString& classId, const QList<TopicData>& dataList);
     void slot_downTopicAvatarDone(bool bSucced, const QString& id, const QString& filePath);
 
+private:
     void connectSignals();
     void fillClassList();
     void loadClassTopics(const QString& classId);

@@ -70,7 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+private slots:
     void slot_Close();
     void slot_Min();
     void slot_Ok();
@@ -78,6 +78,7 @@ private:
     void slot_Ignore();
     void slot_linkActivated(const QString& link);
 
+private:
     void setUpControls();
     void init();
     void applyPageSize();

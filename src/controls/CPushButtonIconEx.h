@@ -50,8 +50,10 @@ signals:
     /// Follows 300 ms after the first press.
     void clicked();
 
-private:
+private slots:
     void slot_click();
+
+private:
     bool handlePress(const QMouseEvent& press);
     bool isDark() const;
     void showRestColors();

@@ -29,13 +29,14 @@ signals:
     /// A box that holds text got the focus.
     void signal_setSelectAll();
 
-protected:
+protected slots:
     void slot_TextChanged(const QString& text) override;
 
-private:
+private slots:
     void slot_changeSearchBtnImg(const QString& text);
     void slot_setSelectAll();
 
+private:
     QLabel* m_iconLabel = nullptr;
     bool m_emitEmptyText = true;
     bool m_showSearchGlyph = true;

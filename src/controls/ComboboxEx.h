@@ -90,13 +90,14 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+private slots:
     void slot_editingFinished();
     void slot_clicked(const QModelIndex& index);
     void slot_activated(const QModelIndex& index);
     void slot_hovered(const QModelIndex& index);
     void slot_listViewShow();
 
+private:
     void setUpList();
     void setUpField();
     void applyStyle();

@@ -55,13 +55,14 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
 
-private:
+private slots:
     void slot_clickedAccptBtn();
     void slot_clickedCloseBtn();
     void slot_textChanged(const QString& text);
     void slot_linkActivated();
     void slot_paste();
 
+private:
     void connectControls();
     void prepareNotice(const QString& title, QWidget* page);
     void prepareQuestion(const QString& title, QWidget* page);

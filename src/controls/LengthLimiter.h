@@ -29,8 +29,10 @@ signals:
     /// Emitted once for each change of the edit's text, when the text is within the limit.
     void signal_textChanged();
 
-private:
+private slots:
     void slot_editChanged();
+
+private:
     /// Returns whether anything had to go.
     bool cutExcess();
 

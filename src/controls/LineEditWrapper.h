@@ -55,6 +55,7 @@ protected:
 
     /// A subclass hands over its form's edit before anything else.
     void wrap(QLineEdit* edit);
+protected slots:
     virtual void slot_TextChanged(const QString& text);
 
 private:

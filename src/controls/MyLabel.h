@@ -24,10 +24,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+private slots:
     void slot_myCopy();
     void slot_setSelectAll();
 
+private:
     CMenuEx* m_menu = nullptr;
     QAction* m_copyAction = nullptr;
     int m_userValue = 0;

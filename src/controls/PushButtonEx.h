@@ -53,7 +53,10 @@ private:
         QString disabled;
     };
 
+public slots:
     void slot_btnClicked();
+
+public:
     void buildStyleSheets();
     void followSkin();
     const Sheets& sheets() const;

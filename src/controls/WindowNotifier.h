@@ -34,7 +34,9 @@ protected:
 private:
     WindowNotifier();
 
+private slots:
     void slot_removeWidget(QObject* widget);
 
+private:
     QList<QWidget*> m_widgets;
 };

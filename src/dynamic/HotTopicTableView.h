@@ -32,9 +32,10 @@ public:
 signals:
     void signal_getTopicDynamic(const QString& strId);
 
-private:
+private slots:
     void slot_getItem(const QModelIndex& index);
 
+private:
     void showFailure();
 
     QStandardItemModel* m_model;

@@ -25,9 +25,10 @@ public:
 signals:
     void signal_clicked(const QString& strId);
 
-private:
+private slots:
     void slot_clicked();
 
+private:
     std::unique_ptr<Ui::TopicClassItem> m_ui;
     QString m_id;
 };

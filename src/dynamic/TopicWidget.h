@@ -47,12 +47,14 @@ signals:
 private:
     enum class State { List, Loading, Empty, Failed };
 
+private slots:
     void slot_searchEditTextChanged(const QString& strText);
     void slot_searchItemClicked(QListWidgetItem* item);
     /// The list holds the results of one request, so scrolling it asks for no more.
     void slot_searchScrollChanged(int /*position*/) {}
     void slot_retryBtnClicked();
 
+private:
     void createSearchList();
     void showSearchList();
     void addClassItem(const QString& classId, const QString& name);

@@ -17,8 +17,23 @@ FeedDownloads::FeedDownloads(const FeedOptions& options, QObject* parent)
     : QObject(parent)
     , m_options(options)
 {
-    connect(&m_picQueue, &PacedQueue::signal_due, this, [this](const QString& pictureId) { downPic(pictureId, true); });
-    connect(&m_vcardQueue, &PacedQueue::signal_due, this, &requestContactCard);
+    connect(&m_picQueue, &PacedQueue::signal_due, this, &FeedDownloads::slot_downPic);
+    connect(&m_vcardQueue, &PacedQueue::signal_due, this, &FeedDownloads::slot_getVcard);
+}
+
+void FeedDownloads::slot_downPic(const QString& pictureId)
+{
+    downPic(pictureId, true);
+}
+
+void FeedDownloads::slot_getVcard(const QString& jid)
+{
+    requestContactCard(jid);
+}
+
+void FeedDownloads::queueCard(const QString& jid)
+{
+    m_vcardQueue.enqueue(jid);
 }
 
 void FeedDownloads::queuePicture(const QString& pictureId)
@@ -155,7 +170,7 @@ QString FeedDownloads::headImageUrl(const QString& userId)
     const QString avatar = MurmelEventProcess::getFriendData(jid).getVcardInfo().getAvatarPath();
     const QString path = MurmelEventProcess::getHeadImagePath(jid, avatar);
     if (!MurmelEventProcess::isFriend(jid))
-        m_vcardQueue.enqueue(jid);
+        queueCard(jid);
     return FeedFiles::pageUrl(path);
 }
 

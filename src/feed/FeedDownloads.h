@@ -33,6 +33,8 @@ public:
 
     /// The page URL of the user's head image. For a stranger the host is also asked, in its turn, for a fresh one.
     QString headImageUrl(const QString& userId);
+    /// Asks the host for the user's card in its turn, unless it is waiting already.
+    void queueCard(const QString& jid);
 
 signals:
     /// The thumbnail, or the full picture that stands in for it.
@@ -45,6 +47,11 @@ signals:
     void signal_mediaFileReady(const QString& fileId, const QString& path);
     /// The picture id is empty on failure.
     void signal_uploadPictureDone(bool success, const QString& uploadId, const QString& pictureId);
+
+private slots:
+    // One due key each, one a second.
+    void slot_downPic(const QString& pictureId);
+    void slot_getVcard(const QString& jid);
 
 private:
     enum class Size { Full, Thumbnail };

@@ -48,6 +48,24 @@ signals:
     void signal_httpRequestFinished(const HttpResponseData& data);
     void signal_httpProgress(const QString& id, qlonglong done, qlonglong total);
 
+private slots:
+    // In the order of a transfer: the form request, the upload or download, the calls that follow an upload.
+    void slot_sendFileDownloadSecondRequest(FormReply& reply);
+    void slot_sendSecondRequest(FormReply& reply);
+    void slot_httpProgress(qlonglong done, qlonglong total);
+    void slot_uploadFinished();
+    void slot_brimoCallbackFinished(FormReply& reply);
+    void slot_readyRead();
+    void slot_downloadFinished();
+    void slot_QueryObjectID(FormReply& reply);
+    void slot_ShareMucFileFinish(FormReply& reply);
+    void slot_SaveToCloudFinish(FormReply& reply);
+    // The time-outs.
+    void slot_FirstReplyDisconnect();
+    void slot_SecondReplyDisconnect();
+    void slot_QueryObjectIDDisconnect();
+    void slot_ShareMucFileDisconnect();
+
 private:
     using ReplySlot = void (CHttpFunNew::*)(FormReply&);
     using TimeoutSlot = void (CHttpFunNew::*)();
@@ -55,28 +73,19 @@ private:
     // The form request, and what all stages share.
     void call(const QString& url, const Form& form, const CallPolicy& policy, ReplySlot slot,
               TimeoutSlot timeoutSlot = nullptr);
-    void slot_sendFileDownloadSecondRequest(FormReply& reply);
-    void slot_sendSecondRequest(FormReply& reply);
     void startSecondStage(const HttpResponseData& answer, const FormReply& reply);
     void failWithServiceMessage(const FormReply& reply, HttpResponseData result = {});
     void failWithoutAddress();
     QNetworkAccessManager* networkManager();
     void startTransfer(QNetworkReply* reply);
     QNetworkReply* endTransfer();
-    void slot_httpProgress(qlonglong done, qlonglong total);
-    void slot_FirstReplyDisconnect();
-    void slot_SecondReplyDisconnect();
-    void slot_QueryObjectIDDisconnect();
-    void slot_ShareMucFileDisconnect();
     void fail(const QString& errorText, const QString& statusText = {}, HttpResponseData result = {});
     void report(HttpResponseData result);
 
     // Uploads.
     void httpUpload(const HttpResponseData& answer);
-    void slot_uploadFinished();
     void readBrimoUpload(const QString& body);
     void postBrimoCallback();
-    void slot_brimoCallbackFinished(FormReply& reply);
     void finishUpload();
     void reportUpload(const QString& fileId, const QString& sizeText, HttpResponseData result = {});
     void failUpload(const QString& errorText);
@@ -84,19 +93,14 @@ private:
 
     // The calls that follow an upload.
     void queryObjectID();
-    void slot_QueryObjectID(FormReply& reply);
     void ShareMucFile();
-    void slot_ShareMucFileFinish(FormReply& reply);
     void saveToCloud();
-    void slot_SaveToCloudFinish(FormReply& reply);
 
     // Downloads.
     void httpDownload(const QUrl& address);
     bool openDownloadFile();
     void checkRangeAnswer();
-    void slot_readyRead();
     void writeDownloadData(const QByteArray& data);
-    void slot_downloadFinished();
     void reportDownload(const QString& finalPath);
     void retryOrFail(const QString& errorText, int status);
 

@@ -37,9 +37,10 @@ public:
 signals:
     void signal_loaded(bool ok);
 
-private:
+private slots:
     void slot_loadFinished(bool ok);
 
+private:
     QPointer<QObject> m_bridge;
     QString m_bridgeName;
     bool m_loaded = false;

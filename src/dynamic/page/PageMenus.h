@@ -28,10 +28,12 @@ signals:
     void signal_favourite();
     void signal_viewPicture(const QString& picturePath);
 
-private:
+private slots:
     void slot_picMenuClick(QAction* action);
     void slot_textMenuClick(QAction* action);
     void slot_inputMenuClick(QAction* action);
+
+private:
     void copySelection() const;
     void selectElement();
 
