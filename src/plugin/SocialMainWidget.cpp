@@ -249,6 +249,8 @@ void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
         m_forumDialog = ForumDialog::instance();
         addPage(m_forumDialog);
         connect(m_forumDialog, &ForumDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::slot_setBtnWidgetShow);
+        // The page changes its view also from its own links and its board list.
+        connect(m_forumDialog, &ForumDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::updateNoticeButton);
         connect(m_forumDialog, &ForumDialog::signal_showSetBlackListWidget, this,
                 &SocialMainWidget::slot_showSetBlackListWidget);
         connect(m_forumDialog, &ForumDialog::signal_showSetStickWidget, this,

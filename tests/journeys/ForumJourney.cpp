@@ -17,6 +17,19 @@ constexpr int patience = 30'000;
 
 const QString shown = ".feed-view:not(.is-hidden) .post";
 
+/// Whether the widget, as drawn now, shows the green of the skin anywhere: a tool in front has that colour.
+bool isLit(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor("#33af56"))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class ForumJourney : public QObject
@@ -182,6 +195,29 @@ private slots:
         m_journey->click("backBtn");
         QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), essence, patience);
         QCOMPARE(m_page->frame()->scrollPosition().y(), left);
+    }
+
+    void theBellIsLitWhileTheNoticesAreInFront()
+    {
+        QWidget* const bell = m_journey->find("altWithMeBtn");
+        const QString notices = ".feed-view:not(.is-hidden) .notice";
+        m_journey->click("altWithMeBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(notices) > 0, patience);
+        QVERIFY(isLit(bell));
+
+        clickRow(rowOf(ForumKey::all));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QVERIFY(!isLit(bell));
+
+        // The own page's way to the notices.
+        m_journey->click("pbtnMyDynamic");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_page->click("#userHeader .about-me"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(notices) > 0, patience);
+        QVERIFY(isLit(bell));
+        clickRow(rowOf(ForumKey::essence));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QVERIFY(!isLit(bell));
     }
 };
 
