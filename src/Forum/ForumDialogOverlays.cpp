@@ -3,27 +3,14 @@
 #include "Forum/ForumCreateWidget.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumSetWidget.h"
-
-namespace {
-
-void showOverlay(QWidget* overlay, QWidget* parent)
-{
-    overlay->setParent(parent);
-    overlay->setFixedSize(parent->size());
-    overlay->move(0, 0);
-    overlay->show();
-    overlay->raise();
-    overlay->setFocus();
-}
-
-} // namespace
+#include "controls/OverlayCover.h"
 
 void ForumDialog::showCreateWidget(QWidget* parent, const QString& topicId)
 {
     if (!m_createWidget)
         m_createWidget = new ForumCreateWidget;
     m_createWidget->setTopicList(m_boards, topicId);
-    showOverlay(m_createWidget, parent);
+    OverlayCover::cover(m_createWidget, parent);
 }
 
 void ForumDialog::showPushForumDynamicWidget(const QString& strTopicalId)
@@ -89,7 +76,7 @@ void ForumDialog::showForumSetWidget(QWidget* parent, const QString& strId, cons
     m_setWidget->setStatusId(strId);
     m_setWidget->setTopicId(strTopicalId);
     m_setWidget->setMode(operateType);
-    showOverlay(m_setWidget, parent);
+    OverlayCover::cover(m_setWidget, parent);
 }
 
 void ForumDialog::slot_addBlackList(const QString& strStatusId, int iDayCount)

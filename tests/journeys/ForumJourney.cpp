@@ -219,6 +219,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
         QVERIFY(!isLit(bell));
     }
+
+    void theComposerDimsTheWholePageAlsoWhenTheWindowGrows()
+    {
+        // The foot of the board list is bare white while nothing lies over it.
+        const auto isPanelDimmed = [this] {
+            QListView* const list = boardList();
+            const QPoint foot = list->mapTo(m_journey->window(), QPoint(list->width() / 2, list->height() - 3));
+            return m_journey->window()->grab().toImage().pixelColor(foot) != QColor(Qt::white);
+        };
+        QVERIFY(!isPanelDimmed());
+        m_journey->click("pbtnPublish");
+        auto* const composer = m_journey->find("ForumCreateWidget");
+        QTRY_VERIFY_WITH_TIMEOUT(composer && composer->isVisible(), patience);
+        QVERIFY(isPanelDimmed());
+
+        m_journey->window()->resize(1240, 900);
+        QTRY_COMPARE_WITH_TIMEOUT(composer->parentWidget()->width(), 1240, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(composer->geometry(), composer->parentWidget()->rect(), patience);
+        QVERIFY(isPanelDimmed());
+
+        auto* const close = composer->findChild<QWidget*>("btnClose")->findChild<QAbstractButton*>();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+        QVERIFY(m_journey->show(StandInHost::Page::Forum));
+    }
 };
 
 MURMEL_TEST_MAIN(ForumJourney)
