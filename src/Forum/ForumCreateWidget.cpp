@@ -150,7 +150,7 @@ void ForumCreateWidget::slot_contentTextChanged()
 void ForumCreateWidget::slot_createNewPost()
 {
     if (!MurmelEventProcess::isOnline()) {
-        ErrorMessage::inform(QObject::tr("tip"), QObject::tr("offlineretryonline"));
+        ErrorMessage::inform(QObject::tr("tip"), QObject::tr("offlineretryonline"), this);
         return;
     }
     if (!canPublish())

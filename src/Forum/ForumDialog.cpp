@@ -142,7 +142,7 @@ bool ForumDialog::checkOffline()
 {
     if (MurmelEventProcess::isOnline())
         return false;
-    ErrorMessage::inform(QObject::tr("tip"), QObject::tr("yourImIsOffline"));
+    ErrorMessage::inform(QObject::tr("tip"), QObject::tr("yourImIsOffline"), instance());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "controls/CMenuEx.h"
+#include "controls/DialogWindow.h"
 #include "controls/ErrorMessage.h"
 #include "controls/Placement.h"
 #include "data/CUserInfo.h"
@@ -220,6 +221,7 @@ bool ForumWebView::checkOffline()
     if (MurmelEventProcess::isOnline())
         return false;
     ErrorMessage message(QString(), QStringLiteral("确定"));
+    placeDialogOver(&message, ForumDialog::instance());
     message.showMessage(QObject::tr("offline"), QObject::tr("yourImIsOffline"));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "common/Dpi.h"
 #include "common/FileName.h"
 #include "composer/FriendSelect.h"
+#include "controls/DialogWindow.h"
 #include "controls/ErrorMessage.h"
 #include "controls/Placement.h"
 #include "dynamic/DeleteComment.h"
@@ -38,9 +39,10 @@ QRect availableDesktop()
 /// Numbers the mentions put into the page, across every input.
 int mentionCounter = 0;
 
-bool confirm(const QString& title, const QString& text)
+bool confirm(const QWidget* over, const QString& title, const QString& text)
 {
     ErrorMessage question(QString(), QStringLiteral("确定"));
+    placeDialogOver(&question, over);
     question.setButtonTexts(QObject::tr("sure"), QObject::tr("cancel"));
     question.showTitledMessage(title, text);
     return question.accepted;
@@ -130,7 +132,7 @@ void ForumWebView::slot_deleteComment(const QString& id, const QString& statusId
 
 void ForumWebView::slot_deleteDynamic(const QString& statusId)
 {
-    if (!checkOffline() && confirm(QObject::tr("deletenew"), QObject::tr("confirmdeletenew")))
+    if (!checkOffline() && confirm(this, QObject::tr("deletenew"), QObject::tr("confirmdeletenew")))
         forum()->requestDeleteDynamic(statusId);
 }
 

@@ -5,6 +5,7 @@
 #include "Forum/ForumPageMenus.h"
 #include "common/CommonFun.h"
 #include "controls/CMenuEx.h"
+#include "controls/DialogWindow.h"
 #include "controls/ErrorMessage.h"
 #include "controls/Placement.h"
 #include "data/CUserInfo.h"
@@ -144,6 +145,7 @@ void ForumWebView::slot_operateMenuClick(QAction* action)
         forum->requestSetEssense(m_operatePostId, action->data().toBool() ? 1 : 2);
     } else if (action == m_menus->remove) {
         ErrorMessage question(QString(), QStringLiteral("确定"));
+        placeDialogOver(&question, this);
         question.setButtonTexts(QObject::tr("sure"), QObject::tr("cancel"));
         question.showTitledMessage(QObject::tr("deletedynamic"), QObject::tr("suretodeletedynamic"));
         if (question.accepted)

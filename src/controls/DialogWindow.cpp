@@ -4,11 +4,15 @@
 #include "controls/PopupWindow.h"
 #include "controls/WindowDragger.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
+#include <QPointer>
 
 namespace {
+
+const QString placerName = QStringLiteral("dialogPlacer");
 
 /// Opens the dialog over the window it belongs to on every show, or where its owner moved it, kept inside the
 /// screen's free area either way.
@@ -18,8 +22,11 @@ public:
     explicit DialogPlacer(QDialog* dialog)
         : QObject(dialog)
     {
+        setObjectName(placerName);
         dialog->installEventFilter(this);
     }
+
+    QPointer<const QWidget> over;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -29,13 +36,23 @@ public:
         if (dialog->testAttribute(Qt::WA_Moved) && !m_placed) {
             Placement::moveInside(dialog, dialog->pos());
         } else {
-            Placement::centreOver(dialog, dialog->parentWidget());
+            Placement::centreOver(dialog, target(dialog));
             m_placed = true;
         }
         return false;
     }
 
 private:
+    const QWidget* target(const QDialog* dialog) const
+    {
+        if (dialog->parentWidget())
+            return dialog->parentWidget();
+        if (over)
+            return over;
+        const QWidget* const active = QApplication::activeWindow();
+        return active != dialog ? active : nullptr;
+    }
+
     bool m_placed = false;
 };
 
@@ -47,4 +64,11 @@ void setUpDialogWindow(QDialog* dialog)
     dialog->setWindowIcon(QIcon("Resources/images/SysTrayIcon/MiniToTaskBar.png"));
     new WindowDragger(dialog);
     new DialogPlacer(dialog);
+}
+
+void placeDialogOver(QDialog* dialog, const QWidget* over)
+{
+    // Only setUpDialogWindow() gives a dialog a child of this name.
+    if (QObject* const placer = dialog->findChild<QObject*>(placerName, Qt::FindDirectChildrenOnly))
+        static_cast<DialogPlacer*>(placer)->over = over;
 }

@@ -66,7 +66,9 @@ void ErrorMessage::connectControls()
 
 void ErrorMessage::inform(const QString& title, const QString& text, QWidget* over)
 {
-    ErrorMessage({}, QStringLiteral("确定"), over).showMessage(title, text);
+    ErrorMessage message({}, QStringLiteral("确定"));
+    placeDialogOver(&message, over);
+    message.showMessage(title, text);
 }
 
 void ErrorMessage::showMessage(const QString& title, const QString& text)

@@ -230,7 +230,7 @@ bool DynamicDialog::checkOffline()
 {
     if (MurmelEventProcess::isOnline())
         return false;
-    ErrorMessage({}, QStringLiteral("确定")).showMessage(QObject::tr("offline"), QObject::tr("yourImIsOffline"));
+    ErrorMessage::inform(QObject::tr("offline"), QObject::tr("yourImIsOffline"), instance());
     return true;
 }
 
@@ -244,7 +244,7 @@ void DynamicDialog::showNoAuthority(const QString& code)
     if (m_showsNoAuthority || code != QLatin1String("490"))
         return;
     m_showsNoAuthority = true;
-    ErrorMessage({}, QStringLiteral("确定")).showMessage(QObject::tr("tip"), QObject::tr("noauthority"));
+    ErrorMessage::inform(QObject::tr("tip"), QObject::tr("noauthority"), this);
     m_showsNoAuthority = false;
 }
 

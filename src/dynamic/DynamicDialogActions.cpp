@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "controls/DialogWindow.h"
 #include "controls/ErrorMessage.h"
 #include "controls/Placement.h"
 #include "data/VcardInfo.h"
@@ -111,6 +112,7 @@ void DynamicDialog::slot_deleteDynamic(const QString& statusId)
     if (checkOffline())
         return;
     ErrorMessage question({}, QStringLiteral("确定"));
+    placeDialogOver(&question, this);
     question.setButtonTexts(QObject::tr("sure"), QObject::tr("cancel"));
     question.showTitledMessage(QObject::tr("deletenew"), QObject::tr("confirmdeletenew"));
     if (question.accepted)

@@ -1,5 +1,6 @@
 #include "media/VideoLauncher.h"
 
+#include "controls/DialogWindow.h"
 #include "controls/ErrorMessage.h"
 #include "controls/Placement.h"
 #include "media/CMediaPlayer.h"
@@ -15,7 +16,8 @@ constexpr int degreesPerQuarterTurn = 90;
 
 bool wantsFileAgain(QWidget* page)
 {
-    ErrorMessage question(QObject::tr("sure"), QObject::tr("cancel"), page);
+    ErrorMessage question(QObject::tr("sure"), QObject::tr("cancel"));
+    placeDialogOver(&question, page);
     question.showTitledMessage(QObject::tr("tips"), QObject::tr("fileDownFail") + QObject::tr("videoMsgReDownload"));
     return question.accepted;
 }

@@ -5,6 +5,7 @@
 #include "ForumSignIn.h"
 #include "api/HttpVote.h"
 #include "composer/ImageUpload.h"
+#include "composer/VoteWidget.h"
 #include "controls/PushButtonEx.h"
 #include "data/VoteShareData.h"
 #include "dynamic/DynamicWarnDialog.h"
@@ -13,8 +14,10 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextEdit>
 
 using namespace feedUrls;
@@ -178,6 +181,26 @@ private slots:
         // Its removal would have been asked for on the way.
         QTRY_VERIFY(m_composer->findChildren<HttpVote*>().isEmpty());
         QCOMPARE(m_services.server.requests(removeVoteKey).size(), 1);
+    }
+
+    void theVoteCardAndThePicturePopUpStayOnScreen()
+    {
+        // The composer at the screen's foot, so that the card below its vote button would leave the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        m_composer->move(screen.left() + 10, screen.bottom() - m_composer->height() + 20);
+        attachVote("v9");
+        auto* const card = m_composer->findChild<VoteWidget*>();
+        QVERIFY(card && card->isVisible());
+        QVERIFY2(screen.contains(card->frameGeometry()), qPrintable(QString::number(card->frameGeometry().bottom())));
+
+        // At the screen's top the picture pop-up, which opens above its tool, comes below it.
+        const QWidget* const tool = m_composer->findChild<QWidget*>("pbtnImage");
+        m_composer->move(screen.left(), screen.top() + 10 - tool->mapTo(m_composer.get(), QPoint()).y());
+        QVERIFY(QMetaObject::invokeMethod(m_composer.get(), "slot_showImageWidget"));
+        auto* const pictures = m_composer->findChild<ImageUpload*>();
+        QVERIFY(pictures && pictures->isVisible());
+        QVERIFY(screen.contains(pictures->frameGeometry()));
+        pictures->close();
     }
 
     void theTitleTakesFiftyCharacters()

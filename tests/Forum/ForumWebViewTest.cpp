@@ -31,8 +31,10 @@
 #include "support/TestServices.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +45,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
@@ -435,6 +438,51 @@ private slots:
         QVERIFY(visibleActions(menu).contains(QString("addblack")));
         QVERIFY(visibleActions(menu).contains(QString("delete")));
         menu->hide();
+    }
+
+    void dialogsAndMenusOpenOverTheWindowAndStayOnScreen()
+    {
+        dialog()->showAllPage();
+        shownPosts();
+        const QRect before = dialog()->geometry();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // A window in the screen's top-left corner, away from the screen's middle.
+        dialog()->setGeometry(QRect(screen.topLeft(), QSize(520, 420)));
+        const QPoint windowMiddle = dialog()->frameGeometry().center();
+        const auto isOverTheWindow = [&](const QRect& place) {
+            return !place.isEmpty() && screen.contains(place) && (place.center() - windowMiddle).manhattanLength() <= 2;
+        };
+
+        auto* const view = dialog()->findChild<ForumWebView*>();
+        const auto questionWhile = [](const std::function<void()>& act) {
+            std::shared_ptr<QRect> place = std::make_shared<QRect>();
+            QTimer::singleShot(50, [place] {
+                if (auto* const question = qobject_cast<ErrorMessage*>(QApplication::activeModalWidget())) {
+                    *place = question->frameGeometry();
+                    question->reject();
+                }
+            });
+            act();
+            return *place;
+        };
+        const QRect confirmation = questionWhile([view] { view->slot_deleteDynamic("77"); });
+        QVERIFY2(isOverTheWindow(confirmation),
+                 qPrintable(QString("%1,%2").arg(confirmation.x()).arg(confirmation.y())));
+        TestHost::instance().setOnline(false);
+        const QRect offline = questionWhile([] { ForumWebView::checkOffline(); });
+        const QRect offlineOfTheDialog = questionWhile([] { dialog()->showEssencePage(); });
+        TestHost::instance().setOnline(true);
+        QVERIFY(isOverTheWindow(offline));
+        QVERIFY(isOverTheWindow(offlineOfTheDialog));
+
+        // A post's menu at the screen's foot opens upwards, its last row on screen.
+        QCursor::setPos(screen.left() + 200, screen.bottom() - 5);
+        js("MsgObject.slot_showOperateMenu('operate_77', '" + otherBoard + "', '10001', '0', '1')");
+        QMenu* const menu = shownMenu();
+        QVERIFY(menu);
+        QVERIFY2(screen.contains(menu->frameGeometry()), qPrintable(QString::number(menu->frameGeometry().bottom())));
+        menu->hide();
+        dialog()->setGeometry(before);
     }
 
     void theModerationMenuFitsTheViewAndTheUser()

@@ -22,7 +22,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -676,6 +678,22 @@ private slots:
         QCOMPARE(requestCount(deleteCommentKey), 0);
     }
 
+    void aPostsMenuAtTheScreensFootOpensUpwardsWithItsLastRowOnScreen()
+    {
+        openSquare();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint pointer(screen.left() + 300, screen.bottom() - 10);
+        QCursor::setPos(pointer);
+        click("messageObject.slot_showTreatMenu('1')");
+        QMenu* const menu = openMenuInFront();
+        QVERIFY(menu);
+        QCOMPARE(entriesOf(menu).last(), "投诉此人");
+        const QRect placed = menu->frameGeometry();
+        QVERIFY2(screen.contains(placed), qPrintable(QString::number(placed.bottom())));
+        QCOMPARE(placed.bottom() + 1, pointer.y());
+        menu->hide();
+    }
+
     void theMenusOfferWhatApplies()
     {
         openSquare();
@@ -995,6 +1013,15 @@ private slots:
         // The service account has no card.
         click("messageObject.slot_showPersonInfo('kv6005626532')");
         rest();
+        QCOMPARE(cardsShown(), 1);
+
+        // A modal dialog that opens while the pointer rests takes the pointer from the page: no card follows.
+        click("messageObject.slot_showPersonInfo('9')");
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        rest();
+        modal.close();
         QCOMPARE(cardsShown(), 1);
     }
 

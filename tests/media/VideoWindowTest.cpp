@@ -1,11 +1,15 @@
+#include "PlayerTesting.h"
 #include "common/Dpi.h"
 #include "controls/ControlTesting.h"
 #include "media/CMediaPlayer.h"
+#include "media/CPluginDownLoad.h"
 #include "media/CVideoWindow.h"
+#include "media/VideoLauncher.h"
 #include "support/Files.h"
 #include "support/TestHost.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -109,6 +113,33 @@ private slots:
         // The picture area keeps the picture's own size as long as it fits.
         const QSize picture = child<QLabel>(window, "playWidget")->size();
         QVERIFY(picture.width() <= screen.width() && picture.height() <= screen.height() - dpiScale(50));
+    }
+
+    void withoutAPlayerTheDownloadOpensOverTheSocialWindowAndHoldsIt()
+    {
+        PlayerFolders::clear();
+        const QTemporaryDir folder;
+        const QString clip = writeFile(folder.filePath("clip.mp4"), "not played");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.setGeometry(QRect(screen.topLeft() + QPoint(300, 200), QSize(480, 380)));
+        auto* const page = new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        VideoLauncher launcher(page);
+        launcher.play("clip", clip, "0");
+        auto* const dialog = page->findChild<CPluginDownLoad*>();
+        QVERIFY(dialog && dialog->isVisible());
+        // Over the window as far as the screen lets it be, never in a corner of the screen.
+        const QRect placed = dialog->frameGeometry();
+        QVERIFY(screen.contains(placed));
+        QVERIFY(placed.intersects(window.frameGeometry()));
+        QVERIFY(std::abs(placed.center().y() - window.frameGeometry().center().y()) <= 1);
+        // The page waits for the answer: the window under the dialog takes no pointer.
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(QApplication::activeModalWidget(), dialog);
+        dialog->close();
     }
 
     void theWindowOpensOverThePageNearThePost()
