@@ -85,8 +85,10 @@ DynamicDialog::DynamicDialog(QWidget* parent)
     m_ui->loadingWidget_2->hide();
     m_ui->stackedWidget->setCurrentWidget(m_ui->dynamicPage);
     m_ui->pbtnMoment->setChecked(false);
-    for (CPushButtonIconEx* tab : {m_ui->pbtnTimeSort, m_ui->pbtnHotSort, m_ui->pbtnMoment})
+    for (CPushButtonIconEx* tab : {m_ui->pbtnTimeSort, m_ui->pbtnHotSort, m_ui->pbtnMoment}) {
+        tab->setCheckable(true);
         tab->setStyleType(CPushButtonIconEx::AlsoDark);
+    }
     m_ui->infowidget->hide();
     dpiScaleWidget(this);
 
@@ -208,6 +210,11 @@ bool DynamicDialog::initPage()
         return false;
     m_moreMayFollow = true;
     DynamicManager::instance()->clearCache();
+    // The list in front goes aside rather than away, so that back finds it as it was.
+    if (!m_mainListKey.isEmpty() && m_mainListKey != m_pageKey)
+        page()->call("keepMainList", m_mainListKey);
+    const MomentsView view = MomentsView::of(m_pageKey);
+    m_mainListKey = view.isMainList() || view.kind == MomentsView::Kind::Notices ? m_pageKey : QString();
     page()->call("init");
     page()->call("showLoading", true);
     m_personCard->clear();

@@ -33,6 +33,7 @@ class VcardInfo;
 class VideoLauncher;
 class VoteWidget;
 struct MomentsView;
+struct MomentsViewState;
 
 namespace Ui {
 class DynamicDialog;
@@ -303,6 +304,12 @@ private:
     void openUserOrTopic(const QString& id, PageMode mode, const QString& name);
     void restoreView(const QString& key);
     void restoreUserOrTopicPage(const QString& id, PageMode mode);
+    /// Shows the main list of the key as it was left. False when the page no longer holds it.
+    bool restoreMainList(const QString& key);
+    /// Asks again for a main list that back cannot bring back as it was.
+    void reopenMainList(const QString& key);
+    MomentsViewState viewState() const;
+    void applyViewState(const MomentsViewState& state);
 
     // DynamicDialogHeader.cpp: the native widgets and the page's own header for each kind of view
     void showFeedFrame(bool backBar, QWidget* header = nullptr);
@@ -358,6 +365,7 @@ private:
     bool m_showsNoAuthority = false;
 
     QString m_pageKey;
+    QString m_mainListKey; ///< The view whose list the page's main list holds; empty when it holds none.
     QString m_topicClass = myTopicKey;
     QString m_detailStatusId;
     QString m_detailOwnerUid;

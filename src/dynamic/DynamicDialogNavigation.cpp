@@ -9,6 +9,7 @@
 #include "dynamic/HotTopicTableView.h"
 #include "dynamic/MomentsKey.h"
 #include "dynamic/MomentsView.h"
+#include "dynamic/MomentsViewState.h"
 #include "dynamic/TopicWidget.h"
 #include "dynamic/page/FeedWebView.h"
 #include "dynamic/page/PersonCardHover.h"
@@ -36,7 +37,27 @@ DynamicManager* manager()
 
 void DynamicDialog::pushPageKey(const QString& key)
 {
+    // Saved for the view that is left, which is the last in the history until the push.
+    manager()->saveViewState(viewState());
     manager()->pushPageHistory(true, key);
+}
+
+MomentsViewState DynamicDialog::viewState() const
+{
+    MomentsViewState state;
+    state.moreMayFollow = m_moreMayFollow;
+    for (const CPushButtonIconEx* tab : {m_ui->pbtnTimeSort, m_ui->pbtnHotSort, m_ui->pbtnMoment}) {
+        if (tab->isChecked())
+            state.checkedTab = tab->objectName();
+    }
+    return state;
+}
+
+void DynamicDialog::applyViewState(const MomentsViewState& state)
+{
+    m_moreMayFollow = state.moreMayFollow;
+    if (!state.checkedTab.isEmpty())
+        checkTab(findChild<CPushButtonIconEx*>(state.checkedTab));
 }
 
 void DynamicDialog::enterPage(const QString& key)
@@ -61,6 +82,7 @@ bool DynamicDialog::openMainList(const QString& key, const CPushButtonIconEx* ta
     if (!initPage())
         return false;
     page()->call("showInputBox", false);
+    page()->call("showAboutMeBtn", false);
     return true;
 }
 
@@ -336,7 +358,6 @@ void DynamicDialog::goBack()
         closeVoteCard();
     }
     m_personCard->clear();
-    m_moreMayFollow = true;
     manager()->clearCache();
 
     const MomentsView leaving = MomentsView::of(m_pageKey);
@@ -355,7 +376,48 @@ void DynamicDialog::goBack()
         return;
     beginNavigation();
     manager()->pushPageHistory(false, {});
+    applyViewState(manager()->viewState());
     restoreView(previous);
+}
+
+bool DynamicDialog::restoreMainList(const QString& key)
+{
+    if (key == m_mainListKey) {
+        page()->call("showMoments");
+        return true;
+    }
+    if (!m_mainListKey.isEmpty())
+        page()->call("keepMainList", m_mainListKey);
+    m_mainListKey.clear();
+    if (!page()->call("restoreMainList", key).toBool())
+        return false;
+    m_mainListKey = key;
+    return true;
+}
+
+void DynamicDialog::reopenMainList(const QString& key)
+{
+    m_pageKey = key;
+    if (!initPage())
+        return;
+    switch (MomentsView::of(key).kind) {
+    case MomentsView::Kind::Timeline:
+        manager()->requestTimeline(true, feedPageSize, false);
+        break;
+    case MomentsView::Kind::Square:
+        manager()->requestSquare(true, feedPageSize, false);
+        manager()->requestHotTopics(hotTopicCount);
+        break;
+    case MomentsView::Kind::Hot:
+        manager()->requestHotTopics(hotTopicCount);
+        manager()->requestHotDynamics(true);
+        break;
+    case MomentsView::Kind::Notices:
+        manager()->requestNotices(true);
+        break;
+    default:
+        break;
+    }
 }
 
 void DynamicDialog::restoreView(const QString& key)
@@ -371,8 +433,10 @@ void DynamicDialog::restoreView(const QString& key)
                  : view.kind == MomentsView::Kind::Hot    ? m_ui->pbtnHotSort
                                                           : m_ui->pbtnTimeSort);
         m_pageKey = key;
-        page()->call("showMoments");
+        if (!restoreMainList(key))
+            reopenMainList(key);
         page()->call("showInputBox", false);
+        page()->call("showAboutMeBtn", false);
         break;
     case MomentsView::Kind::User:
         restoreUserOrTopicPage(view.id, UserPage);
@@ -392,7 +456,8 @@ void DynamicDialog::restoreView(const QString& key)
         m_pageKey = key;
         page()->call("showInputBox", false);
         page()->call("showAboutMeBtn", false);
-        page()->call("showMoments");
+        if (!restoreMainList(key))
+            reopenMainList(key);
         showOwnTitle();
         break;
     case MomentsView::Kind::Detail:

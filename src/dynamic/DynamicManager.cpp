@@ -64,7 +64,7 @@ void DynamicManager::pushPageHistory(bool push, const QString& key)
     if (push) {
         if (!m_pageHistory.isEmpty())
             m_pageHistory.last().paging = m_paging;
-        m_pageHistory.append({key, {}});
+        m_pageHistory.append({key, {}, {}});
         return;
     }
 
@@ -80,6 +80,17 @@ void DynamicManager::pushPageHistory(bool push, const QString& key)
 QString DynamicManager::getHistoryBackKey() const
 {
     return m_pageHistory.value(m_pageHistory.size() - 2).key;
+}
+
+MomentsViewState DynamicManager::viewState() const
+{
+    return m_pageHistory.isEmpty() ? MomentsViewState() : m_pageHistory.last().view;
+}
+
+void DynamicManager::saveViewState(const MomentsViewState& state)
+{
+    if (!m_pageHistory.isEmpty())
+        m_pageHistory.last().view = state;
 }
 
 void DynamicManager::clearHistory()

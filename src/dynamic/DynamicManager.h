@@ -5,6 +5,7 @@
 #include "data/DynamicRequestData.h"
 #include "data/DynamicResponseData.h"
 #include "data/TopicClassData.h"
+#include "dynamic/MomentsViewState.h"
 #include "feed/CommentPaging.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
@@ -37,6 +38,10 @@ public:
     void pushPageHistory(bool push, const QString& key);
     /// The key before the last; empty when there is none.
     QString getHistoryBackKey() const;
+    /// The page's record of the view in front, as last saved; a default record when the history is empty.
+    MomentsViewState viewState() const;
+    /// Keeps the record with the view in front, for the way back to it.
+    void saveViewState(const MomentsViewState& state);
     void clearHistory();
     /// Starts the paging of posts, comments and notices afresh.
     void clearCache();
@@ -190,12 +195,15 @@ private:
         CommentPaging comments;
         QSet<QString> awaitedComments;
         int noticesReceived = 0;
+        int hotPage = 1;
+        QString lastNoticeId;
     };
 
     struct VisitedView
     {
         QString key;
         Paging paging; ///< As it was when the view was left.
+        MomentsViewState view;
     };
 
     DynamicManager();
@@ -215,8 +223,6 @@ private:
     QString m_pageKey;
     QList<VisitedView> m_pageHistory;
     Paging m_paging;
-    int m_hotPage = 1;
-    QString m_lastNoticeId;
     QString m_newestTimelineId;
 
     QHash<QString, DynamicResponseData> m_shownStatuses;

@@ -49,8 +49,8 @@ void DynamicManager::requestHotDynamics(bool first)
 {
     m_pageKey = MomentsKey::hot;
     if (first)
-        m_hotPage = 1;
-    HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_hotPage), SendReqType::Moments);
+        m_paging.hotPage = 1;
+    HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_paging.hotPage), SendReqType::Moments);
 }
 
 void DynamicManager::requestPageDynamics(const QString& id, int reqType)
@@ -70,14 +70,14 @@ void DynamicManager::requestNotices(bool refresh)
 {
     m_pageKey = MomentsKey::notices;
     if (refresh) {
-        m_lastNoticeId.clear();
+        m_paging.lastNoticeId.clear();
         m_paging.noticesReceived = 0;
     }
     const bool lastPageWasShort = m_paging.noticesReceived % feedPageSize != 0;
     if (lastPageWasShort)
-        endLoad(true, m_lastNoticeId);
+        endLoad(true, m_paging.lastNoticeId);
     else
-        HttpMgr::instance()->getNoticeContent(FeedRequests::list(m_lastNoticeId), SendReqType::Moments);
+        HttpMgr::instance()->getNoticeContent(FeedRequests::list(m_paging.lastNoticeId), SendReqType::Moments);
 }
 
 void DynamicManager::clearNotice()
@@ -150,7 +150,7 @@ void DynamicManager::slot_getHotStatusDone(bool success, int feedKind, const QLi
     if (!isAwaited(feedKind, MomentsKey::hot))
         return;
     if (success && !posts.isEmpty())
-        ++m_hotPage;
+        ++m_paging.hotPage;
     showPosts(success, posts);
 }
 
@@ -192,12 +192,12 @@ void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const
     if (!isAwaited(feedKind, MomentsKey::notices))
         return;
     if (notices.isEmpty()) {
-        endLoad(success, m_lastNoticeId);
+        endLoad(success, m_paging.lastNoticeId);
         return;
     }
 
     m_paging.noticesReceived += notices.size();
-    m_lastNoticeId = notices.last().getNoticeId();
+    m_paging.lastNoticeId = notices.last().getNoticeId();
     for (const DynamicResponseData& notice : notices)
         renderNoticeHtml(notice);
     noticeListFinished(true);

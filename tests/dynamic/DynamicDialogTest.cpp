@@ -48,37 +48,14 @@ using standin::Reply;
 
 namespace {
 
-const QStringList pageFunctions{"init",
-                                "refreash",
-                                "showLoading",
-                                "appendMessage",
-                                "appendComment",
-                                "showInfo",
-                                "appendSpace",
-                                "clearUidContent",
-                                "showDynamic",
-                                "getScroll",
-                                "showMoments",
-                                "showInputBox",
-                                "closeInput",
-                                "showAboutMeBtn",
-                                "setNoticeCount",
-                                "setTitleNew",
-                                "changSkin",
-                                "clearDynamicInput",
-                                "refreshFriendName",
-                                "refreshHead",
-                                "updatePhoto",
-                                "setVoteBtnEnable",
-                                "showMomentInput",
-                                "showVoteInfo",
-                                "showServiceInfo",
-                                "showWebInfo",
-                                "showTopicInfo",
-                                "hideScrollBar",
-                                "updateBigPic",
-                                "showDynamicDetailBtn",
-                                "showMoreCommentBtn",
+const QStringList pageFunctions{"init",          "refreash",        "showLoading",          "appendMessage",
+                                "appendComment", "showInfo",        "appendSpace",          "clearUidContent",
+                                "showDynamic",   "getScroll",       "showMoments",          "restoreMainList",
+                                "showInputBox",  "closeInput",      "showAboutMeBtn",       "setNoticeCount",
+                                "setTitleNew",   "changSkin",       "clearDynamicInput",    "refreshFriendName",
+                                "refreshHead",   "updatePhoto",     "setVoteBtnEnable",     "showMomentInput",
+                                "showVoteInfo",  "showServiceInfo", "showWebInfo",          "showTopicInfo",
+                                "hideScrollBar", "updateBigPic",    "showDynamicDetailBtn", "showMoreCommentBtn",
                                 "updatePraise"};
 
 const char* const firstTest = "aPageThatFailedToLoadIsLoadedByTheNextView";
@@ -247,7 +224,7 @@ private slots:
                          "showInputBox(0)");
         page()->goBack();
         QCOMPARE(page()->pageKey(), MomentsKey::square);
-        QCOMPARE(told(), "clearUidContent(7) refreash() showMoments() showInputBox(0)");
+        QCOMPARE(told(), "clearUidContent(7) refreash() showMoments() showInputBox(0) showAboutMeBtn(0)");
         QCOMPARE(requestCount(), requests);
 
         // The square pages on after its last post as if it had never been left.
@@ -263,8 +240,11 @@ private slots:
         click("messageObject.slot_showFriendDynamic('7', 'Tom')");
         page()->goBack();
         QCOMPARE(page()->pageKey(), MomentsKey::notices);
+        const int requests = requestCount();
         page()->goBack();
         QCOMPARE(page()->pageKey(), MomentsKey::square);
+        QVERIFY(told().contains("restoreMainList(SQUARE)"));
+        QCOMPARE(requestCount(), requests);
     }
 
     void pagingWaitsForTheLoadAndStopsAtTheEnd()

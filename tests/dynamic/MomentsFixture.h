@@ -24,15 +24,16 @@ namespace moments {
 
 constexpr int patience = 30'000;
 
-/// A page whose functions of these names record their calls in "calls", and the HTML they were handed in "html".
-/// isLoadDynamic() answers with "loading".
+/// A page whose functions of these names record their calls in "calls", and the HTML they were handed in "html", and
+/// answer true, as a page that has what it is asked for. isLoadDynamic() answers with "loading".
 inline QByteArray recordingPage(const QStringList& functions)
 {
     return "<html><body><script>var calls = []; var html = ''; var loading = false;"
            "function isLoadDynamic() { return loading; }"
            + QJsonDocument(QJsonArray::fromStringList(functions)).toJson()
            + ".forEach(function (name) { window[name] = function () {"
-             "calls.push(name + '(' + [].join.call(arguments) + ')'); html = messageObject.strNewLine; }; });"
+             "calls.push(name + '(' + [].join.call(arguments) + ')'); html = messageObject.strNewLine; return true; };"
+             "});"
              "</script></body></html>";
 }
 

@@ -3,6 +3,7 @@
 #include "MomentsFixture.h"
 #include "composer/FriendSelect.h"
 #include "composer/NewTopicSelect.h"
+#include "controls/CPushButtonIconEx.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "feed/FeedFiles.h"
@@ -155,6 +156,16 @@ void choose(const QString& text)
     QFAIL(qPrintable("no open menu offers " + text));
 }
 
+/// The list that each tab of the main lists shows.
+void mainListTabs()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("hot") << hotKey << "pbtnHotSort";
+    QTest::newRow("square") << squareKey << "pbtnTimeSort";
+    QTest::newRow("timeline") << timelineKey << "pbtnMoment";
+}
+
 QStringList filesBelow(const QString& folder)
 {
     QStringList files;
@@ -284,6 +295,160 @@ private slots:
         QCOMPARE(evaluate("window.pageYOffset").toInt(), 300);
         QCOMPARE(m_services.server.requests().size(), requests);
         look("back");
+    }
+
+    void backFromTheNoticesBringsTheListInFrontBackAsItWas_data() { mainListTabs(); }
+
+    void backFromTheNoticesBringsTheListInFrontBackAsItWas()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, tab);
+        serve(key, answer(posts(100, 20)));
+        page()->findChild<CPushButtonIconEx*>(tab)->emitClicked();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+        evaluate("window.scrollTo(0, 300)");
+
+        // The bell's notices, and the post that a notice is about.
+        serve(noticesKey, answer(notices(1, 3)));
+        page()->slot_showNoticePage();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
+        serve(detailKey, answer(post(1, "my post")));
+        page()->enterPage(MomentsKey::detail("1", "10001"));
+        page()->slot_showDynamicDetail("1", "10001");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+        const int requests = m_services.server.requests().size();
+
+        page()->goBack();
+        QCOMPARE(evaluate(visibleItems).toInt(), 3);
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), key == hotKey      ? MomentsKey::hot
+                                    : key == squareKey ? MomentsKey::square
+                                                       : MomentsKey::timeline);
+        QCOMPARE(evaluate(visibleItems).toInt(), 20);
+        QCOMPARE(evaluate("document.querySelectorAll('.feed-view:not(.is-hidden) .notice').length").toInt(), 0);
+        QCOMPARE(evaluate("document.querySelector('.feed-view:not(.is-hidden) .feed-item').id").toString(),
+                 QStringLiteral("box_100"));
+        QCOMPARE(evaluate("window.pageYOffset").toInt(), 300);
+        QVERIFY(page()->findChild<CPushButtonIconEx*>(tab)->isChecked());
+        QCOMPARE(m_services.server.requests().size(), requests);
+        look("back-from-notices");
+
+        // The list pages on where it had got to.
+        serve(key, answer(posts(120, 3)));
+        evaluate("window.scrollTo(0, document.body.scrollHeight)");
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 23);
+        if (key == hotKey)
+            QCOMPARE(sent(key, "offset").last(), QStringLiteral("20"));
+        else
+            QCOMPARE(sent(key, "lastId").last(), QStringLiteral("119"));
+    }
+
+    void theTabInFrontKeepsItsColourUnderThePointerAndRefreshes_data() { mainListTabs(); }
+
+    void theTabInFrontKeepsItsColourUnderThePointerAndRefreshes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, tab);
+        serve(key, answer(posts(1, 3)));
+        auto* const front = page()->findChild<CPushButtonIconEx*>(tab);
+        front->emitClicked();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
+        QVERIFY(front->isChecked());
+        auto* const button = front->findChild<QPushButton*>("pushButton");
+        const QString checkedLook = button->styleSheet();
+        const QString otherLook =
+            page()
+                ->findChild<CPushButtonIconEx*>(tab == "pbtnHotSort" ? "pbtnMoment" : "pbtnHotSort")
+                ->findChild<QPushButton*>("pushButton")
+                ->styleSheet();
+        QVERIFY(checkedLook != otherLook);
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &enter);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QCOMPARE(button->styleSheet(), checkedLook);
+
+        // The page's refresh asks again for the list of the tab in front.
+        const int before = requestCount(key);
+        serve(key, answer(posts(1, 3)));
+        page()->showRefreshMenu();
+        choose(QObject::tr("refresh"));
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(key), before + 1, patience);
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
+    }
+
+    void aPostKeepsItsLineOfMoreCommentsAfterItsDetail()
+    {
+        QJsonObject busy = post(7, "much discussed");
+        busy["countComment"] = 9;
+        QJsonArray comments;
+        for (int id = 71; id < 75; ++id)
+            comments.append(QJsonObject{
+                {"_id", id}, {"replyUid", "8"}, {"replyNick", "Ann"}, {"replyCMTId", 0}, {"comment", "hm"}});
+        busy["comments"] = comments;
+        serve(squareKey, answer({{"statuses", QJsonArray{busy, post(8)}}}));
+        page()->slot_getSquareList();
+        settle();
+        const QString line = "document.querySelector('.feed-view:not(.is-hidden) #box_7 .comment-detail')";
+        QTRY_VERIFY(!evaluate(line + ".classList.contains('is-hidden')").toBool());
+        const QString words = evaluate(line + ".textContent").toString();
+        QVERIFY2(words.contains("6"), qPrintable(words));
+
+        QJsonObject detail = busy;
+        detail["comments"] = QJsonArray{};
+        serve(detailKey, answer(detail));
+        page()->enterPage(MomentsKey::detail("7", "7"));
+        page()->slot_showDynamicDetail("7", "7");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+        QVERIFY(evaluate(line + ".classList.contains('is-hidden')").toBool());
+
+        page()->goBack();
+        QCOMPARE(evaluate(visibleItems).toInt(), 2);
+        QVERIFY(!evaluate(line + ".classList.contains('is-hidden')").toBool());
+        QCOMPARE(evaluate(line + ".textContent").toString(), words);
+    }
+
+    void theEndOfTheNoticesDrawsNoBareLines()
+    {
+        serve(noticesKey, answer(notices(1, 3)));
+        page()->slot_showNoticePage();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
+        // An end is drawn only with words in it.
+        QCOMPARE(
+            evaluate("Array.prototype.filter.call(document.querySelectorAll('.feed-view:not(.is-hidden) .feed-end'),"
+                     " (end) => end.offsetHeight > 0 && end.textContent.trim() === '').length")
+                .toInt(),
+            0);
+    }
+
+    void theNoticeButtonOfAUsersPageGoesWithIt()
+    {
+        const QString button = "!document.getElementById('pageBar').classList.contains('is-hidden')";
+        serve(squareKey, answer(posts(1, 3)));
+        page()->slot_getSquareList();
+        settle();
+        QVERIFY(!evaluate(button).toBool());
+        serve(userKey, answer(posts(30, 2)));
+        page()->slot_showFriendDynamic("7", "Tom");
+        settle();
+        QVERIFY(evaluate(button).toBool());
+        page()->goBack();
+        QVERIFY(!evaluate(button).toBool());
+
+        page()->showMyPage();
+        settle();
+        QVERIFY(evaluate(button).toBool());
+        serve(hotKey, answer(posts(40, 2)));
+        page()->slot_HotSortSquarelist();
+        settle();
+        QVERIFY(!evaluate(button).toBool());
     }
 
     void byMouseAndKeyboard()

@@ -592,7 +592,8 @@ private slots:
         notice.setComment("nice");
         page().callWithHtml(page().notice(notice), "appendMessage", QString("n1s5"));
         page().call("appendNoticeFinished", ScriptLiteral::True);
-        QCOMPARE(page().count(".feed-main .feed-end:not(.is-hidden)"), 1);
+        // Nothing to say at the end: no bare lines either.
+        QCOMPARE(page().count(".feed-main .feed-end:not(.is-hidden)"), 0);
         QVERIFY(page().click(".notice .notice-text"));
         QCOMPARE(page().bridge().callsOf("slot_showDynamicDetail"), QStringList{"s5|10001"});
         QVERIFY(page().click(".notice .nick"));

@@ -29,6 +29,8 @@
     page.showDynamic = (id) => views.showSpace(id);
     page.clearUidContent = (id) => views.clearSpace(id);
     page.showMoments = () => views.showMain();
+    page.keepMainList = (name) => views.keepMain(name);
+    page.restoreMainList = (name) => views.restoreMain(name);
 
     page.showInfo = function (flag, text) {
         if (Feed.isOn(flag))

@@ -185,8 +185,13 @@
             Feed.call('slot_showNoContent');
     };
 
+    /** The controls belong to the copy in the list in front: the post in detail has none, while the copy in the list
+     *  behind it keeps its own for the way back. */
     items.showControl = function (statusId, className, shown) {
-        items.posts(statusId).forEach((post) => Feed.show(Feed.first(post, className), shown));
+        const all = items.posts(statusId);
+        const scope = Feed.views.scope();
+        const near = all.filter((post) => scope.contains(post));
+        (near.length ? near : all).forEach((post) => Feed.show(Feed.first(post, className), shown));
     };
 
     items.updatePraise = function (praised, statusId, count, html) {

@@ -158,6 +158,47 @@
         display(main);
     };
 
+    // Main lists that another main list took the place of, by the program's name for them, for the way back.
+    const keptMains = Object.create(null);
+
+    /** Puts the main list aside under the name, as it is, and gives a new empty one its place. */
+    views.keepMain = function (name) {
+        const key = Feed.text(name);
+        saveScroll();
+        if (keptMains[key])
+            Feed.remove(keptMains[key]);
+        const left = main;
+        left.removeAttribute('id');
+        Feed.show(left, false);
+        keptMains[key] = left;
+        main = makeView('feed-main');
+        main.id = 'mainList';
+        container().insertBefore(main, left);
+        if (shown === left)
+            shown = null;
+        if (target === left)
+            target = main;
+    };
+
+    /** Shows the main list kept under the name in place of the one there; false when none is kept. */
+    views.restoreMain = function (name) {
+        const key = Feed.text(name);
+        const list = keptMains[key];
+        if (!list)
+            return false;
+        delete keptMains[key];
+        const replaced = main;
+        list.id = 'mainList';
+        main = list;
+        if (shown === replaced)
+            shown = null;
+        if (target === replaced)
+            target = main;
+        Feed.remove(replaced);
+        display(main);
+        return true;
+    };
+
     views.setLoading = function (on) {
         loading = on;
         if (on)
@@ -179,10 +220,11 @@
         Feed.show(partOf(view || target, 'state'), false);
     };
 
+    /** Without a text there is nothing to say: the end is not drawn, rather than as bare lines. */
     views.showEnd = function (text) {
         const end = partOf(target, 'end');
         Feed.setText(end, text);
-        Feed.show(end, true);
+        Feed.show(end, Feed.text(text) !== '');
     };
 
     /** Puts an item of the program into the list that results go to: its HTML, or the fragment already made of it. */
