@@ -4,6 +4,8 @@
 #include "feed/FeedOptions.h"
 #include "feed/HtmlScanner.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr int noticeSubjectWidth = 32;
@@ -134,8 +136,9 @@ Html summarizeNoticeContent(const Html& converted)
         return shortened;
     // A pause mark before the dots would read as two.
     static const QString pauses = QStringLiteral("，、；：,;:");
+    static const QRegularExpression endsInReference(QStringLiteral("&#?\\w+;$"));
     QString markup = shortened.toString();
-    if (!markup.isEmpty() && pauses.contains(markup.back()))
+    if (!markup.isEmpty() && pauses.contains(markup.back()) && !endsInReference.match(markup).hasMatch())
         markup.chop(1);
     return withEllipsis(Html::trusted(markup));
 }

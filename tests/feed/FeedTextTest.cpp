@@ -192,6 +192,9 @@ private slots:
         QCOMPARE(summarizeNoticeContent(Html::trusted(times(20, "a"))).toString(), times(16, "a") + "......");
         QCOMPARE(summarizeNoticeContent(Html::trusted(times(15, "a") + ",b")).toString(), times(15, "a") + "......");
         QCOMPARE(summarizeNoticeContent(Html::trusted(times(16, "a"))).toString(), times(16, "a"));
+        // A character reference ends in a semicolon, which is no pause mark.
+        QCOMPARE(summarizeNoticeContent(Html::trusted(times(15, "a") + "&lt;b")).toString(),
+                 times(15, "a") + "&lt;......");
     }
 
     void whatWasTypedIsSent_data()

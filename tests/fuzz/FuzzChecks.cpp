@@ -140,8 +140,11 @@ Fault checkShortForms(const QString& markup)
                 isShortened(shortened, whole);
                 withEllipsis(shortened);
             }
-            const Html subject = summarizeNoticeContent(whole);
-            if (Fault fault = checkCut(whole.toString(), subject.toString()))
+            // A subject that was cut ends in dots, which are no part of the post.
+            QString subject = summarizeNoticeContent(whole).toString();
+            if (subject.endsWith(QLatin1String("......")) && !whole.toString().endsWith(QLatin1String("......")))
+                subject.chop(6);
+            if (Fault fault = checkCut(whole.toString(), subject))
                 return "notice subject: " + *fault;
         }
         return std::nullopt;
