@@ -130,6 +130,12 @@ private slots:
         useTable("[sipphone]\ndomain0=a\nnumrange0=010,020\ndomain1=b\ndomain2=c\nnumrange2=030\n");
         QCOMPARE(sipDomains(), (Domains{{"010", "a"}, {"020", "a"}, {"000000", "b"}}));
 
+        // As the shipped table writes a domain without ranges.
+        useTable("[sipphone]\ndomain0=a\nnumrange0=\ndomain1=b\n");
+        QCOMPARE(sipDomains(), (Domains{{"000000", "a"}}));
+        useTable("[sipphone]\ndomain0=a\nnumrange0=010\n");
+        QCOMPARE(sipDomains(), (Domains{{"010", "a"}}));
+
         useTable("[sipphone]\ndomain1=b\n");
         QVERIFY(sipDomains().value("000000").endsWith(".invalid"));
         QCOMPARE(sipDomains({{"1", "mine"}}), (Domains{{"1", "mine"}}));
