@@ -6,6 +6,7 @@
 #include "support/Files.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -93,6 +94,28 @@ private slots:
         QCOMPARE(upload.field("sign"), QCryptographicHash::hash("otherText", QCryptographicHash::Md5).toHex());
         QVERIFY(matches(upload.body, "sys_data=[^&]+&run_data=&http_data=[^&]+&perf_data=&sign=\\w{32}"));
         QCOMPARE(upload.header("Cookie"), "");
+    }
+
+    void aTableWithoutTheSigningTextIsWarnedOfAtTheFirstUpload()
+    {
+        QSettings table("allurl.ini", QSettings::IniFormat);
+        table.remove("/logupload/signText");
+        table.sync();
+        const auto restore = qScopeGuard([&] {
+            table.setValue("/logupload/signText", standin::MonitorService::signText);
+            table.sync();
+        });
+        const qsizetype logStart = m_host.logText().size();
+        for (const char* field : {"first", "second"}) {
+            m_logger->setSysInfoField1(field);
+            m_logger->uploadSysInfo();
+            WAIT_FOR(m_server.requests().size() >= 1 && isIdle());
+            m_server.reset();
+        }
+
+        const QStringList warnings = m_host.logText().mid(logStart).split('\n').filter("/logupload/signText");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains("[WARN]"), qPrintable(warnings[0]));
     }
 
     void largeRecordsGoOutBeforeTheThirtieth()

@@ -2,11 +2,14 @@
 
 #include "common/CUrlInfo.h"
 #include "common/Constants.h"
+#include "common/log/Log.h"
 #include "http/Form.h"
 #include "http/HttpStatus.h"
 #include "http/MonitorLog/MachineInfo.h"
 
 #include <QCryptographicHash>
+
+#include <utility>
 
 namespace {
 
@@ -171,7 +174,12 @@ Form CMonitorLogger::startForm() const
 
 void CMonitorLogger::signAndSend(const QString& url, Form form, const QString& signedText, bool async)
 {
-    const QString sign = md5Hex(signedText + CUrlInfo::getReportSigningText());
+    const QString signingText = CUrlInfo::getReportSigningText();
+    // The text is a secret that only the table holds, so a table written without it must not go unnoticed.
+    static bool warned = false;
+    if (signingText.isEmpty() && !std::exchange(warned, true))
+        logWarning("The URL table holds no /logupload/signText: the monitoring reports are signed without it.");
+    const QString sign = md5Hex(signedText + signingText);
     sendLog({url, form.id("sign", sign).toString(), async, sign});
 }
 
