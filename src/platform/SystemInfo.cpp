@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -52,6 +53,17 @@ quint64 procKilobytes(const QString& path, const QString& name)
 int processorCount()
 {
     return static_cast<int>(std::max(sysconf(_SC_NPROCESSORS_ONLN), 1L));
+}
+
+QVersionNumber windowsVersion()
+{
+    return QSysInfo::kernelType() == "winnt" ? QVersionNumber::fromString(QSysInfo::kernelVersion()).normalized()
+                                             : QVersionNumber();
+}
+
+QString systemName()
+{
+    return QSysInfo::prettyProductName();
 }
 
 int cpuPercentOfProcess(qint64 processId)

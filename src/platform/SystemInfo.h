@@ -2,8 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <QVersionNumber>
 
 int processorCount();
+
+/// The version of the Windows that runs the process as its kernel numbers it, 6.1 for Windows 7; null on any other
+/// system.
+QVersionNumber windowsVersion();
+/// What the operating system calls itself, with its version.
+QString systemName();
 
 /// The share of the whole machine that a process has used since the previous call for it, in percent.
 /// -1 on the first call and when there is no such process. For one thread only.

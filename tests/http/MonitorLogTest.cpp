@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVersionNumber>
 
 namespace {
 
@@ -155,6 +156,21 @@ private slots:
                                                                 + QSysInfo::prettyProductName() + "|硬件设备类型未知|"
                                                                 + firstMacAddress() + "||||||kv||2016.07||||||||");
         QVERIFY(firstMacAddress() != "00:00:00:00:00:00");
+    }
+
+    void namesTheWindowsVersionsOfItsTable()
+    {
+        const std::pair<QVersionNumber, const char*> rows[] = {
+            {{4, 0}, "Windows NT"},          {{5, 0}, "Windows 2000"},
+            {{5, 1, 2600}, "Windows XP"},    {{5, 2}, "Windows Server 2003"},
+            {{6, 0, 6002}, "Windows Vista"}, {{6, 1, 7601}, "Windows 7"},
+            {{6, 2}, "Unknown Windows"},     {{10, 0, 19045}, "Unknown Windows"},
+            {{3, 51}, "Unknown Windows"},
+        };
+        for (const auto& [version, name] : rows)
+            QCOMPARE(windowsVersionName(version), name);
+        // This is no Windows.
+        QCOMPARE(windowsVersionName(), QSysInfo::prettyProductName());
     }
 
     void holderFlushesTheHostsLoggerBeforeItReturns()

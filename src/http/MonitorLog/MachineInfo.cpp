@@ -1,9 +1,12 @@
 #include "http/MonitorLog/MachineInfo.h"
 
+#include "platform/SystemInfo.h"
+
 #include <QNetworkInterface>
-#include <QSysInfo>
+#include <QVersionNumber>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,9 +17,24 @@ bool isStandardAdapter(const QNetworkInterface& adapter)
 
 } // namespace
 
+QString windowsVersionName(const QVersionNumber& version)
+{
+    static const std::pair<QVersionNumber, const char*> names[] = {
+        {{4, 0}, "Windows NT"},          {{5, 0}, "Windows 2000"},  {{5, 1}, "Windows XP"},
+        {{5, 2}, "Windows Server 2003"}, {{6, 0}, "Windows Vista"}, {{6, 1}, "Windows 7"},
+    };
+    const QVersionNumber majorAndMinor(version.majorVersion(), version.minorVersion());
+    for (const auto& [number, name] : names) {
+        if (number == majorAndMinor)
+            return name;
+    }
+    return "Unknown Windows";
+}
+
 QString windowsVersionName()
 {
-    return QSysInfo::prettyProductName();
+    const QVersionNumber version = windowsVersion();
+    return version.isNull() ? systemName() : windowsVersionName(version);
 }
 
 QString localIpv4Address()

@@ -3,7 +3,11 @@
 
 #include <QString>
 
-/// The name and version of the operating system, be it Windows or not.
+class QVersionNumber;
+
+/// The name of a Windows version by its kernel's number; every version after Windows 7 is "Unknown Windows".
+QString windowsVersionName(const QVersionNumber& version);
+/// That name for the Windows that runs the process; on another system, what that system calls itself.
 QString windowsVersionName();
 
 /// The machine's first IPv4 address beside loopback, provided that it has an adapter with Windows' standard name.
