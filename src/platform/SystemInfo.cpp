@@ -23,19 +23,14 @@ constexpr int fullPercent = 100;
 constexpr quint64 unknownFreeMb = 20000;
 constexpr quint64 bytesPerMb = 1024 * 1024;
 
-struct CpuSample
-{
-    steady_clock::time_point takenAt;
-    nanoseconds used;
-};
-
 std::optional<CpuSample> takeCpuSample(pid_t processId)
 {
     clockid_t clock{};
     timespec used{};
     if (processId <= 0 || clock_getcpuclockid(processId, &clock) != 0 || clock_gettime(clock, &used) != 0)
         return std::nullopt;
-    return CpuSample{steady_clock::now(), std::chrono::seconds(used.tv_sec) + nanoseconds(used.tv_nsec)};
+    return CpuSample{steady_clock::now().time_since_epoch(),
+                     std::chrono::seconds(used.tv_sec) + nanoseconds(used.tv_nsec)};
 }
 
 /// The figure of a line such as "MemTotal:  16384 kB".
@@ -69,14 +64,19 @@ QString systemName()
 int cpuPercentOfProcess(qint64 processId)
 {
     static QHash<qint64, std::optional<CpuSample>> lastSamples;
+    return cpuPercentSince(lastSamples[processId], takeCpuSample(static_cast<pid_t>(processId)), processorCount());
+}
 
-    const auto sample = takeCpuSample(static_cast<pid_t>(processId));
-    const auto previous = std::exchange(lastSamples[processId], sample);
-    if (!sample || !previous || sample->takenAt == previous->takenAt)
+int cpuPercentSince(std::optional<CpuSample>& stored, const std::optional<CpuSample>& next, int processors)
+{
+    if (!next || (stored && next->takenAt == stored->takenAt))
+        return unknownPercent;
+    const std::optional<CpuSample> previous = std::exchange(stored, next);
+    if (!previous)
         return unknownPercent;
 
-    const std::chrono::duration<double> available = (sample->takenAt - previous->takenAt) * processorCount();
-    const double share = (sample->used - previous->used) / available;
+    const std::chrono::duration<double> available = (next->takenAt - previous->takenAt) * std::max(processors, 1);
+    const double share = (next->used - previous->used) / available;
     return qRound(std::clamp(share, 0.0, 1.0) * fullPercent);
 }
 

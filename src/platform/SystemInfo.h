@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVersionNumber>
 
+#include <chrono>
+#include <optional>
+
 int processorCount();
 
 /// The version of the Windows that runs the process as its kernel numbers it, 6.1 for Windows 7; null on any other
@@ -11,6 +14,18 @@ int processorCount();
 QVersionNumber windowsVersion();
 /// What the operating system calls itself, with its version.
 QString systemName();
+
+/// One reading of a process's processor time, with the time of a steady clock at which it was taken.
+struct CpuSample
+{
+    std::chrono::nanoseconds takenAt;
+    std::chrono::nanoseconds used;
+};
+
+/// The share of the machine that the processors spent between the stored sample and the next one, in percent; the
+/// next one is then stored. -1 for the first sample, and when the next one is missing or no time has passed
+/// since the stored one, which then stays.
+int cpuPercentSince(std::optional<CpuSample>& stored, const std::optional<CpuSample>& next, int processors);
 
 /// The share of the whole machine that a process has used since the previous call for it, in percent.
 /// -1 on the first call and when there is no such process. For one thread only.

@@ -46,6 +46,19 @@ private slots:
         QCOMPARE(cpuPercentOfProcess(idleId), -1);
     }
 
+    void aMissingOrSimultaneousSampleLeavesTheStoredOne()
+    {
+        using std::chrono::milliseconds;
+        const CpuSample first{milliseconds(1000), milliseconds(0)};
+        std::optional<CpuSample> stored;
+        QCOMPARE(cpuPercentSince(stored, first, 2), -1);
+        QCOMPARE(cpuPercentSince(stored, std::nullopt, 2), -1);
+        QCOMPARE(cpuPercentSince(stored, CpuSample{milliseconds(1000), milliseconds(500)}, 2), -1);
+        // Both times against the first sample: one of two processors busy for a quarter of the second.
+        QCOMPARE(cpuPercentSince(stored, CpuSample{milliseconds(2000), milliseconds(500)}, 2), 25);
+        QCOMPARE(stored->takenAt, milliseconds(2000));
+    }
+
     void freeSpaceIsThatOfTheVolume()
     {
         struct statvfs volume = {};
