@@ -233,7 +233,9 @@ void ForumWebView::slot_picMenuClick(QAction* action)
 void ForumWebView::slot_viewImage(const QString& strPicPath)
 {
     const QString html = m_ui->webView->page()->mainFrame()->toHtml();
-    MurmelEventProcess::viewImage(strPicPath, getPicListFromHtml(html));
+    // The client finds the picture among the others by its path, as they are listed.
+    const QString picture = QFileInfo(CommonFun::fromFileUrl(strPicPath)).absoluteFilePath();
+    MurmelEventProcess::viewImage(picture, getPicListFromHtml(html));
 }
 
 QStringList ForumWebView::getPicListFromHtml(const QString& html)

@@ -168,7 +168,10 @@ public:
 
     // Pictures and videos (DynamicDialogMedia.cpp)
 
-    void downloadBigPicture(const QString& path);
+    /// Fetches the full picture of a thumbnail of the page; false when there is none to fetch.
+    bool downloadBigPicture(const QString& path);
+    /// Saves the full picture behind the page's picture, fetched first when only its thumbnail is here.
+    void savePicture(const QString& source, bool rememberFolder);
     void downloadVideoPhoto(const QString& id, const QString& name);
     void playVideo(const QString& id, const QString& path, const QString& rotate);
     static QStringList collectPagePictures(const QString& html);
@@ -401,6 +404,9 @@ private:
     VoteShareMode m_voteShareMode = VoteShareMode::Transmit;
 
     PageMenus* m_menus = nullptr;
+    /// The full picture that is saved once it has arrived, and whether its folder is remembered.
+    QString m_pictureToSave;
+    bool m_rememberSaveFolder = false;
     QMenu* m_reportMenu = nullptr;
     QMenu* m_refreshMenu = nullptr;
     QMenu* m_voteMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "common/FileName.h"
+#include "controls/ErrorMessage.h"
 #include "data/CUserInfo.h"
 #include "data/HttpRequestInfo.h"
 #include "data/HttpResponseData.h"
@@ -36,17 +37,17 @@ QString localPicture(const QString& source)
 
 } // namespace
 
-void DynamicDialog::downloadBigPicture(const QString& path)
+bool DynamicDialog::downloadBigPicture(const QString& path)
 {
     const QString thumbnail = localPicture(path);
     const int mark = thumbnail.indexOf(thumbnailMark);
     // Only a thumbnail in the picture cache leads to a full-size picture that may be written.
     if (mark < 0 || !isDirectlyInside(thumbnail, FeedFiles::pictureFolder()))
-        return;
+        return false;
     const QString fullPath = thumbnail.left(mark);
     const QString name = QFileInfo(fullPath).fileName();
     if (!isSafeFileName(name) || QFileInfo::exists(fullPath))
-        return;
+        return false;
     const int point = name.lastIndexOf('.');
     const QString base = point < 0 ? name : name.left(point);
 
@@ -59,19 +60,44 @@ void DynamicDialog::downloadBigPicture(const QString& path)
     auto* const transfer = new CHttpFunNew;
     connect(transfer, &CHttpFunNew::signal_httpRequestFinished, this, &DynamicDialog::slot_downSelfPic);
     transfer->httpRequest(request);
+    return true;
+}
+
+void DynamicDialog::savePicture(const QString& source, bool rememberFolder)
+{
+    // A thumbnail is no copy of the picture: the full one is saved, once it is here.
+    const QString shown = localPicture(source);
+    const int mark = shown.indexOf(thumbnailMark);
+    const QString full = mark < 0 ? QString() : shown.left(mark);
+    if (!full.isEmpty() && QFileInfo::exists(full)) {
+        savePictureAs(full, rememberFolder);
+    } else if (!full.isEmpty() && downloadBigPicture(shown)) {
+        m_pictureToSave = full;
+        m_rememberSaveFolder = rememberFolder;
+    } else {
+        savePictureAs(source, rememberFolder);
+    }
 }
 
 void DynamicDialog::slot_downSelfPic(const HttpResponseData& data)
 {
-    if (!data.getErrorString().isEmpty())
-        return;
     const QString file = QFileInfo(withoutTmpSuffix(data.getFilePath())).absoluteFilePath();
+    const bool saveIt = !m_pictureToSave.isEmpty() && file == m_pictureToSave;
+    if (saveIt)
+        m_pictureToSave.clear();
+    if (!data.getErrorString().isEmpty()) {
+        if (saveIt)
+            ErrorMessage::inform(QObject::tr("tip"), QObject::tr("saveas") + QObject::tr("fail"));
+        return;
+    }
     if (!isDirectlyInside(file, FeedFiles::pictureFolder()))
         return;
     const QString partial = file + tmpSuffix;
     if (QFileInfo::exists(partial))
         moveReplacing(partial, file);
     page()->call("updateBigPic", data.getTransferId(), CommonFun::toFileUrl(file));
+    if (saveIt)
+        savePictureAs(file, m_rememberSaveFolder);
 }
 
 void DynamicDialog::downloadVideoPhoto(const QString& id, const QString& name)
@@ -127,7 +153,8 @@ QStringList DynamicDialog::collectPagePictures(const QString& html)
 
 void DynamicDialog::slot_viewImage(const QString& strPicPath)
 {
-    MurmelEventProcess::viewImage(strPicPath, collectPagePictures(page()->page()->mainFrame()->toHtml()));
+    // The client finds the picture among the others by its path, as they are listed.
+    MurmelEventProcess::viewImage(localPicture(strPicPath), collectPagePictures(page()->page()->mainFrame()->toHtml()));
 }
 
 void DynamicDialog::collectMenuItem()

@@ -23,6 +23,7 @@ void DynamicDialog::createMenus()
     m_menus = new PageMenus(page(), this);
     connect(m_menus, &PageMenus::signal_favourite, this, &DynamicDialog::collectMenuItem);
     connect(m_menus, &PageMenus::signal_viewPicture, this, &DynamicDialog::slot_viewImage);
+    connect(m_menus, &PageMenus::signal_savePicture, this, [this](const QString& path) { savePicture(path, true); });
 
     // Reporting is the service's to offer; the menu is shown, and its choices change nothing.
     m_reportMenu = PageMenus::newMenu(

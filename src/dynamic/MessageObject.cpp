@@ -4,7 +4,6 @@
 #include "dynamic/DynamicManager.h"
 #include "dynamic/MomentsKey.h"
 #include "dynamic/page/PageClipboard.h"
-#include "dynamic/page/PictureSaving.h"
 #include "feed/PageLink.h"
 #include "host/MurmelEventProcess.h"
 
@@ -147,7 +146,7 @@ void MessageObject::slot_showDynamicDetail(const QString& statusid, const QStrin
 
 void MessageObject::slot_saveImage(const QString& strSrc)
 {
-    savePictureAs(strSrc, false);
+    DynamicDialog::instance()->savePicture(strSrc, false);
 }
 
 void MessageObject::slot_showShareTopic(const QString& topicId, const QString& topicName)

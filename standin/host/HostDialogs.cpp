@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QJsonArray>
@@ -90,7 +91,7 @@ QString line(const QString& label, const QString& value)
 QString localPath(const QString& picture)
 {
     const QUrl address(picture);
-    return address.isLocalFile() ? address.toLocalFile() : picture;
+    return QDir::cleanPath(address.isLocalFile() ? address.toLocalFile() : picture);
 }
 
 QStringList localPaths(const QStringList& pictures)

@@ -521,8 +521,8 @@ private slots:
         poll->start(10);
         openMenuOn("#pic1");
         choose(QObject::tr("saveas"));
-        // The menu saves the picture that the post shows.
-        QCOMPARE(readFile(target), pngOfSize(150, 100));
+        // The menu saves the full picture, not the thumbnail that the post shows.
+        QCOMPARE(readFile(target), pngOfSize(300, 200));
 
         // Delete, once confirmed
         answerNextDialog("closeBtn");

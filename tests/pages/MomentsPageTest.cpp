@@ -544,8 +544,11 @@ private slots:
         QTRY_COMPARE(page().bridge().callsOf("slot_viewImage").size(), 1);
         QVERIFY(page().bridge().callsOf("slot_downImage").isEmpty());
 
+        // The viewer's list and the menu have the full picture now.
+        QCOMPARE(page().run("document.querySelector('#p1 img.picture-file').getAttribute('src')").toString(),
+                 CommonFun::toFileUrl(full));
         QVERIFY(page().click("#p1", Qt::RightButton));
-        QCOMPARE(page().bridge().callsOf("slot_showImageMenu"), QStringList{thumbnailUrl + "|box_s1"});
+        QCOMPARE(page().bridge().callsOf("slot_showImageMenu"), QStringList{CommonFun::toFileUrl(full) + "|box_s1"});
         QVERIFY(page().bridge().callsOf("slot_refreashPage").isEmpty());
     }
 

@@ -60,7 +60,10 @@
         call('slot_showVoteDetail', Feed.data(card, 'vote-id'), Feed.data(card, 'vote-name'), Feed.data(card, 'vote-describe'));
     });
     on('vote-menu', (control, item) => voteMenu(control.closest('.card-vote'), item));
-    on('save-picture', (control) => call('slot_saveImage', Feed.data(control.closest('[data-file]'), 'file')));
+    on('save-picture', (control) => {
+        const tile = control.closest('[data-file]');
+        call('slot_saveImage', Feed.data(tile, 'full') || Feed.data(tile, 'file'));
+    });
 
     // Comments: one box under each post, for the post itself or for a reply to one of its comments.
     function commentBox(item) {

@@ -187,6 +187,11 @@
         return Feed.data(element, 'file');
     }
 
+    /** The full picture when the page has it, else the one shown. */
+    function bestFileOf(element) {
+        return Feed.data(element, 'full') || fileOf(element);
+    }
+
     /** Opens the picture in the viewer at its full size, which is fetched first when only the thumbnail is here. */
     page.showThisPic = function (element) {
         const file = fileOf(element);
@@ -199,7 +204,10 @@
         }
         const full = file.slice(0, marker);
         const probe = new Image();
-        probe.onload = () => Feed.call('slot_viewImage', full);
+        probe.onload = () => {
+            items.setFullPicture(element.id, full);
+            Feed.call('slot_viewImage', full);
+        };
         probe.onerror = () => {
             pendingView = element;
             Feed.call('slot_downImage', file);
@@ -210,7 +218,7 @@
     page.showThisMenu = function (element) {
         Feed.actions.menuTaken();
         const item = items.itemOf(element);
-        Feed.call('slot_showImageMenu', fileOf(element), 'box_' + Feed.data(item, 'status-id'));
+        Feed.call('slot_showImageMenu', bestFileOf(element), 'box_' + Feed.data(item, 'status-id'));
     };
 
     page.loadNoticePic = function (image) {

@@ -59,7 +59,8 @@
     }
 
     actions.setUp = function () {
-        document.addEventListener('click', onClick);
+        // Caught on the way down, so that a control inside a picture is one action, not also the picture's click.
+        document.addEventListener('click', onClick, true);
         document.addEventListener('contextmenu', onMenu);
         document.addEventListener('mouseover', (event) => {
             const person = personOf(event);

@@ -222,7 +222,8 @@
         probe.src = url;
     }
 
-    /** The hidden copy lets the picture viewer find the pictures of the page among its images. */
+    /** The hidden copy lets the picture viewer find the pictures of the page among its images: the full picture
+        once that is here, else the one shown. */
     function keepCopy(element, url) {
         let copy = Feed.first(element, 'picture-file');
         if (!copy) {
@@ -237,7 +238,7 @@
         element.style.backgroundImage = Feed.cssUrl(url);
         element.classList.add('is-loaded');
         element.setAttribute('data-file', url);
-        keepCopy(element, url);
+        keepCopy(element, element.getAttribute('data-full') || url);
         if (!Feed.first(element, 'picture-save')) {
             const save = Feed.make('a', 'picture-save', '\ue811');
             save.setAttribute('data-action', 'save-picture');
@@ -265,7 +266,10 @@
         const id = Feed.text(transferId);
         const found = Feed.matching(document.body, '.box, .single')
             .filter((element) => element.id === id || Feed.withoutExtension(element.id) === id);
-        found.forEach((element) => element.setAttribute('data-full', url));
+        found.forEach((element) => {
+            element.setAttribute('data-full', url);
+            keepCopy(element, url);
+        });
         return found;
     };
 

@@ -83,7 +83,7 @@ void PageMenus::slot_picMenuClick(QAction* action)
 {
     if (action == m_saveAs) {
         m_picturePath = picturePathFromPage(m_picturePath);
-        savePictureAs(m_picturePath, true);
+        emit signal_savePicture(m_picturePath);
     } else if (action == m_lookupOriginalPic) {
         emit signal_viewPicture(m_picturePath);
     } else if (action == m_favoritePic) {

@@ -27,6 +27,7 @@ public:
 signals:
     void signal_favourite();
     void signal_viewPicture(const QString& picturePath);
+    void signal_savePicture(const QString& picturePath);
 
 private slots:
     void slot_picMenuClick(QAction* action);

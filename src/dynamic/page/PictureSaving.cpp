@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,6 +24,17 @@ bool isBelow(const QString& path, const QString& folder)
     const QString file = QFileInfo(path).canonicalFilePath();
     const QString base = QFileInfo(folder).canonicalFilePath();
     return !file.isEmpty() && !base.isEmpty() && file.startsWith(base + '/');
+}
+
+/// The remembered folder, else the desktop. One that no longer exists would leave the dialog in the working
+/// folder, which is the application's: the desktop then, or the home folder.
+QString proposedFolder(const QString& settings)
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString folder = CommonFun::readSetting(settings, folderSetting, desktop).toString();
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return folder;
+    return QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
 }
 
 } // namespace
@@ -58,9 +70,7 @@ void savePictureAs(const QString& source, bool rememberFolder)
 
     QString proposal = QObject::tr("zevraPhoto") + QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz") + suffix;
     if (rememberFolder) {
-        const QString folder = CommonFun::readSetting(settings, folderSetting,
-                                                      QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
-                                   .toString();
+        const QString folder = proposedFolder(settings);
         if (!folder.isEmpty())
             proposal = folder + '/' + proposal;
     }
