@@ -218,4 +218,10 @@ void ForumCreateWidget::showWarnTip(const QString& text, bool success)
     DynamicWarnDialog::showOver(this, text, success);
 }
 
+void ForumCreateWidget::followSkin()
+{
+    m_ui->pbtnCreate->followSkin();
+    m_ui->comboBox->followSkin();
+}
+
 #include "moc_ForumCreateWidget.cpp"

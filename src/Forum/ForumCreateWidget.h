@@ -33,6 +33,8 @@ public:
     /// No board is chosen unless the id is one of theirs.
     void setTopicList(const QList<TopicData>& boards, const QString& currentTopicId);
     void publishFinished(bool success);
+    /// Takes the current skin's colours: the publish button's and the board box's.
+    void followSkin();
 
     // A card replaces the one that was attached before.
     void setServiceCard(const ServiceCardData& card);

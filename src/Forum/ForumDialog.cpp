@@ -2,6 +2,7 @@
 
 #include "Forum/ForumControlBtn.h"
 #include "Forum/ForumControlPanel.h"
+#include "Forum/ForumCreateWidget.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumWebView.h"
 #include "common/CommonFun.h"
@@ -100,6 +101,8 @@ void ForumDialog::changeSkin(const SysUIData& skin)
 {
     takeColors(skin);
     callView(&ForumWebView::changeSkin, skin);
+    if (m_createWidget)
+        m_createWidget->followSkin();
 }
 
 void ForumDialog::takeColors(const SysUIData& skin)

@@ -184,6 +184,11 @@ void CIconButtonEx::leaveEvent(QEvent*)
         applyStyle();
 }
 
+void CIconButtonEx::followSkin()
+{
+    applyStyle();
+}
+
 void CIconButtonEx::applyStyle()
 {
     if (m_styleKind == GreyFill || m_styleKind == CloseFill) {

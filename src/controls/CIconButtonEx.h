@@ -50,6 +50,9 @@ public:
     /// Shows the checked state as a filled background.
     void setBackgroundMode(bool filled);
 
+    /// Takes the current skin's colours; the window calls it on a skin change.
+    void followSkin();
+
     void setIconSize(const QSize& size);
     void setFlat(bool flat);
     void setDefault(bool isDefault);

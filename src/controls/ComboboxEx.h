@@ -62,6 +62,9 @@ public:
     QAbstractItemDelegate* itemDelegate() const;
     ListV* view() const;
 
+    /// Takes the current skin's colours; the window calls it on a skin change.
+    void followSkin() { applyStyle(); }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:

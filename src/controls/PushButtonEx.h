@@ -36,6 +36,8 @@ public:
     void setCheckable(bool checkable);
     void setChecked(bool checked);
     bool isChecked() const;
+    /// Takes the current skin's colours; the window calls it on a skin change.
+    void followSkin();
 
 signals:
     void clicked();
@@ -58,7 +60,6 @@ public slots:
 
 public:
     void buildStyleSheets();
-    void followSkin();
     const Sheets& sheets() const;
 
     std::unique_ptr<Ui::PushButtonEx> m_ui;

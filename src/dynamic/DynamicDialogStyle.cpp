@@ -166,6 +166,11 @@ void DynamicDialog::slot_changSkin()
     if (page()->isLoaded())
         page()->call("changSkin", accentColor(), hoverColor());
     m_ui->reloadbtn->setStyleSheet(reloadButtonSheet.arg(accentColor()));
+    // A checked tab keeps its colours while the mouse passes, so it takes the new accent here.
+    for (CPushButtonIconEx* tab : {m_ui->pbtnHotSort, m_ui->pbtnTimeSort, m_ui->pbtnMoment}) {
+        if (tab->isChecked())
+            tab->updateStyle(true);
+    }
     DeleteComment::instance()->applyButtonStyle();
     m_ui->topiclistPage->updateSkin();
     update();

@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "controls/Placement.h"
+#include "controls/Skin.h"
 #include "data/SysUIData.h"
 #include "ui_DynamicWarnDialog.h"
 
@@ -76,7 +77,7 @@ void DynamicWarnDialog::setIconType(int kind)
         const bool builtIn = CommonFun::themeData()->isBuiltInSkin();
         m_ui->pic_label->setStyleSheet(
             iconSheet(builtIn ? QStringLiteral("Resources/images/CommonCtrls/kvim_dialog_icon_sucess.png")
-                              : QStringLiteral("Resources/images/CommonCtrls/kvim_dialog_icon_sucess_blue.png")));
+                              : pictureInAccent("Resources/images/CommonCtrls/kvim_dialog_icon_sucess_blue.png")));
     }
 }
 

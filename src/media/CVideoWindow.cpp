@@ -2,6 +2,7 @@
 
 #include "common/Dpi.h"
 #include "controls/Placement.h"
+#include "controls/Skin.h"
 #include "controls/StyleSheets.h"
 #include "media/CMediaPlayer.h"
 #include "ui_CVideoWindow.h"
@@ -193,8 +194,12 @@ void CVideoWindow::setState(State state)
 {
     m_state = state;
     // The button shows what a press will do.
+    // Under the pointer the button is in the skin's accent.
+    const bool playing = state == State::Playing;
+    const QString hover = pictureInAccent(playing ? QStringLiteral("Resources/images/ChatDialog/pauseHover.png")
+                                                  : QStringLiteral("Resources/images/ChatDialog/playHover.png"));
     m_ui->pausePlayBtn->setStyleSheet(
-        loadStyleSheet(state == State::Playing ? "media/PauseButton" : "media/PlayButton"));
+        loadStyleSheet(playing ? "media/PauseButton" : "media/PlayButton", {{QStringLiteral("hover"), hover}}));
     if (state != State::Playing)
         m_playTimer.stop();
 }

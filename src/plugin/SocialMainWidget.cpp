@@ -5,6 +5,7 @@
 #include "Forum/ForumManager.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "controls/CIconButtonEx.h"
 #include "controls/Glyphs.h"
 #include "data/SysUIData.h"
 #include "dynamic/DynamicDialog.h"
@@ -223,7 +224,13 @@ void SocialMainWidget::slot_skinChangeWidgetShow()
 void SocialMainWidget::slot_SkinChange(const SysUIData& skindata)
 {
     styleTabs(skindata.getThemeColor());
-    if (isForumMode() && m_forumDialog)
+    // The title bar's and the tool strip's glyphs, the checked ones in the accent; the controls do not listen.
+    for (const QWidget* strip : {m_ui->titleWidget, m_ui->topBtnWidget}) {
+        for (CIconButtonEx* button : strip->findChildren<CIconButtonEx*>())
+            button->followSkin();
+    }
+    // Also a forum page behind the moments page: it shows the skin when it comes to the front.
+    if (m_forumDialog)
         m_forumDialog->changeSkin(skindata);
     update();
 }

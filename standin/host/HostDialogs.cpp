@@ -278,6 +278,31 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
     picker->show();
 }
 
+SysUIData clientSkin(const QString& themeName)
+{
+    // Where the green skin has its green, a skin that a user makes has its own colour; the grey skin keeps the green
+    // in its controls, as the client's built-in skins do.
+    SysUIData record = SysUIData::defaultSkin();
+    for (const Skin& skin : skins) {
+        if (themeName != skin.name)
+            continue;
+        const QString accent(skin.color);
+        record.setThemeName(skin.name);
+        record.setThemeColor(accent);
+        if (record.isBuiltInSkin())
+            break;
+        record.setField7(accent);
+        record.setField8(accent);
+        record.setPageSkinColor(accent);
+        record.setButtonHoverBackgroundColor(accent);
+        record.setField43(accent);
+        record.setField44(accent);
+        record.setField48(accent);
+        record.setField55(accent);
+    }
+    return record;
+}
+
 void HostDialogs::showSkinChooser()
 {
     auto* const chooser = replace<QDialog>(m_skins);
@@ -288,10 +313,7 @@ void HostDialogs::showSkinChooser()
         button->setObjectName(skin.name);
         button->setStyleSheet(QString("background: %1; color: white; padding: 12px 18px;").arg(skin.color));
         QObject::connect(button, &QPushButton::clicked, chooser, [this, chooser, skin] {
-            SysUIData chosen = SysUIData::defaultSkin();
-            chosen.setThemeName(skin.name);
-            chosen.setThemeColor(skin.color);
-            m_host.applySkin(chosen);
+            m_host.applySkin(clientSkin(skin.name));
             chooser->close();
         });
         layout->addWidget(button);

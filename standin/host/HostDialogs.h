@@ -2,6 +2,7 @@
 // picker, the skin chooser, the vote pages and the chat window.
 #pragma once
 
+#include "data/SysUIData.h"
 #include "data/VoteShareData.h"
 
 #include <QNetworkAccessManager>
@@ -12,6 +13,10 @@
 class QNetworkReply;
 class QWidget;
 class StandInHost;
+
+/// The client's skin of that name ("ThemeGreen", "ThemeGrey", "ThemeBlue" or "ThemeRed"), as its skin chooser
+/// hands it to the plug-in.
+SysUIData clientSkin(const QString& themeName);
 
 class HostDialogs
 {

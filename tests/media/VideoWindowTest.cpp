@@ -1,6 +1,9 @@
 #include "PlayerTesting.h"
+#include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "common/Palette.h"
 #include "controls/ControlTesting.h"
+#include "data/SysUIData.h"
 #include "media/CMediaPlayer.h"
 #include "media/CPluginDownLoad.h"
 #include "media/CVideoWindow.h"
@@ -12,7 +15,25 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+
+namespace {
+
+bool holdsColour(const QImage& picture, const QColor& colour)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor::fromRgba(image.pixel(x, y)) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 class VideoWindowTest : public QObject
 {
@@ -140,6 +161,26 @@ private slots:
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(QApplication::activeModalWidget(), dialog);
         dialog->close();
+    }
+
+    void thePauseButtonIsInTheSkinsAccentUnderThePointer()
+    {
+        const SysUIData before = *CommonFun::themeData();
+        SysUIData red = SysUIData::defaultSkin();
+        red.setThemeName("ThemeRed");
+        red.setThemeColor("#e6513d");
+        *CommonFun::themeData() = red;
+        CVideoWindow window;
+        *CommonFun::themeData() = before;
+
+        // A new window plays, so its button pauses.
+        const QString sheet = child<QPushButton>(window, "pausePlayBtn")->styleSheet();
+        const QRegularExpressionMatch hover = QRegularExpression(R"(:hover\s*\{[^}]*url\(([^)]+)\))").match(sheet);
+        QVERIFY2(hover.hasMatch(), qPrintable(sheet));
+        const QImage picture(hover.captured(1));
+        QVERIFY2(!picture.isNull(), qPrintable(hover.captured(1)));
+        QVERIFY(holdsColour(picture, QColor("#e6513d")));
+        QVERIFY(!holdsColour(picture, QColor(colorThemeGreen)));
     }
 
     void theWindowOpensOverThePageNearThePost()
