@@ -111,9 +111,16 @@ private slots:
         };
         use("ThemeGrey");
         QVERIFY2(successIcon().contains("kvim_dialog_icon_sucess.png"), qPrintable(successIcon()));
-        use("ThemeBlue");
-        QVERIFY2(successIcon().contains("kvim_dialog_icon_sucess_blue.png"), qPrintable(successIcon()));
+        // Another skin's tick is the blue picture in that skin's own colour.
+        skin.setThemeColor("#e6513d");
+        use("ThemeRed");
+        const QString icon = successIcon();
         TestHost::instance().context().setSysUIData(original);
+        QVERIFY2(icon.contains("kvim_dialog_icon_sucess_blue"), qPrintable(icon));
+        const QString path = icon.section('"', 1, 1);
+        const QImage tick = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!tick.isNull(), qPrintable(path));
+        QCOMPARE(QColor(tick.pixel(tick.width() / 2, tick.height() / 8)), QColor("#e6513d"));
 
         DynamicWarnDialog notice;
         notice.setIconType(DynamicWarnDialog::WarningIcon);
