@@ -43,7 +43,9 @@ CVideoWindow::CVideoWindow(QWidget* parent)
     // Room for the longest usual text, so that the bar of a narrow video does not cut it.
     QLabel* const time = m_ui->currentPlayTimeLabel;
     time->setMinimumWidth(time->fontMetrics().horizontalAdvance(longestTimeText));
-    m_ui->verticalLayout_2->setAlignment(m_ui->playWidget, Qt::AlignHCenter);
+    // A picture smaller than its frame lies in the frame's middle.
+    m_ui->verticalLayout_2->setAlignment(m_ui->playWidget, Qt::AlignCenter);
+    m_ui->verticalSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
     dpiScaleWidget(this);
     m_minimumPicture = m_ui->playFramWidget->minimumSize();
     resize(dpiScaleSize(designSize.width(), designSize.height()));
@@ -166,9 +168,10 @@ void CVideoWindow::slot_changeSize(const QString& width, const QString& height)
     const QRect available = Placement::freeAreaAt(m_over.isEmpty() ? QCursor::pos() : m_over.center());
     const QSize bar(0, dpiScale(controlBarHeight));
     const QSize room = available.size() - bar;
-    const QSize picture = fitPicture({width.toDouble(), height.toDouble()}, room);
+    // The video's pixels are at the interface's one scale, as every other length is.
+    const QSize picture = fitPicture({dpiScaleF(width.toDouble()), dpiScaleF(height.toDouble())}, room);
 
-    // A small video lies at the top of a frame of the form's scaled minimum, as far as the screen has room.
+    // A small video lies in a frame of the form's scaled minimum, as far as the screen has room.
     const QSize frame = picture.expandedTo(m_minimumPicture.boundedTo(room));
     m_ui->playFramWidget->setMinimumSize(frame);
     m_ui->playWidget->setFixedSize(picture);

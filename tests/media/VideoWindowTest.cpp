@@ -112,14 +112,17 @@ private slots:
     void theWindowOpensAtItsScaledSizeAndNeverUnderItsMinimum_data()
     {
         QTest::addColumn<QSize>("video");
-        QTest::newRow("small") << QSize(320, 240);
-        QTest::newRow("narrow") << QSize(64, 400);
-        QTest::newRow("large") << QSize(1920, 1080);
+        QTest::addColumn<QSize>("picture");
+        // At the interface's scale, as far as the screen of 800 by 600 less the control bar has room.
+        QTest::newRow("small") << QSize(320, 240) << QSize(480, 360);
+        QTest::newRow("narrow") << QSize(64, 400) << QSize(84, 525);
+        QTest::newRow("large") << QSize(1920, 1080) << QSize(800, 450);
     }
 
     void theWindowOpensAtItsScaledSizeAndNeverUnderItsMinimum()
     {
         QFETCH(QSize, video);
+        QFETCH(QSize, picture);
         QCOMPARE(currentDpiScaleFactor(), 1.5);
         CVideoWindow window;
         QCOMPARE(window.size(), dpiScaleSize(411, 396));
@@ -131,9 +134,7 @@ private slots:
         QVERIFY2(window.width() >= minimum.width() && window.height() >= minimum.height(),
                  qPrintable(QString("%1 x %2").arg(window.width()).arg(window.height())));
         QVERIFY(screen.contains(window.geometry()));
-        // The picture area keeps the picture's own size as long as it fits.
-        const QSize picture = child<QLabel>(window, "playWidget")->size();
-        QVERIFY(picture.width() <= screen.width() && picture.height() <= screen.height() - dpiScale(50));
+        QCOMPARE(child<QLabel>(window, "playWidget")->size(), picture);
     }
 
     void withoutAPlayerTheDownloadOpensOverTheSocialWindowAndHoldsIt()
