@@ -616,6 +616,7 @@ private slots:
         QTest::mouseClick(bubble->findChild<QLabel*>("msgLabel"), Qt::LeftButton);
         QVERIFY(look() != unchecked);
         m_journey->click("pbtnSquare");
+        QCOMPARE(look(), unchecked);
     }
 
     void notificationsReachTheRelay_data()
