@@ -9,7 +9,8 @@ public:
     /// Looks below the working folder, then below the application's. A missing file gives an empty template.
     explicit HtmlTemplate(const QString& relativePath);
 
-    Html fill(const TemplateValues& values) const { return values.fillIn(m_text); }
+    /// Every placeholder of the template is filled; those without a value are left empty.
+    Html fill(const TemplateValues& values) const { return values.fillAll(m_text); }
 
 private:
     QString m_text;

@@ -55,10 +55,13 @@ TemplateValues pictureValues(const QString& pictureId, QSize size, bool sized, F
             setShownSize(values, FeedFiles::pictureSize(thumbnail));
     } else if (const QString picture = FeedFiles::picturePath(pictureId); QFileInfo::exists(picture)) {
         values.text("SRC", FeedFiles::pageUrl(picture));
+        // Shown as its thumbnail would be: a tile without a size would be nothing wide.
+        if (sized)
+            setShownSize(values, expectedThumbnailSize(FeedFiles::pictureSize(picture)));
     } else {
         values.text("SRC", loadingPicture);
-        if (sized && !size.isEmpty())
-            setShownSize(values, expectedThumbnailSize(size));
+        if (sized)
+            setShownSize(values, size.isEmpty() ? QSizeF() : expectedThumbnailSize(size));
         downloads.queuePicture(pictureId);
     }
     return values;
@@ -92,12 +95,12 @@ Html pictureItemsHtml(const QStringList& pictureIds, const QList<QSize>& sizes, 
         values.display("ICONDISPLAY", isLongPicture(size), "inline-block");
         if (isLongPicture(size))
             values.text("ICONCONTENT", QObject::tr("longpic"));
-        items += values.fillIn(single ? singleItem : boxItem);
+        items += values.fillAll(single ? singleItem : boxItem);
     }
     return items;
 }
 
 Html noticePictureHtml(const QString& pictureId, FeedDownloads& downloads)
 {
-    return isSkipped(pictureId) ? Html() : pictureValues(pictureId, {}, false, downloads).fillIn(noticeItem);
+    return isSkipped(pictureId) ? Html() : pictureValues(pictureId, {}, false, downloads).fillAll(noticeItem);
 }

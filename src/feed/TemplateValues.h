@@ -17,7 +17,11 @@ public:
 
     /// Fills in one pass, so that a value is never taken for a placeholder. One without a value stays as it is.
     Html fillIn(const QString& markup) const;
+    /// The same for what goes to a page, which must never see a placeholder: one without a value is left empty.
+    Html fillAll(const QString& markup) const;
 
 private:
+    Html fill(const QString& markup, bool blankTheRest) const;
+
     QHash<QString, Html> m_values;
 };

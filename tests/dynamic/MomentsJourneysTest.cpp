@@ -414,6 +414,28 @@ private slots:
         QCOMPARE(evaluate(line + ".textContent").toString(), words);
     }
 
+    void aPictureWithOnlyItsFullFileShowsAndNoPlaceholderReachesThePage()
+    {
+        QJsonObject lone = post(60, "one picture");
+        lone["pictures"] = QJsonArray{QJsonObject{{"photoid", "solo"}}};
+        QJsonObject waiting = post(61, "another");
+        waiting["pictures"] = QJsonArray{QJsonObject{{"photoid", "later"}}};
+        writeFile(FeedFiles::pictureFolder() + "solo.jpg", pngOfSize(600, 300));
+        const QString tile = "document.getElementById('solo')";
+        const QString leftOver = "(document.getElementById('feedViews').innerHTML.match(/@[A-Za-z_][A-Za-z0-9_]*@/g)"
+                                 " || []).join(' ')";
+        for (int visit = 0; visit < 2; ++visit) {
+            serve(squareKey, answer({{"statuses", QJsonArray{lone, waiting}}}));
+            page()->slot_getSquareList();
+            settle();
+            QTRY_COMPARE(evaluate(visibleItems).toInt(), 2);
+            QCOMPARE(evaluate(leftOver).toString(), QString());
+            QCOMPARE(evaluate(tile + ".offsetWidth").toInt(), 256);
+            QCOMPARE(evaluate(tile + ".offsetHeight").toInt(), 128);
+            QVERIFY(evaluate("document.getElementById('later').offsetWidth").toInt() > 0);
+        }
+    }
+
     void theEndOfTheNoticesDrawsNoBareLines()
     {
         serve(noticesKey, answer(notices(1, 3)));

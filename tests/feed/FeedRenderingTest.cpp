@@ -12,6 +12,7 @@
 #include "support/TestServices.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -319,7 +320,8 @@ private slots:
         QTest::newRow("tiny") << QSize(20, 30) << "width:36px;height:50px" << false;
         QTest::newRow("long") << QSize(300, 1200) << "width:64px;height:256px" << true;
         QTest::newRow("nearly long") << QSize(300, 1199) << "width:64.0534px;height:256px" << false;
-        QTest::newRow("no width") << QSize(0, 1000) << "width:@IMGWIDTH@;height:@IMGHEIGHT@" << false;
+        // Without a size to go by, the loading tile still has one, however small.
+        QTest::newRow("no width") << QSize(0, 1000) << "width:36px;height:50px" << false;
     }
 
     void aLoadingPictureHasItsFinalSize()
@@ -333,7 +335,39 @@ private slots:
                          " trueWidth='%2' trueHeight='%3' onclick=\"showThisPic(this)\" "
                          "oncontextmenu=\"showThisMenu(this)\"><i class='iconTag' style='display:%4</i></div>")
                      .arg(style, QString::number(size.width()), QString::number(size.height()),
-                          isLong ? "inline-block'>longpic" : "none'>@ICONCONTENT@"));
+                          isLong ? "inline-block'>longpic" : "none'>"));
+    }
+
+    void aTileHasASizeAndNoPlaceholderWhateverIsOnDisk_data()
+    {
+        QTest::addColumn<bool>("forum");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<QString>("shown");
+        // A thumbnail that failed and a full picture that came on the second try.
+        QTest::newRow("moments, full picture only")
+            << false << "full" << QList<QSize>{{600, 300}} << "width:256px;height:128px";
+        QTest::newRow("forum, full picture only") << true << "full" << QList<QSize>{} << "width:256px;height:128px";
+        QTest::newRow("moments, loading without a size") << false << "" << QList<QSize>{} << "width:36px;height:50px";
+        QTest::newRow("forum, loading without a size") << true << "" << QList<QSize>{} << "width:36px;height:50px";
+    }
+
+    void aTileHasASizeAndNoPlaceholderWhateverIsOnDisk()
+    {
+        QFETCH(bool, forum);
+        QFETCH(QString, onDisk);
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(QString, shown);
+        Feed feed(forum ? forumOptions : momentsOptions);
+        if (onDisk == "full")
+            writeFile(userFile("dynamic/p.jpg"), pngOfSize(600, 300));
+        const QString single = pictureItemsHtml({"p"}, sizes, feed.downloads).toString();
+        QVERIFY2(single.contains(shown), qPrintable(single));
+        QVERIFY2(!single.contains(QRegularExpression("@[A-Za-z_][A-Za-z0-9_]*@")), qPrintable(single));
+        const QString box = pictureItemsHtml({"p", "q"}, sizes, feed.downloads).toString();
+        QVERIFY2(!box.contains(QRegularExpression("@[A-Za-z_][A-Za-z0-9_]*@")), qPrintable(box));
+        const QString notice = noticePictureHtml("p", feed.downloads).toString();
+        QVERIFY2(!notice.contains('@'), qPrintable(notice));
     }
 
     void picturesOnDiskAreShownAtOnce()
