@@ -8,6 +8,7 @@
 #include "ui_ForumSetWidget.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 
 namespace {
 
@@ -78,6 +79,14 @@ void ForumSetWidget::resetDate()
 void ForumSetWidget::slot_close()
 {
     close();
+}
+
+void ForumSetWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        slot_close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ForumSetWidget::slot_datechange(const QDate& date)

@@ -35,6 +35,9 @@ signals:
     void signal_addBlackList(const QString& strStatusId, int iTimeLimit);
     void signal_stick(const QString& strStausId, int bIsStick, const QString& strTopicId, int iStickDayCount);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fillPeriods();
     void resetDate();

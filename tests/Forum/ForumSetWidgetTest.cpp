@@ -125,6 +125,32 @@ private slots:
         QVERIFY(dialog.isHidden());
         QCOMPARE(ban.size() + stick.size(), 0);
     }
+
+    void escapeClosesLikeTheCloseButton_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("chooser");
+        QTest::newRow("ban") << int(ForumSetWidget::Blacklist) << "selectTimeComBox";
+        QTest::newRow("sticky post") << int(ForumSetWidget::Stick) << "dateEdit";
+    }
+
+    void escapeClosesLikeTheCloseButton()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, chooser);
+        ForumSetWidget dialog(mode);
+        dialog.setParent(&m_host);
+        dialog.show();
+        QSignalSpy ban(&dialog, &ForumSetWidget::signal_addBlackList);
+        QSignalSpy stick(&dialog, &ForumSetWidget::signal_stick);
+        // The key reaches the widget in front, the chooser that was used last, or the dialog itself.
+        for (QWidget* const target : {static_cast<QWidget*>(&dialog), dialog.findChild<QWidget*>(chooser)}) {
+            dialog.show();
+            QTest::keyClick(target, Qt::Key_Escape);
+            QVERIFY(dialog.isHidden());
+        }
+        QCOMPARE(ban.size() + stick.size(), 0);
+    }
 };
 
 MURMEL_TEST_MAIN(ForumSetWidgetTest)
