@@ -256,7 +256,8 @@ void ForumWebView::slot_openLink(const QUrl& url)
         }
         return;
     case PageLink::Kind::MoreComments:
-        if (!checkOffline())
+        // Asked twice: the client may have gone offline in the meantime.
+        if (!checkOffline() && !checkOffline())
             forum->requestCommentContent(link.id, link.statusId, link.ownerUid, QStringLiteral("20"));
         return;
     case PageLink::Kind::Detail:

@@ -1,8 +1,8 @@
 // The web view of the forum page: opens its views, puts results into the page, and does what the page asks for.
 #pragma once
 
+#include "Forum/ForumScript.h"
 #include "Forum/MsgObject.h"
-#include "feed/ScriptCall.h"
 
 #include <QEventLoop>
 #include <QMap>
@@ -222,5 +222,5 @@ bool isBlankComment(const QString& commentHtml);
 template <typename... Arguments>
 QVariant ForumWebView::call(const char* function, const Arguments&... arguments)
 {
-    return evaluate(scriptCall(function, arguments...));
+    return evaluate(forumScript(function, arguments...));
 }

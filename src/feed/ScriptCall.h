@@ -16,9 +16,16 @@ QString scriptArgument(bool flag);
 QString scriptArgument(int number);
 QString scriptArgument(ScriptLiteral literal);
 
+/// scriptCallJoinedBy(", ", "refreshPic", id, url) gives refreshPic('…', '…').
+template <typename... Arguments>
+QString scriptCallJoinedBy(QLatin1String separator, const char* function, const Arguments&... arguments)
+{
+    return QLatin1String(function) + '(' + QStringList{scriptArgument(arguments)...}.join(separator) + ')';
+}
+
 /// scriptCall("showInfo", true, text) gives showInfo('1','…').
 template <typename... Arguments>
 QString scriptCall(const char* function, const Arguments&... arguments)
 {
-    return QLatin1String(function) + '(' + QStringList{scriptArgument(arguments)...}.join(',') + ')';
+    return scriptCallJoinedBy(QLatin1String(","), function, arguments...);
 }

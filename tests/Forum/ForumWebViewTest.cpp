@@ -1189,6 +1189,20 @@ private slots:
         QVERIFY2(postsRight <= button->x(), qPrintable(QString("%1 > %2").arg(postsRight).arg(button->x())));
     }
 
+    void theMoreCommentsLinkAsksAgainWhetherTheClientIsOnline()
+    {
+        // Online for the first question, offline from the second on.
+        int asked = 0;
+        TestHost::instance().handle(HostRequest::IsOnline,
+                                    [&asked](const QByteArray&) { return writePayload(++asked == 1); });
+        answerNextQuestion(false);
+        dialog()->findChild<ForumWebView*>()->slot_openLink(QUrl("dynamic://morecomment//s1|s1|10018"));
+        settle();
+        TestHost::instance().setOnline(true);
+        QCOMPARE(asked, 2);
+        QCOMPARE(m_services.server.requests(commentsKey).size(), 0);
+    }
+
     void theRefreshMenuFetchesTheViewInFrontAgain()
     {
         dialog()->showTopicPage(adminBoard);
