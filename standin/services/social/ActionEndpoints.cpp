@@ -10,7 +10,8 @@
 namespace standin {
 namespace {
 
-constexpr int longestPost = 20000;
+// The services count the characters of the text as it is sent, markup included.
+constexpr int longestPost = 1000;
 constexpr int longestComment = 2000;
 
 /// Runs an action on the post that the request names, if that exists and its sender may touch it.
