@@ -3,7 +3,7 @@
 #include "Forum/ForumManager.h"
 #include "common/Dpi.h"
 #include "common/Palette.h"
-#include "composer/ImageUpload.h"
+#include "composer/ComposerAttachments.h"
 #include "controls/CMenuEx.h"
 #include "controls/ErrorMessage.h"
 #include "controls/StyleSheets.h"
@@ -35,11 +35,13 @@ constexpr QChar voteGlyph(0xE6C5);
 ForumCreateWidget::ForumCreateWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::ForumCreateWidget>())
+    , m_attachments(new ComposerAttachments(this))
 {
     m_ui->setupUi(this);
     m_repeatGuard.setSingleShot(true);
     setUpControls();
     connectControls();
+    connectAttachments();
     slot_contentTextChanged();
 
     dpiScaleWidget(this);
@@ -170,18 +172,18 @@ void ForumCreateWidget::slot_createNewPost()
 void ForumCreateWidget::send(const Draft& draft)
 {
     ForumManager* const forum = ForumManager::instance();
-    const bool sharesVote = m_attachedKind == CardKind::Vote;
+    const CardKind card = m_attachments->cardKind();
+    const bool sharesVote = card == CardKind::Vote;
     forum->setServiceCard(m_cards.service);
-    forum->setVoteShare(sharesVote ? m_cards.vote : m_newVote);
+    forum->setVoteShare(sharesVote ? m_cards.vote : m_attachments->vote());
     forum->setLinkShare(m_cards.link);
 
-    const QString content = m_mentions.withSpans(CEmoticonManager::instance()->imagesToShortcuts(draft.bodyHtml));
-    const ImageUpload* const pictures = m_picturePopup;
-    forum->requestPublish(content, draft.title.toHtmlEscaped(), pictures ? pictures->pictureNames() : QStringList(),
-                          pictures ? pictures->pictureFileSizes() : QStringList(),
-                          pictures ? pictures->pictureSizes() : QList<QSize>(),
-                          m_boards.at(m_ui->comboBox->currentIndex()).getTopicId(), m_attachedKind == CardKind::Service,
-                          sharesVote || m_voteCard, m_attachedKind == CardKind::Link);
+    const QString content =
+        m_attachments->mentions().withSpans(CEmoticonManager::instance()->imagesToShortcuts(draft.bodyHtml));
+    const ComposerAttachments::Pictures pictures = m_attachments->pictures();
+    forum->requestPublish(content, draft.title.toHtmlEscaped(), pictures.names, pictures.fileSizes, pictures.sizes,
+                          m_boards.at(m_ui->comboBox->currentIndex()).getTopicId(), card == CardKind::Service,
+                          sharesVote || m_attachments->voteCard(), card == CardKind::Link);
 }
 
 void ForumCreateWidget::publishFinished(bool success)
@@ -196,16 +198,13 @@ void ForumCreateWidget::publishFinished(bool success)
 
 void ForumCreateWidget::slot_close()
 {
-    // A vote that has gone out with the post must stay on the server.
-    if (m_voteCard && !m_awaitsResult)
-        slot_deleteVote();
-    m_awaitsResult = false;
+    // A vote that has gone out with the post must stay on the server; any other goes with the draft.
+    if (std::exchange(m_awaitsResult, false))
+        m_attachments->dropVote();
     closePopups();
+    m_attachments->end();
 
-    m_attachedKind = CardKind::None;
     m_ui->shareWidget->hide();
-    m_ui->pbtnVote->setButtonEnabled(true);
-    m_mentions.clear();
     m_ui->textEdit->slot_clear();
     m_ui->lineEdit->clear();
     m_ui->comboBox->clear();

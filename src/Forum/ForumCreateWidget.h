@@ -1,7 +1,6 @@
 // The layer over the social window in which a new forum post is written.
 #pragma once
 
-#include "Forum/MentionMap.h"
 #include "data/CardKind.h"
 #include "data/TopicData.h"
 #include "feed/PendingCards.h"
@@ -12,10 +11,9 @@
 
 #include <memory>
 
+class ComposerAttachments;
 class FriendSelect;
-class ImageUpload;
 class PopupWindow;
-class VoteWidget;
 
 namespace Ui {
 class ForumCreateWidget;
@@ -66,8 +64,6 @@ private slots:
     // Pictures, votes and cards (ForumCreateWidgetAttachments.cpp)
     void slot_showImageWidget();
     void slot_showVoteWidget();
-    void slot_deleteVote();
-    void slot_removeVoteFinished(bool success, const QString& voteId);
 
 private:
     static inline const QString inputId = QStringLiteral("PublishForum");
@@ -91,20 +87,16 @@ private:
     bool pasteEmoticons(const QString& html);
     static void showAbove(PopupWindow* popup, const QWidget* tool);
     void showCard(CardKind kind, const QString& picture, const QString& title, const QString& info = {});
-    void dropVoteCard();
+    void connectAttachments();
+    void updateVoteTool();
 
     std::unique_ptr<Ui::ForumCreateWidget> m_ui;
     QList<TopicData> m_boards;
-    MentionMap m_mentions;
 
     QPointer<FriendSelect> m_friendPicker;
-    QPointer<ImageUpload> m_picturePopup;
+    ComposerAttachments* m_attachments;
     bool m_isUploading = false;
-
-    VoteWidget* m_voteCard = nullptr;
-    VoteShareData m_newVote; ///< The one on the vote card.
-    PendingCards m_cards;
-    CardKind m_attachedKind = CardKind::None;
+    PendingCards m_cards; ///< The kind of the one attached is the attachments'.
 
     Draft m_lastSent;
     QTimer m_repeatGuard{this};

@@ -1,9 +1,8 @@
 #include "Forum/ForumCreateWidget.h"
 
-#include "api/HttpVote.h"
+#include "composer/ComposerAttachments.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
-#include "composer/VoteWidget.h"
 #include "controls/Placement.h"
 #include "feed/FeedFiles.h"
 #include "host/MurmelEventProcess.h"
@@ -29,70 +28,47 @@ void ForumCreateWidget::showAbove(PopupWindow* popup, const QWidget* tool)
     popup->activatePopup();
 }
 
+void ForumCreateWidget::connectAttachments()
+{
+    connect(m_attachments, &ComposerAttachments::signal_voteAttached, this, &ForumCreateWidget::updateVoteTool);
+    connect(m_attachments, &ComposerAttachments::signal_canPublish, this, &ForumCreateWidget::slot_setCreateBtnEnable);
+    connect(m_attachments, &ComposerAttachments::signal_voteRemovalFailed, this,
+            [this] { showWarnTip(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), false); });
+}
+
+void ForumCreateWidget::updateVoteTool()
+{
+    // One vote to a post, and a card leaves no room for one.
+    m_ui->pbtnVote->setButtonEnabled(!m_attachments->hasVote() && m_attachments->cardKind() == CardKind::None);
+}
+
 void ForumCreateWidget::closePopups()
 {
+    // The picker holds nothing yet; pictures, vote, card and mentions stay with the draft.
     if (m_friendPicker)
         m_friendPicker->slot_close();
-    if (m_picturePopup)
-        m_picturePopup->slot_close();
-    dropVoteCard();
+    updateVoteTool();
 }
 
 void ForumCreateWidget::slot_showImageWidget()
 {
-    if (m_picturePopup)
+    if (m_attachments->picturePopup())
         return;
-    m_picturePopup = new ImageUpload(this);
-    connect(m_picturePopup, &ImageUpload::signal_close, this, [this] { m_picturePopup.clear(); });
-    connect(m_picturePopup, &ImageUpload::signal_beginUpLoadImg, this, &ForumCreateWidget::slot_setCreateBtnEnable);
-    showAbove(m_picturePopup, m_ui->pbtnImage);
+    showAbove(m_attachments->newPicturePopup(), m_ui->pbtnImage);
 }
 
 void ForumCreateWidget::slot_showVoteWidget()
 {
-    MurmelEventProcess::showVotePage();
+    if (!m_attachments->hasVote())
+        MurmelEventProcess::showVotePage();
 }
 
 void ForumCreateWidget::addVote(const VoteShareData* vote)
 {
     if (!vote)
         return;
-    m_newVote = *vote;
-    m_ui->pbtnVote->setButtonEnabled(false);
-
-    if (!m_voteCard) {
-        m_voteCard = new VoteWidget(this);
-        connect(m_voteCard, &VoteWidget::signal_deleteVote, this, &ForumCreateWidget::slot_deleteVote);
-    }
-    m_voteCard->setVoteTitle(m_newVote.getTitle());
-    m_voteCard->setVoteId(m_newVote.getVoteId());
-    Placement::openBelow(m_voteCard, m_ui->pbtnVote);
-    m_voteCard->show();
-}
-
-void ForumCreateWidget::slot_deleteVote()
-{
-    m_ui->pbtnVote->setButtonEnabled(true);
-    auto* const client = new HttpVote(this);
-    connect(client, &HttpVote::signal_removeVoteFinished, this, &ForumCreateWidget::slot_removeVoteFinished);
-    client->removeVote(m_newVote.getVoteId());
-}
-
-void ForumCreateWidget::slot_removeVoteFinished(bool success, const QString& voteId)
-{
-    if (!success)
-        showWarnTip(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), false);
-    else if (voteId == m_newVote.getVoteId())
-        dropVoteCard();
-}
-
-void ForumCreateWidget::dropVoteCard()
-{
-    if (!m_voteCard)
-        return;
-    m_voteCard->close();
-    std::exchange(m_voteCard, nullptr)->deleteLater();
-    m_ui->pbtnVote->setButtonEnabled(true);
+    m_attachments->attachVote(*vote, [this](QWidget* card) { Placement::openBelow(card, m_ui->pbtnVote); });
+    updateVoteTool();
 }
 
 void ForumCreateWidget::setServiceCard(const ServiceCardData& card)
@@ -117,8 +93,8 @@ void ForumCreateWidget::setLinkShare(const LinkShareData& link)
 
 void ForumCreateWidget::showCard(CardKind kind, const QString& picture, const QString& title, const QString& info)
 {
-    m_attachedKind = kind;
-    m_ui->pbtnVote->setButtonEnabled(false);
+    m_attachments->setCardKind(kind);
+    updateVoteTool();
 
     // The file service keeps no suffixes, so the name says nothing about the format.
     QImageReader reader(picture);

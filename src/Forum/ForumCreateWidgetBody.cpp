@@ -1,6 +1,7 @@
 #include "Forum/ForumCreateWidget.h"
 
 #include "common/log/Log.h"
+#include "composer/ComposerAttachments.h"
 #include "composer/FriendSelect.h"
 #include "dynamic/page/PageClipboard.h"
 #include "emotion/CEmoticonManager.h"
@@ -68,7 +69,7 @@ void ForumCreateWidget::slot_appendMetionFriend(const QString& /*jid*/, const QM
         cursor.clearSelection();
         cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
     }
-    cursor.insertText(m_mentions.add(frdInfoMap));
+    cursor.insertText(m_attachments->mentions().add(frdInfoMap));
     m_ui->textEdit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -130,6 +130,19 @@ void ImageUpload::insertPictureTile(ImageWidget* tile)
     connect(tile, &ImageWidget::signal_uploadStarted, this, &ImageUpload::updatePublishState);
 }
 
+void ImageUpload::takePicturesFrom(ImageUpload* other)
+{
+    const QList<ImageWidget*> moving = other->m_pictureTiles.mid(0, maxPictures - m_pictureTiles.size());
+    for (ImageWidget* tile : moving) {
+        other->m_pictureTiles.removeOne(tile);
+        tile->disconnect(other);
+        insertPictureTile(tile);
+    }
+    other->layoutTiles();
+    layoutTiles();
+    updatePublishState();
+}
+
 void ImageUpload::slot_addImage()
 {
     // The dialogs run event loops, in which the opener may close this window.

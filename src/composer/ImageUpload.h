@@ -32,6 +32,8 @@ public:
 
     /// Takes the tile over and puts it before the add tile. It shows when the grid is next laid out.
     void insertPictureTile(ImageWidget* tile);
+    /// Moves the other window's pictures after these, as many as there is room for.
+    void takePicturesFrom(ImageUpload* other);
 
 public slots:
     /// Drops the pictures and closes.

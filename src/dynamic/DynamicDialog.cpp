@@ -1,5 +1,7 @@
 #include "dynamic/DynamicDialog.h"
 
+#include "composer/ComposerAttachments.h"
+
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
 #include "composer/FriendSelect.h"
@@ -63,6 +65,7 @@ DynamicDialog::DynamicDialog(QWidget* parent)
     , m_bridge(new MessageObject(this))
     , m_momentTimer(new QTimer(this))
     , m_repeatPostTimer(new QTimer(this))
+    , m_attachments(new ComposerAttachments(this))
 {
     m_ui->setupUi(this);
     m_momentTimer->setObjectName(QStringLiteral("momentsCheck"));
@@ -123,6 +126,7 @@ void DynamicDialog::initConnections()
     page()->installEventFilter(this);
     createMenus();
     connectBridge();
+    connectAttachments();
 
     DynamicSignalSender* const host = DynamicSignalSender::instance();
     connect(host, &DynamicSignalSender::signal_updateFriendInfo, this, &DynamicDialog::slot_updateFriendInfo);
@@ -321,10 +325,9 @@ void DynamicDialog::resizeEvent(QResizeEvent* event)
 void DynamicDialog::closeEvent(QCloseEvent* event)
 {
     DynamicManager::instance()->clearData();
-    closePicturePopup();
     closePickers();
-    if (m_voteCard)
-        m_voteCard->close();
+    // The window goes, and with it the draft's pictures and a vote that no post carries.
+    m_attachments->end();
     event->accept();
 }
 

@@ -13,11 +13,11 @@
 
 #include <memory>
 
+class ComposerAttachments;
 class CPushButtonIconEx;
 class FeedWebView;
 class FriendSelect;
 class HttpResponseData;
-class ImageUpload;
 class MessageObject;
 class NewTopicSelect;
 class PageMenus;
@@ -31,7 +31,6 @@ class TopicClassData;
 class TopicData;
 class VcardInfo;
 class VideoLauncher;
-class VoteWidget;
 struct MomentsView;
 struct MomentsViewState;
 
@@ -340,17 +339,13 @@ private:
     // DynamicDialogPopups.cpp
     void closePickers();
     void activatePickers();
-    void closePicturePopup();
+    void connectAttachments();
+    void updateVoteButton();
     bool hasCaretPosition() const;
     /// The caret's place on the screen, which is then forgotten.
     QPoint takeCaretPosition();
 
     // DynamicDialogVotes.cpp
-    bool hasVoteCard() const;
-    /// Closes the card and forgets it.
-    void closeVoteCard();
-    void slot_deleteVote();
-    void slot_removeVoteFinished(bool ok, const QString& voteId);
     void slot_getVoteStatusFinished(int nStatus, const QString& strVoteId);
 
     // DynamicDialogMedia.cpp
@@ -383,7 +378,6 @@ private:
     QTimer* m_repeatPostTimer;
     QString m_lastPost;
     bool m_publishedFromMoment = false; ///< The last post came from the composer "moment", not a topic page's input.
-    bool m_picturesSent = false; ///< The post on its way took the picture pop-up's pictures, which it keeps hidden.
     bool m_blocked = false;
     bool m_skinApplied = false;
     ShareKind m_pendingShare = ShareKind::None;
@@ -395,11 +389,8 @@ private:
     QString m_inputPosY;
     QPointer<FriendSelect> m_friendSelect;
     QPointer<NewTopicSelect> m_topicSelect;
-    QPointer<ImageUpload> m_imageUpload;
-
-    VoteWidget* m_voteCard = nullptr;
+    ComposerAttachments* m_attachments;
     QPoint m_voteCardPosition;
-    VoteShareData m_attachedVote;
     VoteShareData m_menuVote;
     VoteShareMode m_voteShareMode = VoteShareMode::Transmit;
 

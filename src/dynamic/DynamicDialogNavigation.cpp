@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "common/Constants.h"
 #include "common/Dpi.h"
+#include "composer/ComposerAttachments.h"
 #include "controls/CPushButtonIconEx.h"
 #include "data/CUserInfo.h"
 #include "dynamic/DynamicManager.h"
@@ -135,6 +136,7 @@ void DynamicDialog::slot_showNoticePage()
 {
     startLoadingAnimation();
     closeComposerPopups();
+    m_attachments->hide();
     if (checkOffline()) {
         stopLoadingAnimation();
         return;
@@ -225,6 +227,7 @@ void DynamicDialog::slot_getHotTopicDynamic(const QString& strId)
 void DynamicDialog::slot_showIndexPage()
 {
     closeComposerPopups();
+    m_attachments->hide();
     if (m_pageKey == MomentsKey::topicList) {
         refreshPage();
         return;
@@ -352,11 +355,7 @@ void DynamicDialog::refreshPage()
 
 void DynamicDialog::goBack()
 {
-    if (hasVoteCard()) {
-        page()->focusFrame();
-        page()->call("setVoteBtnEnable", true);
-        closeVoteCard();
-    }
+    m_attachments->hide();
     m_personCard->clear();
     manager()->clearCache();
 

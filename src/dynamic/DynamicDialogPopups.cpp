@@ -3,10 +3,10 @@
 #include "common/CommonFun.h"
 #include "common/Constants.h"
 #include "common/Dpi.h"
+#include "composer/ComposerAttachments.h"
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
 #include "composer/NewTopicSelect.h"
-#include "composer/VoteWidget.h"
 #include "controls/Placement.h"
 #include "dynamic/page/FeedWebView.h"
 #include "host/MurmelEventProcess.h"
@@ -170,19 +170,21 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
 
 void DynamicDialog::slot_selectImage()
 {
-    if (m_imageUpload && m_imageUpload->isVisible())
+    // The draft's own pop-up, kept while the composer was put away, or a new one. Pictures on their way with a
+    // post are not the draft's. The composer that asks is in front, and so is all that it holds.
+    m_attachments->show();
+    ImageUpload* popup = m_attachments->picturePopup();
+    if (popup && popup->isVisible())
         return;
-    if (!m_imageUpload) {
-        m_imageUpload = new ImageUpload(this);
-        connect(m_imageUpload, &ImageUpload::signal_beginUpLoadImg, this, &DynamicDialog::slot_setPublishBtnEnable);
-    }
+    if (!popup)
+        popup = m_attachments->newPicturePopup();
     const QPoint cursor = QCursor::pos();
     int y = cursor.y() + dpiScale(popupOffset);
-    if (y + m_imageUpload->height() + dpiScale(popupOffset) > desktopHeight())
-        y = cursor.y() - m_imageUpload->height();
-    Placement::moveInside(m_imageUpload, {cursor.x() + dpiScale(cursorShift), y});
-    m_imageUpload->activatePopup();
-    m_imageUpload->show();
+    if (y + popup->height() + dpiScale(popupOffset) > desktopHeight())
+        y = cursor.y() - popup->height();
+    Placement::moveInside(popup, {cursor.x() + dpiScale(cursorShift), y});
+    popup->activatePopup();
+    popup->show();
 }
 
 void DynamicDialog::slot_selectEmotion(const QString& statusId)
@@ -239,19 +241,10 @@ void DynamicDialog::activatePickers()
         m_friendSelect->activatePopup();
 }
 
-void DynamicDialog::closePicturePopup()
-{
-    if (m_imageUpload && m_imageUpload->isVisible())
-        m_imageUpload->slot_close();
-}
-
 void DynamicDialog::closeComposerPopups()
 {
+    // The pickers hold nothing yet. Pictures, vote and card are the draft's: they stay with it, shown while the
+    // composer is, and the vote button stays off while a vote is attached.
     closePickers();
-    closePicturePopup();
-    if (hasVoteCard()) {
-        m_voteCard->close();
-        page()->focusFrame();
-        page()->call("setVoteBtnEnable", true);
-    }
+    updateVoteButton();
 }

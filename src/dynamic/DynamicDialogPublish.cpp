@@ -1,7 +1,7 @@
 #include "dynamic/DynamicDialog.h"
 
+#include "composer/ComposerAttachments.h"
 #include "composer/ImageUpload.h"
-#include "composer/VoteWidget.h"
 #include "controls/CPushButtonIconEx.h"
 #include "data/TopicData.h"
 #include "dynamic/DynamicManager.h"
@@ -15,8 +15,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
-
-#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -73,8 +71,8 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
     if (checkOffline())
         return;
 
-    const bool withPictures = m_imageUpload && m_imageUpload->isVisible();
-    const QStringList names = withPictures ? m_imageUpload->pictureNames() : QStringList();
+    const ImageUpload* const popup = m_attachments->picturePopup();
+    const QStringList names = popup && popup->isVisible() ? popup->pictureNames() : QStringList();
     const MomentsView view = MomentsView::of(m_pageKey);
     const QString topicId = view.kind == MomentsView::Kind::Topic ? view.id : m_pageKey;
     const QString topicName = DynamicManager::instance()->getTopicData(topicId).getTopicName();
@@ -89,16 +87,9 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         return;
     }
 
-    // Only a post that goes out takes the pictures from the pop-up, which keeps them until the post is in: a post
-    // that fails is sent again with them.
-    QStringList fileSizes;
-    QList<QSize> sizes;
-    if (withPictures) {
-        fileSizes = m_imageUpload->pictureFileSizes();
-        sizes = m_imageUpload->pictureSizes();
-        m_imageUpload->hide();
-        m_picturesSent = true;
-    }
+    // Only a post that goes out takes the pictures, which are kept aside until the post is in: a post that fails
+    // gets them back, and a new draft meanwhile starts a picture pop-up of its own.
+    const ComposerAttachments::Pictures pictures = m_attachments->sendPictures();
 
     DynamicManager* const manager = DynamicManager::instance();
     QString shareTopicId;
@@ -118,12 +109,10 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         manager->setLinkCard(m_linkShare);
     }
 
-    if (hasVoteCard()) {
+    if (m_attachments->showsVoteCard()) {
         isVote = true;
-        manager->setVoteCard(m_attachedVote);
-        page()->focusFrame();
-        page()->call("setVoteBtnEnable", true);
-        closeVoteCard();
+        manager->setVoteCard(m_attachments->vote());
+        m_attachments->dropVote();
     }
 
     m_repeatPostTimer->stop();
@@ -132,9 +121,10 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
 
     m_publishedFromMoment = bMoment;
     if (bMoment)
-        manager->publishShareDynamic(text, names, fileSizes, sizes, shareTopicId, isService, isVote, isLink);
+        manager->publishShareDynamic(text, pictures.names, pictures.fileSizes, pictures.sizes, shareTopicId, isService,
+                                     isVote, isLink);
     else
-        manager->publishDynamic(text, topicId, names, fileSizes, sizes, isVote);
+        manager->publishDynamic(text, topicId, pictures.names, pictures.fileSizes, pictures.sizes, isVote);
 }
 
 void DynamicDialog::slot_timeout()
@@ -144,18 +134,18 @@ void DynamicDialog::slot_timeout()
 
 void DynamicDialog::showPublishResult(bool ok, int code)
 {
-    const bool picturesSent = std::exchange(m_picturesSent, false);
-    if (ok || code == acceptedForReview) {
-        if (picturesSent && m_imageUpload)
-            m_imageUpload->slot_close();
+    const bool posted = ok || code == acceptedForReview;
+    m_attachments->postFinished(posted);
+    if (posted) {
+        // The card went with the post; the input is emptied below.
+        m_attachments->setCardKind(CardKind::None);
         showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);
         page()->run(m_publishedFromMoment ? QStringLiteral("clearDynamicInput('1');")
                                           : QStringLiteral("clearDynamicInput('0');"));
+        updateVoteButton();
         return;
     }
     // The composer keeps the post and its pictures, and the user may send it again straight away.
-    if (picturesSent && m_imageUpload)
-        m_imageUpload->show();
     m_repeatPostTimer->stop();
     m_lastPost.clear();
     showWarnDialog(code == contentTooLong ? QObject::tr("contenttoolong") : QObject::tr("postfail"), 0, 0, false);
@@ -192,6 +182,7 @@ void DynamicDialog::showPendingShare()
         page()->call("showMomentInput", QStringLiteral("3"));
         const QString text = m_serviceCard.getTitle().isEmpty() ? m_serviceCard.getContent() : m_serviceCard.getTitle();
         page()->call("showServiceInfo", cardText(text), cardPictureUrl(m_serviceCard.getImage()));
+        m_attachments->setCardKind(CardKind::Service);
         break;
     }
     case ShareKind::Vote:
@@ -201,6 +192,7 @@ void DynamicDialog::showPendingShare()
         page()->focusFrame();
         page()->call("showMomentInput", QStringLiteral("5"));
         page()->call("showWebInfo", cardText(m_linkShare.getTitle()), cardPictureUrl(m_linkShare.getImage()));
+        m_attachments->setCardKind(CardKind::Link);
         break;
     case ShareKind::None:
         return;
@@ -217,6 +209,7 @@ void DynamicDialog::slot_shareTopic()
 {
     page()->focusFrame();
     page()->call("showMomentInput", QStringLiteral("2"));
+    m_attachments->setCardKind(CardKind::Topic);
     showMask(true);
     const MomentsView view = MomentsView::of(m_pageKey);
     if (view.kind != MomentsView::Kind::Topic)

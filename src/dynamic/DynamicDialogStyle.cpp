@@ -2,7 +2,7 @@
 
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
-#include "composer/ImageUpload.h"
+#include "composer/ComposerAttachments.h"
 #include "composer/LoadingMovie.h"
 #include "controls/CPushButtonIconEx.h"
 #include "controls/Skin.h"
@@ -124,8 +124,8 @@ void DynamicDialog::showMask(bool show)
         m_inputPosY.clear();
         m_ui->widget_3->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
         m_ui->widget_4->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
-        if (m_imageUpload && m_imageUpload->isVisible())
-            m_imageUpload->slot_close();
+        // The draft is put away whole, to come back with the composer.
+        m_attachments->hide();
         return;
     }
     m_ui->widget_3->setStyleSheet(filled(backgroundSheet, maskColour, maskAlpha));
@@ -133,6 +133,7 @@ void DynamicDialog::showMask(bool show)
     placeMask();
     m_mask->show();
     m_mask->raise();
+    m_attachments->show();
 }
 
 void DynamicDialog::placeMask()

@@ -2,7 +2,7 @@
 
 #include "api/HttpVote.h"
 #include "common/Dpi.h"
-#include "composer/VoteWidget.h"
+#include "composer/ComposerAttachments.h"
 #include "controls/Placement.h"
 #include "data/VoteStatusData.h"
 #include "dynamic/page/FeedWebView.h"
@@ -24,6 +24,9 @@ enum VoteStatus { Shareable = 1, NotShareable = 2, Deleted = 3 };
 
 void DynamicDialog::showVotePage()
 {
+    // One vote to a post: the page's button is off meanwhile, and so is this way to a second.
+    if (m_attachments->hasVote())
+        return;
     MurmelEventProcess::showVotePage();
     const QPoint cursor = QCursor::pos();
     m_voteCardPosition = QPoint(cursor.x(), cursor.y() + dpiScale(voteCardDrop));
@@ -34,49 +37,21 @@ void DynamicDialog::addVote(const VoteShareData* vote)
     if (!vote)
         return;
     page()->focusFrame();
-    page()->call("setVoteBtnEnable", false);
-    m_attachedVote = *vote;
-    if (!m_voteCard) {
-        m_voteCard = new VoteWidget(this);
-        connect(m_voteCard, &VoteWidget::signal_deleteVote, this, &DynamicDialog::slot_deleteVote);
-    }
-    m_voteCard->setVoteTitle(m_attachedVote.getTitle());
-    m_voteCard->setVoteId(m_attachedVote.getVoteId());
-    Placement::moveInside(m_voteCard, m_voteCardPosition);
-    m_voteCard->show();
+    m_attachments->attachVote(*vote, [this](QWidget* card) { Placement::moveInside(card, m_voteCardPosition); });
 }
 
-bool DynamicDialog::hasVoteCard() const
+void DynamicDialog::connectAttachments()
 {
-    return m_voteCard && m_voteCard->isVisible();
+    connect(m_attachments, &ComposerAttachments::signal_voteAttached, this, &DynamicDialog::updateVoteButton);
+    connect(m_attachments, &ComposerAttachments::signal_canPublish, this, &DynamicDialog::slot_setPublishBtnEnable);
+    connect(m_attachments, &ComposerAttachments::signal_voteRemovalFailed, this,
+            [this] { showWarnDialog(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), 0, 0, false); });
 }
 
-void DynamicDialog::closeVoteCard()
-{
-    if (!m_voteCard)
-        return;
-    m_voteCard->close();
-    m_voteCard->deleteLater();
-    m_voteCard = nullptr;
-}
-
-void DynamicDialog::slot_deleteVote()
+void DynamicDialog::updateVoteButton()
 {
     page()->focusFrame();
-    page()->call("setVoteBtnEnable", true);
-    auto* const vote = new HttpVote(this);
-    connect(vote, &HttpVote::signal_removeVoteFinished, this, &DynamicDialog::slot_removeVoteFinished);
-    vote->removeVote(m_attachedVote.getVoteId());
-}
-
-void DynamicDialog::slot_removeVoteFinished(bool ok, const QString& voteId)
-{
-    if (!ok) {
-        showWarnDialog(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), 0, 0, false);
-        return;
-    }
-    if (hasVoteCard() && m_voteCard->getVoteId() == voteId)
-        closeVoteCard();
+    page()->call("setVoteBtnEnable", !m_attachments->hasVote());
 }
 
 void DynamicDialog::showVoteMenu(const QString& id, const QString& voteId, const QString& voteName,
@@ -132,6 +107,7 @@ void DynamicDialog::slot_getVoteStatusFinished(int nStatus, const QString& strVo
             page()->call("showMomentInput", QStringLiteral("4"));
             page()->call("showVoteInfo", Html::escaped(m_menuVote.getTitle()).toString(),
                          Html::escaped(m_menuVote.getDescribe()).toString());
+            m_attachments->setCardKind(CardKind::Vote);
             showMask(true);
         }
         break;
@@ -154,4 +130,5 @@ void DynamicDialog::showVoteShareInput(const VoteShareData& vote)
     page()->call("showMomentInput", QStringLiteral("4"));
     page()->call("showVoteInfo", Html::escaped(vote.getTitle()).toString(),
                  Html::escaped(vote.getDescribe() + QObject::tr("launch")).toString());
+    m_attachments->setCardKind(CardKind::Vote);
 }

@@ -753,7 +753,13 @@ private slots:
         choose(openMenu("v1", "1"), "shareToFriends");
         QString shown;
         QTRY_VERIFY((shown += told()).contains("showVoteInfo"));
-        QCOMPARE(shown, "showMomentInput(4) showVoteInfo(Lunch,Where to)");
+        // A shared vote leaves no room for one made for the post.
+        QCOMPARE(shown, "showMomentInput(4) showVoteInfo(Lunch,Where to) setVoteBtnEnable(0)");
+        serve(publishKey, answer({{"_id", 51}}));
+        click("messageObject.slot_publish('vote with me', true, '4')");
+        QString afterPost;
+        QTRY_VERIFY((afterPost += told()).contains("setVoteBtnEnable(1)"));
+        notices();
         page()->showMask(false);
 
         QStringList warned;
@@ -1221,7 +1227,8 @@ private slots:
     {
         openSquare();
         page()->slot_shareTopic();
-        QCOMPARE(told(), "showMomentInput(2)");
+        // The topic card takes the place of a card that an earlier draft kept, which may free the vote tool.
+        QVERIFY(told().startsWith("showMomentInput(2)"));
         page()->showMask(false);
     }
 

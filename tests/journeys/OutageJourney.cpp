@@ -5,13 +5,13 @@
 #include "Forum/ForumListView.h"
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
+#include "JourneyWidgets.h"
 #include "PluginJourney.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +28,7 @@
 #include <functional>
 
 using namespace feedUrls;
+using namespace journeyWidgets;
 
 namespace {
 
@@ -159,18 +160,6 @@ class OutageJourney : public QObject
         return QString("%1:not([data-uid='%2']):not([data-uid^='%2@'])").arg(name, self);
     }
 
-    static bool isShown(const QWidget* widget) { return widget && widget->isVisible(); }
-
-    /// The shown top-level window or child window of that class.
-    static QWidget* shownWindow(const char* className)
-    {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (widget->inherits(className) && widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
     std::function<bool()> clicking(const QString& button)
     {
         return [this, button] {
@@ -284,30 +273,8 @@ class OutageJourney : public QObject
         };
     }
 
-    /// The forum's list of pages and boards at the window's side.
-    QListView* boardList() const
-    {
-        for (auto* list : m_journey->window()->findChildren<QListView*>()) {
-            if (list->inherits("ForumListView"))
-                return list;
-        }
-        return nullptr;
-    }
-
-    bool clickRow(const QString& key)
-    {
-        QListView* const list = boardList();
-        const QAbstractItemModel* const model = list->model();
-        for (int i = 0; i < model->rowCount(); ++i) {
-            const QModelIndex index = model->index(i, 0);
-            if (index.data(ForumListView::KeyRole).toString() == key) {
-                list->scrollTo(index);
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-                return true;
-            }
-        }
-        return false;
-    }
+    QListView* boardList() const { return journeyWidgets::boardList(m_journey->window()); }
+    bool clickRow(const QString& key) { return journeyWidgets::clickRow(m_journey->window(), key); }
 
     /// The first board of the list at the side.
     bool clickBoard()
@@ -389,61 +356,11 @@ class OutageJourney : public QObject
         return {};
     }
 
-    /// The notices that the pages have shown over themselves and not yet deleted.
-    static QSet<const QWidget*> noticesNow()
-    {
-        QSet<const QWidget*> all;
-        for (const QWidget* notice : QApplication::allWidgets()) {
-            if (notice->inherits("DynamicWarnDialog"))
-                all.insert(notice);
-        }
-        return all;
-    }
-
-    /// The texts of the notices shown now that were not there before.
-    static QStringList newNotices(const QSet<const QWidget*>& before)
-    {
-        QStringList texts;
-        for (const QWidget* notice : noticesNow()) {
-            if (!before.contains(notice) && notice->isVisible())
-                texts << notice->findChild<QLabel*>("text_label")->text();
-        }
-        return texts;
-    }
-
     /// Picks a picture in the file dialog that the picture pop-up's add button opens, and waits for its upload.
     void attachPicture(QWidget* pictures)
     {
-        QVERIFY(pictures);
-        QTimer::singleShot(0, this, [this] { answerFileDialog(); });
-        auto* const add = pictures->findChild<QAbstractButton*>("addBtn");
-        QVERIFY(add);
-        QTest::mouseClick(add, Qt::LeftButton);
+        pickPicture(pictures, m_picture);
         QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(pictures), 1, patience);
-    }
-
-    void answerFileDialog()
-    {
-        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            QTimer::singleShot(10, this, [this] { answerFileDialog(); });
-            return;
-        }
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(m_picture);
-        QMetaObject::invokeMethod(dialog, "accept");
-    }
-
-    /// The pop-up's pictures whose upload has finished: their tiles show the picture.
-    static int uploadedPictures(const QWidget* pictures)
-    {
-        if (!isShown(pictures))
-            return 0;
-        int uploaded = 0;
-        for (const QWidget* tile : pictures->findChildren<QWidget*>("ImageWidget")) {
-            const auto* const pages = tile->findChild<QStackedWidget*>("stackedWidget");
-            uploaded += pages && pages->currentWidget()->objectName() == "imageWidget";
-        }
-        return uploaded;
     }
 
     static void addSendFaults()
@@ -467,10 +384,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        m_picture = m_folder.filePath("river.jpg");
-        QImage picture(QSize(40, 30), QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        QVERIFY(picture.save(m_picture, "JPG"));
+        m_picture = writePicture(m_folder.path(), "river.jpg");
+        QVERIFY(!m_picture.isEmpty());
 
         m_faults = std::make_unique<JourneyFaults>();
         m_journey = std::make_unique<PluginJourney>();

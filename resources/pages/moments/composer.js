@@ -10,6 +10,7 @@
     const shareTypes = {'1': '', '2': '1', '3': '2', '4': '4', '5': '5'};
 
     let kind = '';          // the open panel's kind; empty while the panel is closed
+    let keptKind = '';      // the kind of a draft put away with its card, which comes back with the draft
     let topicTitle = '';    // "#name#" on a topic's page, which its posts begin with
     let publishEnabled = true;
 
@@ -64,8 +65,14 @@
     /** The panel over the page; the program dims its own parts around the page meanwhile. */
     composer.open = function (newKind) {
         kind = Object.prototype.hasOwnProperty.call(shareTypes, newKind) ? newKind : '1';
+        // The plain composer reopens a draft with its card; a new card takes the old one's place.
+        if (kind === '1' && keptKind !== '') {
+            kind = keptKind;
+            Feed.show(Feed.byId('shareCard'), true);
+        } else
+            hideCard();
+        keptKind = '';
         moveInto('composerLayer');
-        hideCard();
         Feed.show(Feed.byId('composerLayer'), true);
         panel().classList.remove('is-collapsed');
         Feed.inputs.changed(composer.input());
@@ -75,8 +82,11 @@
     composer.close = function () {
         if (!composer.isOpen())
             return;
+        // The draft is put away whole: its text, and its card, which shows with it again.
+        keptKind = kind === '1' ? '' : kind;
         kind = '';
-        hideCard();
+        // Out of sight meanwhile, also in the input on a topic's page.
+        Feed.show(Feed.byId('shareCard'), false);
         Feed.show(Feed.byId('composerLayer'), false);
         document.body.classList.remove('no-scroll');
         if (composer.inlineShown)
@@ -140,8 +150,10 @@
     composer.clear = function (shared) {
         const input = composer.input();
         Feed.inputs.clear(input);
+        hideCard();
         if (shared)
             composer.close();
+        keptKind = '';
         startText(input);
         composer.setVoteEnabled(true);
     };

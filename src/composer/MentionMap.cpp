@@ -1,4 +1,4 @@
-#include "Forum/MentionMap.h"
+#include "composer/MentionMap.h"
 
 #include "feed/HtmlScanner.h"
 #include "feed/TemplateValues.h"

@@ -1,0 +1,206 @@
+#include "composer/ComposerAttachments.h"
+
+#include "api/HttpVote.h"
+#include "composer/ImageUpload.h"
+#include "composer/VoteWidget.h"
+
+#include <QWidget>
+
+ComposerAttachments::ComposerAttachments(QWidget* owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+}
+
+ComposerAttachments::~ComposerAttachments() = default;
+
+ImageUpload* ComposerAttachments::picturePopup() const
+{
+    return m_pictures;
+}
+
+VoteWidget* ComposerAttachments::voteCard() const
+{
+    return m_voteCard;
+}
+
+ImageUpload* ComposerAttachments::newPicturePopup()
+{
+    // Asked for from the composer, which is therefore in front with all it holds.
+    show();
+    auto* const popup = new ImageUpload(m_owner);
+    adoptPictures(popup);
+    return popup;
+}
+
+void ComposerAttachments::adoptPictures(ImageUpload* popup)
+{
+    m_pictures = popup;
+    connect(popup, &ImageUpload::signal_beginUpLoadImg, this, [this, popup](bool canPublish) {
+        if (popup == m_pictures)
+            emit signal_canPublish(canPublish);
+    });
+}
+
+ComposerAttachments::Pictures ComposerAttachments::pictures() const
+{
+    if (!m_pictures)
+        return {};
+    return {m_pictures->pictureNames(), m_pictures->pictureFileSizes(), m_pictures->pictureSizes()};
+}
+
+ComposerAttachments::Pictures ComposerAttachments::sendPictures()
+{
+    // One entry for each post, with or without pictures, since the results come in the order of the posts.
+    if (!m_pictures || !m_pictures->isVisible()) {
+        m_sentPictures.append(nullptr);
+        return {};
+    }
+    const Pictures sent = pictures();
+    m_sentPictures.append(m_pictures);
+    m_pictures->hide();
+    m_pictures.clear();
+    emit signal_canPublish(true);
+    return sent;
+}
+
+void ComposerAttachments::postFinished(bool ok)
+{
+    if (m_sentPictures.isEmpty())
+        return;
+    ImageUpload* const sent = m_sentPictures.takeFirst();
+    if (!sent)
+        return;
+    if (ok) {
+        sent->slot_close();
+        return;
+    }
+    // The draft that failed keeps its pictures, with those the user added since.
+    if (m_pictures) {
+        m_pictures->takePicturesFrom(sent);
+        sent->slot_close();
+        return;
+    }
+    adoptPictures(sent);
+    if (m_hidden)
+        m_picturesWereShown = true;
+    else
+        sent->show();
+}
+
+bool ComposerAttachments::hasVote() const
+{
+    return m_voteCard || m_cardKind == CardKind::Vote;
+}
+
+bool ComposerAttachments::showsVoteCard() const
+{
+    return m_voteCard && m_voteCard->isVisible();
+}
+
+void ComposerAttachments::attachVote(const VoteShareData& vote, const std::function<void(QWidget* card)>& place)
+{
+    // The vote page was opened from the composer, which is therefore in front with all it holds.
+    show();
+    m_vote = vote;
+    if (!m_voteCard) {
+        m_voteCard = new VoteWidget(m_owner);
+        connect(m_voteCard, &VoteWidget::signal_deleteVote, this, &ComposerAttachments::slot_deleteVote);
+    }
+    m_voteCard->setVoteTitle(vote.getTitle());
+    m_voteCard->setVoteId(vote.getVoteId());
+    place(m_voteCard);
+    m_voteCard->show();
+    notifyVote();
+}
+
+void ComposerAttachments::dropVote()
+{
+    closeVoteCard();
+    notifyVote();
+}
+
+void ComposerAttachments::closeVoteCard()
+{
+    if (!m_voteCard)
+        return;
+    m_voteCard->close();
+    m_voteCard->deleteLater();
+    m_voteCard.clear();
+    m_voteCardWasShown = false;
+}
+
+void ComposerAttachments::slot_deleteVote()
+{
+    auto* const client = new HttpVote(this);
+    connect(client, &HttpVote::signal_removeVoteFinished, this, &ComposerAttachments::slot_removeVoteFinished);
+    client->removeVote(m_vote.getVoteId());
+}
+
+void ComposerAttachments::slot_removeVoteFinished(bool ok, const QString& voteId)
+{
+    const bool ofEndedDraft = m_endedVoteIds.removeOne(voteId);
+    if (!ok)
+        emit signal_voteRemovalFailed();
+    // Only the card of the vote removed goes; a later vote may have taken its place meanwhile. A card stays to be
+    // removed again, unless its draft has gone.
+    if (m_voteCard && m_voteCard->getVoteId() == voteId && (ok || ofEndedDraft))
+        dropVote();
+}
+
+void ComposerAttachments::setCardKind(CardKind kind)
+{
+    const bool hadVote = hasVote();
+    m_cardKind = kind;
+    if (hasVote() != hadVote)
+        notifyVote();
+}
+
+void ComposerAttachments::notifyVote()
+{
+    emit signal_voteAttached(hasVote());
+}
+
+void ComposerAttachments::hide()
+{
+    if (m_hidden)
+        return;
+    m_hidden = true;
+    m_picturesWereShown = m_pictures && m_pictures->isVisible();
+    m_voteCardWasShown = m_voteCard && m_voteCard->isVisible();
+    if (m_picturesWereShown)
+        m_pictures->hide();
+    if (m_voteCardWasShown)
+        m_voteCard->hide();
+}
+
+void ComposerAttachments::show()
+{
+    if (!m_hidden)
+        return;
+    m_hidden = false;
+    if (m_pictures && m_picturesWereShown)
+        m_pictures->show();
+    if (m_voteCard && m_voteCardWasShown) {
+        m_voteCard->show();
+        m_voteCard->raise();
+    }
+}
+
+void ComposerAttachments::end()
+{
+    if (m_pictures)
+        m_pictures->slot_close();
+    // No card stays behind the draft, whatever the services answer.
+    if (m_voteCard) {
+        m_endedVoteIds << m_voteCard->getVoteId();
+        m_voteCard->hide();
+        m_voteCardWasShown = false;
+        slot_deleteVote();
+    }
+    m_mentions.clear();
+    setCardKind(CardKind::None);
+    m_hidden = false;
+}
+
+#include "moc_ComposerAttachments.cpp"

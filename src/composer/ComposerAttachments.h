@@ -1,0 +1,107 @@
+// What a composer has attached to the post being written: its pictures, a vote made for it, a card and mentions.
+// They are kept together, hidden and shown with the composer, and ended together, so that none outlives its draft,
+// is lost while the draft lives, or goes out with another post.
+#pragma once
+
+#include "composer/MentionMap.h"
+#include "data/CardKind.h"
+#include "data/VoteShareData.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+
+class ImageUpload;
+class QWidget;
+class VoteWidget;
+
+class ComposerAttachments : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// What the picture pop-up hands to a post.
+    struct Pictures
+    {
+        QStringList names;
+        QStringList fileSizes;
+        QList<QSize> sizes;
+    };
+
+    /// The pop-ups and the vote card are children of the owner.
+    explicit ComposerAttachments(QWidget* owner);
+    ~ComposerAttachments() override;
+
+    // Pictures
+
+    /// The draft's picture pop-up, or null. One whose pictures are on their way with a post is not the draft's.
+    ImageUpload* picturePopup() const;
+    /// A new pop-up for the draft, which must have none; the caller places it and shows it.
+    ImageUpload* newPicturePopup();
+    /// The pictures of the draft's pop-up, whether it shows or not.
+    Pictures pictures() const;
+    /// The pictures of the shown pop-up go with a post: the pop-up is put aside, hidden, until the post's result,
+    /// and the draft may start a new one meanwhile. Nothing when no pop-up shows.
+    Pictures sendPictures();
+    /// Sent pictures are dropped once the post is in, and come back to the draft when it failed.
+    void postFinished(bool ok);
+
+    // The vote made for the post
+
+    /// A vote card, shown or hidden with its composer, or a vote card among the cards.
+    bool hasVote() const;
+    /// The vote card is attached and shown.
+    bool showsVoteCard() const;
+    const VoteShareData& vote() const { return m_vote; }
+    VoteWidget* voteCard() const;
+    /// Shows the vote on the card, made when there is none, where the composer's rule places it.
+    void attachVote(const VoteShareData& vote, const std::function<void(QWidget* card)>& place);
+    /// The vote went out with a post: the card goes, the vote stays on the services.
+    void dropVote();
+
+    // Card and mentions
+
+    CardKind cardKind() const { return m_cardKind; }
+    void setCardKind(CardKind kind);
+    MentionMap& mentions() { return m_mentions; }
+
+    // All together
+
+    /// The composer is put away with its draft: every pop-up is hidden and kept.
+    void hide();
+    /// The composer is back: what was hidden with it shows again.
+    void show();
+    /// The draft is dropped: pictures, card and mentions go, and a vote that no post carries is removed from the
+    /// services.
+    void end();
+
+signals:
+    /// Whether any vote is attached, for the composer's vote button, after every change of vote or card.
+    void signal_voteAttached(bool attached);
+    /// False while a picture uploads.
+    void signal_canPublish(bool canPublish);
+    void signal_voteRemovalFailed();
+
+private:
+    void slot_deleteVote();
+    void slot_removeVoteFinished(bool ok, const QString& voteId);
+    void closeVoteCard();
+    void adoptPictures(ImageUpload* popup);
+    void notifyVote();
+
+    QWidget* m_owner;
+    QPointer<ImageUpload> m_pictures;
+    QList<QPointer<ImageUpload>> m_sentPictures; ///< One for each post under way, null when it had none.
+    QPointer<VoteWidget> m_voteCard;
+    VoteShareData m_vote;
+    QStringList m_endedVoteIds; ///< Removals asked for by drafts that ended.
+    CardKind m_cardKind = CardKind::None;
+    MentionMap m_mentions;
+    bool m_hidden = false;
+    bool m_picturesWereShown = false;
+    bool m_voteCardWasShown = false;
+};

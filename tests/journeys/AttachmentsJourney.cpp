@@ -1,0 +1,326 @@
+// Both composers of the loaded plug-in with pictures and a vote attached: through the client's vote page, the close
+// button, a post under way and a second vote, the draft keeps what it holds, and nothing of it outlives the draft.
+#include "JourneyFaults.h"
+#include "JourneyPage.h"
+#include "JourneyWidgets.h"
+#include "PluginJourney.h"
+#include "support/FeedUrlKeys.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+using namespace feedUrls;
+using namespace journeyWidgets;
+
+namespace {
+
+constexpr int patience = 30'000;
+
+const QString square = ".feed-main:not(.is-hidden) .post";
+const QString composerOpen = "#composerLayer:not(.is-hidden)";
+const QString voteToolOff = "#voteTool.is-disabled";
+
+/// The client's window of that title that is shown, or null.
+QWidget* clientWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    }
+    return nullptr;
+}
+
+/// The vote card shown on the screen, or null. A removed card may linger hidden until it is deleted.
+QWidget* voteCard()
+{
+    return shownWindow("VoteWidget");
+}
+
+/// Makes a vote in the client's vote page, which the tool opened, and waits for its card.
+void makeVote(const QString& title)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(clientWindow("Votes"), patience);
+    QWidget* const votePage = clientWindow("Votes");
+    votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
+    QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(voteCard()->findChild<QLabel*>("voteTitle")->text(), title, patience);
+    // The client reports after the vote that its page closed, which must leave the draft as it is.
+    QTest::qWait(200);
+}
+
+} // namespace
+
+class AttachmentsJourney : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JourneyFaults> m_faults;
+    std::unique_ptr<PluginJourney> m_journey;
+    std::unique_ptr<JourneyPage> m_moments;
+    std::unique_ptr<JourneyPage> m_forum;
+    QTemporaryDir m_folder;
+    QString m_picture;
+
+    standin::Server& server() const { return m_journey->services().server; }
+    int requestCount(const QString& key) const { return server().requests(key).size(); }
+
+    void openMomentsComposer()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+    }
+
+    /// Opens the moments composer's picture pop-up and adds the picture; the pop-up, once it holds the picture.
+    QWidget* attachMomentsPicture(int alreadyThere = 0)
+    {
+        if (!m_moments->click("#pictureTool"))
+            return nullptr;
+        if (!QTest::qWaitFor([] { return shownWindow("ImageUpload"); }, patience))
+            return nullptr;
+        QWidget* const pictures = shownWindow("ImageUpload");
+        pickPicture(pictures, m_picture);
+        const bool uploaded = QTest::qWaitFor([&] { return uploadedPictures(pictures) == alreadyThere + 1; }, patience);
+        return uploaded ? pictures : nullptr;
+    }
+
+    /// Publishes what the moments composer holds and waits for the notice that tells how it went.
+    QString publishMoment()
+    {
+        const auto before = noticesNow();
+        if (!m_moments->click("#publishButton"))
+            return "no publish button";
+        if (!QTest::qWaitFor([&] { return !newNotices(before).isEmpty(); }, patience))
+            return "no notice";
+        return newNotices(before).join('|');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_picture = writePicture(m_folder.path(), "harbour.jpg");
+        QVERIFY(!m_picture.isEmpty());
+
+        m_faults = std::make_unique<JourneyFaults>();
+        m_journey = std::make_unique<PluginJourney>();
+        m_moments = std::make_unique<JourneyPage>(m_journey->window(), "dynamicIndex.html");
+        m_forum = std::make_unique<JourneyPage>(m_journey->window(), "forumIndex.html");
+        QVERIFY(m_journey->show(StandInHost::Page::Moments));
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        m_faults->watchPages(m_journey->window());
+    }
+
+    void cleanup()
+    {
+        server().reset();
+        m_faults->verifyNone();
+    }
+
+    void cleanupTestCase()
+    {
+        m_moments.reset();
+        m_forum.reset();
+        m_journey.reset();
+    }
+
+    void aMomentsDraftKeepsItsPicturesAndVoteThroughTheVotePageAndTheCloseButton()
+    {
+        openMomentsComposer();
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "harbour walk");
+        QWidget* const pictures = attachMomentsPicture();
+        QVERIFY(pictures);
+
+        // The client's vote page comes and goes; the pictures stay, and there is no room for a second vote.
+        QVERIFY(m_moments->click("#voteTool"));
+        makeVote("Which pier?");
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(uploadedPictures(shownWindow("ImageUpload")), 1);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+
+        // Closed, the composer takes its card and pictures out of sight and asks for nothing.
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        QTRY_VERIFY(!voteCard());
+        QVERIFY(!shownWindow("ImageUpload"));
+        QTest::qWait(200);
+        QCOMPARE(requestCount(removeVoteKey), 0);
+
+        // Opened again, it is the draft as it was, and goes out whole.
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QCOMPARE(m_moments->text("#moment"), QString("harbour walk"));
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+        QVERIFY(voteCard());
+        QCOMPARE(voteCard()->findChild<QLabel*>("voteTitle")->text(), QString("Which pier?"));
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QCOMPARE(sent.field("type"), QString("4"));
+        QTRY_VERIFY(!voteCard());
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QCOMPARE(m_moments->count(voteToolOff), 0);
+        QCOMPARE(requestCount(removeVoteKey), 0);
+    }
+
+    void aPostOnItsWayKeepsItsPicturesApartFromTheNextDraft()
+    {
+        openMomentsComposer();
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "first of two");
+        QVERIFY(attachMomentsPicture());
+
+        server().script(publishKey, standin::Reply::usual().held());
+        QVERIFY(m_moments->click("#publishButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(publishKey), 1, patience);
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+
+        // Meanwhile a new picture starts a pop-up of its own, which the first post's success leaves alone.
+        QWidget* const next = attachMomentsPicture();
+        QVERIFY2(next, "the new draft's pop-up should start empty and take one picture");
+        const auto before = noticesNow();
+        server().release();
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
+        QCOMPARE(server().requests(publishKey).last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+
+        // The shared post closed the composer; the next draft's picture comes back with it, and goes out alone.
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QCOMPARE(shownWindow("ImageUpload"), next);
+        QCOMPARE(uploadedPictures(next), 1);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "second of two");
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+    }
+
+    void aSharedVoteLeavesNoRoomForAnother()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        const QString shareable = square + " .card-vote[data-vote-share='1']";
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(shareable) > 0, patience);
+        QVERIFY(m_moments->click(shareable + " .card-more"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("QMenu"), patience);
+        auto* const menu = qobject_cast<QMenu*>(shownWindow("QMenu"));
+        QVERIFY(menu);
+        QAction* share = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QObject::tr("shareToFriends"))
+                share = action;
+        }
+        QVERIFY(share && share->isVisible());
+        menu->close();
+        share->trigger();
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QVERIFY(m_moments->click("#voteTool"));
+        QTest::qWait(200);
+        QVERIFY(!clientWindow("Votes"));
+
+        // Put away, the draft keeps its card; the post carries it, and the tool is free again.
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "have your say");
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("type"), QString("4"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+    }
+
+    void aMomentsPostOverTheLimitIsRefusedAsTooLong()
+    {
+        openMomentsComposer();
+        QVERIFY(m_moments->click("#moment"));
+        // Typed at once: the page takes the text as a paste would.
+        m_moments->frame()->evaluateJavaScript(
+            QString("document.getElementById('moment').textContent = '%1'; Feed.inputs.changed("
+                    "document.getElementById('moment'));")
+                .arg(QString(1001, 'w')));
+        QCOMPARE(publishMoment(), QObject::tr("contenttoolong"));
+        QCOMPARE(m_moments->text("#moment").size(), 1001);
+        QCOMPARE(m_moments->count(composerOpen), 1);
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+    }
+
+    void aForumDraftKeepsItsPicturesThroughTheVotePageAndItsVoteGoesWithItsClose()
+    {
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(boardList(m_journey->window()), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(clickRow(m_journey->window(), "204"), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#boardHeader:not(.is-hidden)") == 1, patience);
+        QVERIFY(m_forum->click("#boardHeader .publish"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
+        QWidget* const composer = shownWindow("ForumCreateWidget");
+        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const body = composer->findChild<QTextEdit*>("textEdit");
+        const auto tool = [composer](const char* name) {
+            return composer->findChild<QWidget*>(name)->findChild<QAbstractButton*>();
+        };
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClicks(title, "Boat trip");
+        QTest::mouseClick(body->viewport(), Qt::LeftButton);
+        QTest::keyClicks(body, "who comes along?");
+        QTest::mouseClick(tool("pbtnImage"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ImageUpload"), patience);
+        pickPicture(shownWindow("ImageUpload"), m_picture);
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+
+        QTest::mouseClick(tool("pbtnVote"), Qt::LeftButton);
+        makeVote("Morning or evening?");
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(uploadedPictures(shownWindow("ImageUpload")), 1);
+        QVERIFY(!tool("pbtnVote")->isEnabled());
+
+        // Published, the post carries both.
+        QTRY_VERIFY_WITH_TIMEOUT(tool("pbtnCreate")->isEnabled(), patience);
+        const auto before = noticesNow();
+        QTest::mouseClick(tool("pbtnCreate"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QCOMPARE(sent.field("type"), QString("4"));
+        QTRY_VERIFY(!composer->isVisible());
+        QTRY_VERIFY(!voteCard());
+        QCOMPARE(requestCount(removeVoteKey), 0);
+
+        // A vote of a draft that is closed unsent is removed from the services, and its card goes.
+        QVERIFY(m_forum->click("#boardHeader .publish"));
+        QTRY_VERIFY_WITH_TIMEOUT(composer->isVisible(), patience);
+        QTest::mouseClick(tool("pbtnVote"), Qt::LeftButton);
+        makeVote("Bring lunch?");
+        QVERIFY(!QTest::currentTestFailed());
+        QTest::mouseClick(composer->findChild<QWidget*>("btnClose")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!composer->isVisible());
+        QVERIFY(!voteCard());
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(removeVoteKey), 1, patience);
+    }
+};
+
+MURMEL_TEST_MAIN(AttachmentsJourney)
+
+#include "AttachmentsJourney.moc"

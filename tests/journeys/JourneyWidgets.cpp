@@ -1,0 +1,113 @@
+#include "JourneyWidgets.h"
+
+#include "Forum/ForumListView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void answerFileDialog(const QString& path)
+{
+    auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+        QTimer::singleShot(10, qApp, [path] { answerFileDialog(path); });
+        return;
+    }
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+} // namespace
+
+QWidget* journeyWidgets::shownWindow(const char* className)
+{
+    QWidget* found = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->inherits(className) && widget->isVisible())
+            found = widget;
+    }
+    return found;
+}
+
+QSet<const QWidget*> journeyWidgets::noticesNow()
+{
+    QSet<const QWidget*> all;
+    for (const QWidget* notice : QApplication::allWidgets()) {
+        if (notice->inherits("DynamicWarnDialog"))
+            all.insert(notice);
+    }
+    return all;
+}
+
+QStringList journeyWidgets::newNotices(const QSet<const QWidget*>& before)
+{
+    QStringList texts;
+    for (const QWidget* notice : noticesNow()) {
+        if (!before.contains(notice) && notice->isVisible())
+            texts << notice->findChild<QLabel*>("text_label")->text();
+    }
+    return texts;
+}
+
+int journeyWidgets::uploadedPictures(const QWidget* pictures)
+{
+    if (!isShown(pictures))
+        return 0;
+    int uploaded = 0;
+    for (const QWidget* tile : pictures->findChildren<QWidget*>("ImageWidget")) {
+        const auto* const pages = tile->findChild<QStackedWidget*>("stackedWidget");
+        uploaded += pages && pages->currentWidget()->objectName() == "imageWidget";
+    }
+    return uploaded;
+}
+
+QString journeyWidgets::writePicture(const QString& folder, const QString& name)
+{
+    const QString path = QDir(folder).filePath(name);
+    QImage picture(QSize(40, 30), QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture.save(path, "JPG") ? path : QString();
+}
+
+void journeyWidgets::pickPicture(QWidget* pictures, const QString& path)
+{
+    QVERIFY(pictures);
+    QTimer::singleShot(0, qApp, [path] { answerFileDialog(path); });
+    auto* const add = pictures->findChild<QAbstractButton*>("addBtn");
+    QVERIFY(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+}
+
+QListView* journeyWidgets::boardList(const QWidget* window)
+{
+    for (auto* list : window->findChildren<QListView*>()) {
+        if (list->inherits("ForumListView"))
+            return list;
+    }
+    return nullptr;
+}
+
+bool journeyWidgets::clickRow(const QWidget* window, const QString& key)
+{
+    QListView* const list = boardList(window);
+    const QAbstractItemModel* const model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i, 0);
+        if (index.data(ForumListView::KeyRole).toString() == key) {
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+// The plug-in's own windows as a journey meets them: pop-ups, notices and the picture pop-up's file dialog.
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QListView;
+
+namespace journeyWidgets {
+
+inline bool isShown(const QWidget* widget)
+{
+    return widget && widget->isVisible();
+}
+
+/// The shown top-level window or child window of that class, the last one made when there are several.
+QWidget* shownWindow(const char* className);
+/// The notices that the pages have shown over themselves and not yet deleted.
+QSet<const QWidget*> noticesNow();
+/// The texts of the notices shown now that were not there before.
+QStringList newNotices(const QSet<const QWidget*>& before);
+/// The pop-up's pictures whose upload has finished: their tiles show the picture. None while it is hidden.
+int uploadedPictures(const QWidget* pictures);
+/// A small picture to attach, written into the folder; empty when it could not be written.
+QString writePicture(const QString& folder, const QString& name);
+/// Picks the file in the dialog that the picture pop-up's add button opens. The caller waits for the upload.
+void pickPicture(QWidget* pictures, const QString& path);
+
+/// The forum's list of pages and boards at the window's side.
+QListView* boardList(const QWidget* window);
+/// Clicks the row of the forum's list that has the key, and whether there is one.
+bool clickRow(const QWidget* window, const QString& key);
+
+} // namespace journeyWidgets
