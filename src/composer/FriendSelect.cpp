@@ -11,6 +11,8 @@
 #include "dynamic/DynamicDialog.h"
 #include "ui_FriendSelect.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int titleHeight = 32;
@@ -138,6 +140,7 @@ void FriendSelect::slot_selectFriend(const QString& frdJid, bool select)
 {
     setChosen(frdJid, select);
     markChosenCells();
+    updateGroupTicks();
 }
 
 void FriendSelect::slot_undoSelectFriend(const QString& frdJid)
@@ -167,6 +170,20 @@ void FriendSelect::markChosenCells()
 {
     for (SingleFriend* cell : std::as_const(m_friendCells))
         cell->setChecked(m_chips.contains(cell->getFriendData().getUserJid()));
+}
+
+/// A tick says that the whole group is chosen, and goes once one of its friends is not. Nobody unticks it by hand.
+void FriendSelect::updateGroupTicks()
+{
+    for (SingleGroup* row : std::as_const(m_groupRows)) {
+        if (!row->isChecked())
+            continue;
+        const QStringList members = m_directory.getOtherMembers(row->getGroupName());
+        const bool whole = std::all_of(members.cbegin(), members.cend(), [this](const QString& jid) {
+            return m_chips.contains(jid) || m_directory.getFriendData(jid).getUserId().isEmpty();
+        });
+        row->setChecked(whole);
+    }
 }
 
 void FriendSelect::addFriendLabel(const QString& jid, const QString& name)

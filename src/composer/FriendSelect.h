@@ -56,6 +56,7 @@ private:
     void showSearchResult(const QList<FriendData>& friends);
     void setChosen(const QString& jid, bool chosen);
     void markChosenCells();
+    void updateGroupTicks();
     void addFriendLabel(const QString& jid, const QString& name);
     void removeFriendLabel(const QString& jid);
     QMap<QString, QString> getSelectedFriendMap();

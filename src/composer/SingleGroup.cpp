@@ -28,6 +28,16 @@ void SingleGroup::setGroupName(const QString& groupName)
     m_ui->nameLabel->setText(groupName);
 }
 
+bool SingleGroup::isChecked() const
+{
+    return m_ui->checkBtn->isChecked();
+}
+
+void SingleGroup::setChecked(bool checked)
+{
+    m_ui->checkBtn->setChecked(checked);
+}
+
 void SingleGroup::initStyle()
 {
     m_ui->nameLabel->setStyleSheet(loadStyleSheet("composer/FriendName"));

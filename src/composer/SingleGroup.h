@@ -19,6 +19,9 @@ public:
 
     QString getGroupName() const;
     void setGroupName(const QString& groupName);
+    bool isChecked() const;
+    /// Sets the tick without telling anybody.
+    void setChecked(bool checked);
     /// Takes the look of the check box from the current skin.
     void initStyle();
 

@@ -237,6 +237,35 @@ private slots:
                      {"10002", QStringLiteral("周正明")}, {"10004", "Su Wan"}, {"10009", QStringLiteral("张浩然")}}));
     }
 
+    void aGroupsTickGoesOnceTheGroupIsNoLongerWhollyChosen()
+    {
+        FriendSelect picker;
+        picker.show();
+        const auto rows = picker.findChildren<SingleGroup*>();
+        auto* const frequentTick = rows.at(0)->findChild<QCheckBox*>();
+        QTest::mouseClick(frequentTick, Qt::LeftButton);
+        QCOMPARE(chipNames(picker), (QStringList{QStringLiteral("张总"), QStringLiteral("张浩然")}));
+        QVERIFY(frequentTick->isChecked());
+
+        // Each chip removed takes the tick away, also the group's last one.
+        const auto removeChip = [&picker](const QString& name) {
+            for (FriendLabel* chip : picker.findChildren<FriendLabel*>()) {
+                if (chip->getFriendName() == name)
+                    QTest::mouseClick(chip->findChild<QPushButton*>("deleteBtn"), Qt::LeftButton);
+            }
+        };
+        removeChip(QStringLiteral("张总"));
+        QTRY_COMPARE(chipNames(picker), QStringList{QStringLiteral("张浩然")});
+        QVERIFY(!frequentTick->isChecked());
+        QTest::mouseClick(frequentTick, Qt::LeftButton);
+        QVERIFY(frequentTick->isChecked());
+        removeChip(QStringLiteral("张浩然"));
+        removeChip(QStringLiteral("张总"));
+        QTRY_COMPARE(chipNames(picker), QStringList());
+        QVERIFY(!frequentTick->isChecked());
+        QVERIFY(!rows.at(1)->findChild<QCheckBox*>()->isChecked());
+    }
+
     void namesShowAsTheyAreWritten()
     {
         // Markup in a name from outside would be drawn as markup.
