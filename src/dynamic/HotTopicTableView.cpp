@@ -48,8 +48,8 @@ void HotTopicTableView::setHotTopics(const QList<TopicData>& topics)
 {
     m_model->setRowCount(0);
     m_model->setRowCount(rows);
-    for (int column = 0; column < columns; ++column)
-        setColumnWidth(column, dpiScale(cellWidth));
+    m_failed = false;
+    fitColumns();
     for (int row = 0; row < rows; ++row)
         setRowHeight(row, dpiScale(cellHeight));
 
@@ -71,8 +71,26 @@ void HotTopicTableView::showFailure()
     item->setData(QStringLiteral("重新加载"), LinkTextRole);
     item->setData(false, OpensRole);
     m_model->setItem(0, 0, item);
-    setColumnWidth(0, columns * dpiScale(cellWidth));
+    m_failed = true;
+    fitColumns();
     setRowHeight(0, rows * dpiScale(cellHeight));
+}
+
+void HotTopicTableView::fitColumns()
+{
+    if (m_failed) {
+        setColumnWidth(0, qMin(columns * dpiScale(cellWidth), viewport()->width()));
+        return;
+    }
+    const int width = qMin(dpiScale(cellWidth), viewport()->width() / columns);
+    for (int column = 0; column < columns; ++column)
+        setColumnWidth(column, width);
+}
+
+void HotTopicTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
 }
 
 void HotTopicTableView::slot_getItem(const QModelIndex& index)

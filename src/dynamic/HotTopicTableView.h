@@ -32,11 +32,17 @@ public:
 signals:
     void signal_getTopicDynamic(const QString& strId);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     void slot_getItem(const QModelIndex& index);
 
 private:
     void showFailure();
+    /// The cells at their full width, or narrower in a narrower window, so that all three columns show.
+    void fitColumns();
 
     QStandardItemModel* m_model;
+    bool m_failed = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -142,6 +143,12 @@ private slots:
         const QRect inside(QPoint(), window()->size());
         for (const char* name : {"pbtnTimeSort", "pbtnMoment", "pbtnHotSort", "webView", "tableView"})
             QVERIFY2(inside.contains(inWindow(m_journey->find(name))), name);
+        // Each hot topic and the more cell show whole.
+        const auto* const topics = m_journey->find<QTableView>("tableView");
+        for (int column = 0; column < topics->model()->columnCount(); ++column) {
+            const int right = topics->columnViewportPosition(column) + topics->columnWidth(column);
+            QVERIFY2(right <= topics->viewport()->width(), qPrintable(QString::number(column)));
+        }
         QTRY_VERIFY(m_moments->frame()->evaluateJavaScript("document.documentElement.scrollWidth").toInt()
                     <= contentArea(m_moments->view()).width());
         verifyInside(*m_moments, momentsPost + " .action-praise");
