@@ -13,10 +13,15 @@ void showLoadingMovie(QLabel* label, bool running)
         label->clear();
         delete movie;
     } else if (!movie) {
-        const QString path = QStringLiteral("Resources/images/SearchFriend/kvim_Loading.gif");
-        movie = new QMovie(path, {}, label);
-        movie->setScaledSize(QImageReader(path).size() * currentDpiScaleFactor());
-        label->setMovie(movie);
-        movie->start();
+        loadingMovie(label)->start();
     }
+}
+
+QMovie* loadingMovie(QLabel* label)
+{
+    const QString path = QStringLiteral("Resources/images/SearchFriend/kvim_Loading.gif");
+    auto* const movie = new QMovie(path, {}, label);
+    movie->setScaledSize(QImageReader(path).size() * currentDpiScaleFactor());
+    label->setMovie(movie);
+    return movie;
 }

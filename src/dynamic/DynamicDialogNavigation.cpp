@@ -329,12 +329,8 @@ void DynamicDialog::refreshPage()
 
     switch (view.kind) {
     case MomentsView::Kind::TopicList:
-        if (m_topicClass == myTopicKey) {
-            manager()->requestLatestTopic();
-        } else {
-            manager()->clearTopicList(m_topicClass);
-            manager()->requestTopicListById(m_topicClass);
-        }
+        // The browser knows the class in front, which its own buttons choose.
+        m_ui->topiclistPage->reload();
         break;
     case MomentsView::Kind::Notices:
         manager()->requestNotices(true);

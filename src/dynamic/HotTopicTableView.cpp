@@ -37,6 +37,9 @@ HotTopicTableView::HotTopicTableView(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAutoScroll(false);
     setEditTriggers(NoEditTriggers);
+    // A cell leads elsewhere and is not chosen: it shows no selection and no focus frame after a click.
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setCursor(Qt::PointingHandCursor);

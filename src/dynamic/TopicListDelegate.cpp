@@ -22,8 +22,11 @@ constexpr int lineGap = 5;
 constexpr int nameFontSize = 14;
 constexpr int detailFontSize = 12;
 
+enum class Fit { Elide, Whole };
+
 /// Draws one line at the top of the area, and returns the area that is left for the next.
-QRect drawLine(QPainter* painter, QRect area, const QString& text, int fontSize, const QString& color)
+QRect drawLine(QPainter* painter, QRect area, const QString& text, int fontSize, const QString& color,
+               Fit fit = Fit::Elide)
 {
     painter->setFont(controlFont(fontSize));
     painter->setPen(QColor(color));
@@ -31,7 +34,7 @@ QRect drawLine(QPainter* painter, QRect area, const QString& text, int fontSize,
     // The lines are a font's height apart, but a substitute font's generous leading must not burst the row.
     area.setHeight(qMin(metrics.height(), dpiScale(fontSize + lineGap)));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                      metrics.elidedText(text, Qt::ElideRight, area.width()));
+                      fit == Fit::Elide ? metrics.elidedText(text, Qt::ElideRight, area.width()) : text);
     return area.translated(0, area.height() + dpiScale(lineGap));
 }
 
@@ -56,8 +59,9 @@ void TopicListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     area = drawLine(painter, area, topicTag(text(TopicListView::NameRole)), nameFontSize, colorDarkText);
     area.setRight(row.right() - dpiScale(rightMargin));
     area = drawLine(painter, area, text(TopicListView::DescriptionRole), detailFontSize, colorGreyText);
+    // A number that is cut would tell a wrong count.
     drawLine(painter, area, text(TopicListView::ParticipantsRole) + QStringLiteral("讨论"), detailFontSize,
-             colorGreyText);
+             colorGreyText, Fit::Whole);
 
     painter->setPen(QColor(colorLightGrey));
     painter->drawLine(row.bottomLeft(), row.bottomRight());

@@ -17,6 +17,7 @@
 #include "ui_TopicWidget.h"
 
 #include <QListWidget>
+#include <QMovie>
 #include <QScrollBar>
 
 namespace {
@@ -108,6 +109,13 @@ void TopicWidget::slot_retryBtnClicked()
     requestTopics();
 }
 
+void TopicWidget::reload()
+{
+    if (m_currentClassId != myTopicKey)
+        DynamicManager::instance()->clearTopicList(m_currentClassId);
+    requestTopics();
+}
+
 void TopicWidget::requestTopics()
 {
     setState(State::Loading);
@@ -139,7 +147,13 @@ void TopicWidget::setTopicListState(const QString& classId, bool empty)
 void TopicWidget::setState(State state)
 {
     m_ui->stackedWidget->setCurrentWidget(state == State::List ? m_ui->topicpage : m_ui->failpage);
-    showLoadingMovie(m_ui->loadingLabel, state == State::Loading);
+    if (state == State::Loading) {
+        if (!m_loadingMovie)
+            m_loadingMovie = loadingMovie(m_ui->loadingLabel);
+        m_loadingMovie->start();
+    } else if (state == State::List && m_loadingMovie) {
+        m_loadingMovie->stop();
+    }
     m_ui->loadingWidget->setVisible(state == State::Loading);
     m_ui->loadFailWidget->setVisible(state == State::Empty || state == State::Failed);
     m_ui->emptyNoticeWidget->setVisible(state == State::Empty);

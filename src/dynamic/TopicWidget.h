@@ -8,6 +8,7 @@
 #include <memory>
 
 class QListWidget;
+class QMovie;
 class QListWidgetItem;
 class TopicClassItem;
 class TopicData;
@@ -34,6 +35,8 @@ public:
     void hideSearchList();
     void updateTopicAvatar(const QString& topicId, const QString& path);
     void updateSkin();
+    /// Asks again for the topics of the class in front, which shows the animation meanwhile.
+    void reload();
 
     /// A click on a watched widget closes the search results.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,4 +71,5 @@ private:
     QListWidget* m_pSearchListWidget = nullptr;
     QString m_currentClassId; ///< Whose topics are shown or awaited.
     QString m_checkedClassId;
+    QMovie* m_loadingMovie = nullptr; ///< Made once; it runs on behind an empty or failed class.
 };

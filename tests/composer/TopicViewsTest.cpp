@@ -15,10 +15,14 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
+#include <QPainter>
+#include <QPicture>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -195,6 +199,60 @@ private slots:
         QTRY_COMPARE(classButtons(), (QStringList{"9", "mytopic*"}));
     }
 
+    void aRefreshLoadsTheClassInFrontAgainWithTheAnimation()
+    {
+        DynamicDialog* const page = DynamicDialog::instance();
+        page->enterPage("TOPICLIST");
+        page->showTopicListPage();
+        QTRY_COMPARE(state(), "list");
+        clickClass("3");
+        QTRY_COMPARE(state(), "list");
+        const auto* const label = part<QLabel>("loadingLabel");
+
+        m_services.server.script(topicsOfClass, Reply::usual().held());
+        const int asked = m_services.server.requests(topicsOfClass).size();
+        page->refreshPage();
+        QCOMPARE(state(), "loading");
+        QVERIFY(label->movie() && label->movie()->state() == QMovie::Running);
+        QVERIFY(!label->movie()->currentPixmap().isNull());
+        QTRY_COMPARE(m_services.server.requests(topicsOfClass).size(), asked + 1);
+        QCOMPARE(m_services.server.requests(topicsOfClass).last().field("classifyId"), "3");
+        m_services.server.release();
+        QTRY_COMPARE(state(), "list");
+        QCOMPARE(classButtons().at(2), "3*");
+
+        // The animation is made once and runs on behind an empty or failed class.
+        const QMovie* const movie = label->movie();
+        m_services.server.script(topicsOfClass, Reply::ok(noTopics));
+        clickClass("4");
+        QTRY_COMPARE(state(), "empty");
+        m_services.server.script(topicsOfClass, Reply(standin::Status::Unavailable));
+        QTest::mouseClick(part<QPushButton>("retryBtn"), Qt::LeftButton);
+        QTRY_COMPARE(state(), "failed");
+        QCOMPARE(label->movie(), movie);
+        QCOMPARE(label->movie()->state(), QMovie::Running);
+    }
+
+    void theNumberOfDiscussionsIsNeverCut()
+    {
+        TopicListView view;
+        view.resize(dpiScale(160), dpiScale(200));
+        view.setTopicList({topicRecord("1", "one")}, true);
+        const QString count = QString(40, '9') + QStringLiteral("讨论");
+        view.model()->setData(view.model()->index(0, 0), QString(40, '9'), TopicListView::ParticipantsRole);
+        QStyleOptionViewItem option;
+        option.rect = view.visualRect(view.model()->index(0, 0));
+        QPicture drawn;
+        QPainter painter(&drawn);
+        view.itemDelegate()->paint(&painter, option, view.model()->index(0, 0));
+        painter.end();
+        // The picture keeps each text that was drawn as it was given.
+        QByteArray wanted;
+        QDataStream stream(&wanted, QIODevice::WriteOnly);
+        stream << count;
+        QVERIFY(QByteArray(drawn.data(), int(drawn.size())).contains(wanted.mid(4)));
+    }
+
     void onlyTopicsForAnotherClassChangeThePage()
     {
         DynamicDialog::instance()->showTopicListPage();
@@ -290,6 +348,16 @@ private slots:
         QCOMPARE(gridTexts(), (QStringList{"#a#", "#b#", "", "", "", QObject::tr("moretopic")}));
         clickCell(1, 0);
         QTRY_COMPARE(m_services.server.requests(hotTopics).size(), 4);
+    }
+
+    void aClickedHotTopicKeepsNoHighlight()
+    {
+        DynamicDialog::instance()->slot_getSquareList();
+        grid()->setHotTopics({topicRecord("1", "a"), topicRecord("2", "b"), topicRecord("3", "c")});
+        const QImage before = grid()->grab().toImage();
+        clickCell(0, 1);
+        QVERIFY(DynamicDialog::instance()->pageKey().startsWith("TOPIC@"));
+        QCOMPARE(grid()->grab().toImage(), before);
     }
 
     void topicRowsKeepTheFirstOfAnIdAndReadPicturesOnlyFromSafePlaces()
