@@ -104,8 +104,8 @@ private slots:
 private:
     /// The outside friends' operations are sent once and judged by a range of statuses.
     void useOutsidePolicy(FunType kind);
-    /// Logs a reply that arrived but could not be read.
-    void noteUnreadable(const FormReply& formReply, const ServiceReply& reply) const;
+    /// Logs a reply that arrived but is no JSON.
+    void noteUnreadable(const FormReply& formReply) const;
     /// The group id that the service chose, when the caller left it to the service.
     void takeGroupId(const ServiceReply& reply);
     void logFailedSend(const FormReply& reply) override;

@@ -16,14 +16,15 @@ bool isUsable(const FormReply& reply)
     return reply.status <= HttpStatus::MultipleChoices && reply.error == QNetworkReply::NoError;
 }
 
-/// No status has a meaning of its own, and nothing is repeated.
+/// No status has a meaning of its own, nothing is repeated, and only the reply ends the call.
 CallPolicy outsidePolicy()
 {
     return {.contentType = CallPolicy::utf8Form,
             .headers = pcClientAgent,
             .accepts = isUsable,
             .endsOnExpiredLogin = false,
-            .timeout = 10s};
+            .timeout = 10s,
+            .timeoutEndsSend = false};
 }
 
 } // namespace
@@ -34,9 +35,9 @@ void HttpContactFun::useOutsidePolicy(FunType kind)
     policy() = outsidePolicy();
 }
 
-void HttpContactFun::noteUnreadable(const FormReply& formReply, const ServiceReply& reply) const
+void HttpContactFun::noteUnreadable(const FormReply& formReply) const
 {
-    if (formReply.ok && !reply.code())
+    if (formReply.ok && !JsonNode::parse(formReply.text()))
         logError("JsonString prase error!");
 }
 
@@ -50,7 +51,7 @@ void HttpContactFun::searchOutsideFriend(const QString& searchText)
 void HttpContactFun::slot_searchOutsideFriend(FormReply& formReply)
 {
     const ServiceReply reply = openNotingRefusal(formReply);
-    noteUnreadable(formReply, reply);
+    noteUnreadable(formReply);
     const auto [ok, found] = reply.readData([](const JsonNode& data) {
         return data.size() > 0 ? std::optional(resolveJsonOutsideFriend(data)) : std::nullopt;
     });
@@ -68,8 +69,8 @@ void HttpContactFun::addOutsideFriend(const QString& friendUserId, const QString
 
 void HttpContactFun::slot_addOutsideFriend(FormReply& formReply)
 {
-    const ServiceReply reply = openNotingRefusal(formReply);
-    noteUnreadable(formReply, reply);
+    const ServiceReply reply = openNotingRefusal(formReply, ServiceReply::MissingCode::IsSuccess);
+    noteUnreadable(formReply);
     emit signal_addOutsideFriend(m_strUid, reply.succeeded(), reply.succeeded() ? 0 : reply.refusalOr(noAnswer));
 }
 
@@ -84,8 +85,8 @@ void HttpContactFun::deleteOutsideFriend(const QString& friendUserId, const QStr
 
 void HttpContactFun::slot_deleteOutsideFriend(FormReply& formReply)
 {
-    const ServiceReply reply = openNotingRefusal(formReply);
-    noteUnreadable(formReply, reply);
+    const ServiceReply reply = openNotingRefusal(formReply, ServiceReply::MissingCode::IsSuccess);
+    noteUnreadable(formReply);
     emit signal_deleteOutsideFriend(m_strUid, reply.succeeded());
 }
 
@@ -115,8 +116,8 @@ void HttpContactFun::confirmOutsideFriend(const QString& inviteRequestId, int st
 
 void HttpContactFun::slot_confirmOutsideFriend(FormReply& formReply)
 {
-    const ServiceReply reply = openNotingRefusal(formReply);
-    noteUnreadable(formReply, reply);
+    const ServiceReply reply = openNotingRefusal(formReply, ServiceReply::MissingCode::IsSuccess);
+    noteUnreadable(formReply);
     emit signal_confirmOutsideFriend(m_strInviteRequestId, m_nConfirmStatus, reply.succeeded(),
                                      reply.succeeded() ? 0 : reply.refusalOr(noAnswer));
 }

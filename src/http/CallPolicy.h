@@ -38,6 +38,8 @@ struct CallPolicy
     /// Statuses that are an answer, if not a welcome one, and are never repeated.
     QList<int> finalStatuses = {};
     bool repeatsAfterTimeout = true;
+    /// The call's own timer ends the send. Otherwise it only has the time-out recorded, and the reply decides.
+    bool timeoutEndsSend = true;
     /// When not zero, a failed reply waits this long and then counts as a time-out.
     std::chrono::milliseconds repeatDelay = {};
 };

@@ -155,6 +155,11 @@ void FormCall::handleTimeout()
 
     m_record.setErrorCode(timeoutErrorCode);
     m_record.setErrorString(timeoutErrorText);
+    if (!m_policy.timeoutEndsSend) {
+        emit sendFailed(reply);
+        monitor();
+        return;
+    }
     handleFailure(reply, m_policy.repeatsAfterTimeout);
 }
 

@@ -284,7 +284,6 @@ private slots:
         QTest::addColumn<int>("sends");
         QTest::addColumn<QString>("outcome");
         QTest::newRow("roster") << "/roster/movecontactsurl" << 4 << "friendMoved(false, 10003@im.x, , , true)";
-        QTest::newRow("outside friends") << "/roster/addOutsideFriendUrl" << 1 << "addOutsideFriend(10005, false, -1)";
         QTest::newRow("organisation") << "/searchOrg/searchorgurl" << 3 << "searchOrgFail(110, 0)";
         QTest::newRow("profile") << "/vcard/loadurl" << 4 << "getVcardInfoFail(10003)";
         QTest::newRow("group files") << "/sharefiledown/theurl" << 1 << "downPagefileInfosFailed(room@conf.x)";
@@ -302,6 +301,33 @@ private slots:
             for (int count = 1; count <= 4; ++count)
                 QVERIFY(log.contains(QString("HttpContactFun::slot_timeout(),m_count=%1m_funType=7").arg(count)));
         }
+    }
+
+    void anOutsideFriendCallWaitsForItsReplyPastItsOwnTimer()
+    {
+        const QString key = "/roster/confirmOutsideFriendUrl";
+        server.script(key, Reply::ok("{}").held());
+        const int recordsBefore = monitored(key);
+        const qsizetype logStart = host.logText().size();
+        callOf(key).start(manager);
+        QTRY_VERIFY(!server.requests(key).isEmpty());
+        log.clear();
+        const QList<QTimer*> timers = manager.findChildren<QTimer*>();
+        const auto own = std::find_if(timers.cbegin(), timers.cend(), [](const QTimer* timer) {
+            return timer->isActive() && !timer->parent()->inherits("CHttpSession");
+        });
+        QVERIFY(own != timers.cend());
+        QTimerEvent expiry((*own)->timerId());
+        QCoreApplication::sendEvent(*own, &expiry);
+        QTest::qWait(50);
+        QCOMPARE(log.lines(), QStringList());
+
+        server.release();
+        QCOMPARE(settle(), "confirmOutsideFriend(7, 1, true, 0)");
+        QCOMPARE(server.requests(key).size(), 1);
+        QCOMPARE(host.logText().mid(logStart).count("HttpContactFun::slot_timeout(),m_count=1m_funType=14"), 1);
+        // One record of the time-out, one of the reply.
+        QCOMPARE(monitored(key) - recordsBefore, 2);
     }
 
     void endsWhenTheTransportSwallowsTheReply_data() { endsOnceAlthoughItsTimersRace_data(); }

@@ -2,6 +2,7 @@
 #include "DirectoryCalls.h"
 
 #include "common/CommonFun.h"
+#include "data/JsonNode.h"
 #include "host/CSelfAccount.h"
 #include "host/HostContext.h"
 
@@ -182,9 +183,10 @@ private slots:
             "searchOutsideFriend(<>, false)");
         row("invited", "/roster/addOutsideFriendUrl", R"({"code": 0})", "addOutsideFriend(10005, true, 0)");
         row("invitation refused", "/roster/addOutsideFriendUrl", R"({"code": 3})", "addOutsideFriend(10005, false, 3)");
-        row("invitation without a code", "/roster/addOutsideFriendUrl", "{}", "addOutsideFriend(10005, false, -1)");
+        row("invitation without a code", "/roster/addOutsideFriendUrl", "{}", "addOutsideFriend(10005, true, 0)");
+        row("invitation not JSON", "/roster/addOutsideFriendUrl", "<html>", "addOutsideFriend(10005, false, -1)");
         row("removed", "/roster/deleteOutsideFriendUrl", R"({"code": 0})", "deleteOutsideFriend(10005, true)");
-        row("removal without a code", "/roster/deleteOutsideFriendUrl", "{}", "deleteOutsideFriend(10005, false)");
+        row("removal without a code", "/roster/deleteOutsideFriendUrl", "{}", "deleteOutsideFriend(10005, true)");
         row("outside friends", "/roster/getOutsideFriendListUrl",
             R"({"code": 0, "data": {"version": 2, "friendGroups": [{"groupId": "f", "friendCount": 3}]}})",
             "getOutsideFriendList([<f>], 2, true)");
@@ -194,9 +196,24 @@ private slots:
         row("confirmed", "/roster/confirmOutsideFriendUrl", R"({"code": 0})", "confirmOutsideFriend(7, 1, true, 0)");
         row("confirmation refused", "/roster/confirmOutsideFriendUrl", R"({"code": 4})",
             "confirmOutsideFriend(7, 1, false, 4)");
+        row("confirmation without a code", "/roster/confirmOutsideFriendUrl", "{}",
+            "confirmOutsideFriend(7, 1, true, 0)");
+        row("outside friends without a code", "/roster/getOutsideFriendListUrl", "{}",
+            "getOutsideFriendList([], 0, false)");
     }
 
-    void readsTheRosterReplies() { checkReply(); }
+    void readsTheRosterReplies()
+    {
+        const qsizetype logStart = host.logText().size();
+        checkReply();
+        QFETCH(QString, key);
+        QFETCH(QByteArray, body);
+        // The outside-friend calls but the list log a body that is no JSON, and only such a body.
+        if (key.contains("OutsideFriend")) {
+            const bool logged = host.logText().mid(logStart).contains("JsonString prase error!");
+            QCOMPARE(logged, !key.contains("List") && !JsonNode::parse(QString::fromUtf8(body)));
+        }
+    }
 
     void readsGroupsAndTheirMembers()
     {
