@@ -61,6 +61,7 @@ public:
     /// The content as it was read, as indented JSON.
     MURMEL_FIELD(QString, content, Content)
 
+private:
     template <typename Part>
     static const Part* pointerTo(const std::optional<Part>& part)
     {

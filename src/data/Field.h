@@ -6,7 +6,8 @@
 #include <QString>
 
 /// Declares the private member m_name with its public getName() and setName(). The optional last argument is the
-/// initial value; without it the field starts empty, 0 or false.
+/// initial value; without it the field starts empty, 0 or false. It leaves the access private: whatever a record
+/// declares after its last field states its own access.
 #define MURMEL_FIELD(Type, name, Name, ...)                                                                            \
 public:                                                                                                                \
     Type get##Name() const                                                                                             \

@@ -65,6 +65,7 @@ public:
     MURMEL_FIELD(QString, ccc, Ccc)
     MURMEL_FIELD(QString, ccn, Ccn)
 
+private:
     void readPlainText(const QString& text);
     void readJsonCard(const JsonNode& root);
     void readXmlCard(const QDomElement& root);

@@ -40,6 +40,7 @@ public:
     MURMEL_FIELD(QString, sc, Sc)
     MURMEL_FIELD(int, fm, Fm)
 
+private:
     void readContent(const JsonNode& message);
     void readByType(int type, const JsonNode& message);
     void readServiceBody(const JsonNode& message);

@@ -16,6 +16,7 @@ public:
     MURMEL_FIELD(qint64, size, Size)
     MURMEL_FIELD(int, duration, Duration)
 
+private:
     static const JsonFields<AudioBody>& jsonFields()
     {
         static const JsonFields<AudioBody> fields{

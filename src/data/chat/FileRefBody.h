@@ -15,6 +15,7 @@ public:
     MURMEL_FIELD(QString, name, Name)
     MURMEL_FIELD(qint64, size, Size)
 
+private:
     static const JsonFields<FileRefBody>& jsonFields()
     {
         static const JsonFields<FileRefBody> fields{

@@ -15,6 +15,7 @@ public:
     MURMEL_FIELD(QString, sc, Sc)
     MURMEL_FIELD(QString, text, Text)
 
+private:
     static const JsonFields<FileTextBody>& jsonFields()
     {
         static const JsonFields<FileTextBody> fields{

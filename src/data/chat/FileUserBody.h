@@ -17,6 +17,7 @@ public:
     MURMEL_FIELD(QString, name, Name)
     MURMEL_FIELD(QString, ec, Ec)
 
+private:
     static const JsonFields<FileUserBody>& jsonFields()
     {
         static const JsonFields<FileUserBody> fields{

@@ -14,6 +14,7 @@ public:
     MURMEL_FIELD(QString, id, Id)
     MURMEL_FIELD(QString, description, Description)
 
+private:
     static const JsonFields<IdDescriptionBody>& jsonFields()
     {
         static const JsonFields<IdDescriptionBody> fields{

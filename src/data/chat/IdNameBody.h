@@ -14,6 +14,7 @@ public:
     MURMEL_FIELD(QString, id, Id)
     MURMEL_FIELD(QString, name, Name)
 
+private:
     static const JsonFields<IdNameBody>& jsonFields()
     {
         static const JsonFields<IdNameBody> fields{

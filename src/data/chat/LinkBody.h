@@ -15,6 +15,7 @@ public:
     MURMEL_FIELD(QString, image, Image)
     MURMEL_FIELD(QString, link, Link)
 
+private:
     static const JsonFields<LinkBody>& jsonFields()
     {
         static const JsonFields<LinkBody> fields{

@@ -29,5 +29,6 @@ public:
     /// Joined by ",".
     MURMEL_READ_FIELD(QString, entryIds, EntryIds)
 
+private:
     void appendEntry(const Entry& entry);
 };

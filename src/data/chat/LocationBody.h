@@ -15,6 +15,7 @@ public:
     MURMEL_FIELD(double, longitude, Longitude)
     MURMEL_FIELD(QString, address, Address)
 
+private:
     static const JsonFields<LocationBody>& jsonFields()
     {
         static const JsonFields<LocationBody> fields{

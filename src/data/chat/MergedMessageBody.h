@@ -22,5 +22,6 @@ public:
     /// The pictures that a receiver has to fetch.
     MURMEL_FIELD(QStringList, fileIds, FileIds)
 
+private:
     static const JsonFields<MergedMessageItem>& itemFields();
 };

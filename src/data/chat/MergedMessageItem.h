@@ -18,5 +18,6 @@ public:
     /// Only the items of a preview have one.
     MURMEL_FIELD(QString, displayText, DisplayText)
 
+private:
     friend class MergedMessageBody;
 };

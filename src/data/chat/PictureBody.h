@@ -17,6 +17,7 @@ public:
     MURMEL_FIELD(qint64, width, Width)
     MURMEL_FIELD(qint64, height, Height)
 
+private:
     friend class RichTextBody;
 
     /// As a body of its own, the size is read only from a whole number.

@@ -16,6 +16,7 @@ public:
     MURMEL_FIELD(QString, s, S)
     MURMEL_FIELD(QString, r, R)
 
+private:
     static const JsonFields<ReferenceBody>& jsonFields()
     {
         static const JsonFields<ReferenceBody> fields{

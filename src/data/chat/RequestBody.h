@@ -17,6 +17,7 @@ public:
     MURMEL_FIELD(QString, cpn, Cpn)
     MURMEL_FIELD(QString, rs, Rs)
 
+private:
     static const JsonFields<RequestBody>& jsonFields()
     {
         static const JsonFields<RequestBody> fields{

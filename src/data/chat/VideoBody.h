@@ -20,6 +20,7 @@ public:
     MURMEL_FIELD(QString, pn, Pn)
     MURMEL_FIELD(qint64, psz, Psz)
 
+private:
     static const JsonFields<VideoBody>& jsonFields()
     {
         static const JsonFields<VideoBody> fields{

@@ -17,6 +17,7 @@ public:
     MURMEL_FIELD(QString, voteId, VoteId)
     MURMEL_FIELD(bool, sm, Sm)
 
+private:
     static const JsonFields<VoteBody>& jsonFields()
     {
         static const JsonFields<VoteBody> fields{
