@@ -15,10 +15,11 @@ QString hexDigest(const QString& text, QCryptographicHash::Algorithm algorithm)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex().toUpper());
 }
 
-const QTextCodec& gbkCodec()
+/// Null where the Qt build carries no GBK codec: then nothing converts.
+const QTextCodec* gbkCodec()
 {
     static const QTextCodec* const codec = QTextCodec::codecForName("GBK");
-    return *codec;
+    return codec;
 }
 
 bool isAsciiLetterOrDigit(QChar character)
@@ -72,10 +73,13 @@ QString CommonFun::nextRequestId()
 // The codec puts a substitute in place of what it cannot convert. Converting back tells the two apart.
 std::string CommonFun::wideToLocal8Bit(const std::wstring& text)
 {
+    const QTextCodec* const codec = gbkCodec();
+    if (!codec)
+        return {};
     QByteArray result;
     for (const QChar character : QString::fromWCharArray(text.c_str())) {
-        const QByteArray bytes = gbkCodec().fromUnicode(&character, 1);
-        if (gbkCodec().toUnicode(bytes) != character)
+        const QByteArray bytes = codec->fromUnicode(&character, 1);
+        if (codec->toUnicode(bytes) != character)
             break;
         result += bytes;
     }
@@ -84,13 +88,16 @@ std::string CommonFun::wideToLocal8Bit(const std::wstring& text)
 
 std::wstring CommonFun::local8BitToWide(const std::string& bytes)
 {
+    const QTextCodec* const codec = gbkCodec();
+    if (!codec)
+        return {};
     const QByteArray input(bytes.c_str());
     QString result;
     for (int position = 0; position < input.size();) {
         const int length = static_cast<uchar>(input[position]) >= firstGbkLeadByte ? 2 : 1;
         const QByteArray sequence = input.mid(position, length);
-        const QString character = gbkCodec().toUnicode(sequence);
-        if (gbkCodec().fromUnicode(character) != sequence)
+        const QString character = codec->toUnicode(sequence);
+        if (codec->fromUnicode(character) != sequence)
             break;
         result += character;
         position += length;
