@@ -118,6 +118,8 @@ void FeedDownloads::downloadServicePicture(const QString& pictureName)
 
     auto* const download = new ShareServicePicDownload(this);
     m_transfers.insert(path, download);
+    // It ends by itself, whether it reports or not.
+    connect(download, &QObject::destroyed, this, [=, this] { m_transfers.remove(path); });
     connect(download, &ShareServicePicDownload::signal_downloadServicePhotoSucess, this,
             &FeedDownloads::signal_servicePictureReady);
     download->downloadServicePicture({}, pictureName);
