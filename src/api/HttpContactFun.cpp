@@ -6,6 +6,8 @@
 #include "common/CommonFun.h"
 #include "common/log/Log.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -237,12 +239,14 @@ void HttpContactFun::slot_batchAddFriend(FormReply& formReply)
 
 void HttpContactFun::logFailedSend(const FormReply& reply)
 {
+    static constexpr FunType outsideFriendCalls[] = {SearchOutsideFriend, AddOutsideFriend, DeleteOutsideFriend,
+                                                     GetOutsideFriendList, ConfirmOutsideFriend};
     if (reply.timedOut)
         logError(
             QStringLiteral("HttpContactFun::slot_timeout(),m_count=%1m_funType=%2").arg(reply.attempt).arg(m_funType));
     else if (m_funType == GetGroupList)
         logError("getGroupList() http faild,statusCode=" + QString::number(reply.status));
-    else if (m_funType >= SearchOutsideFriend)
+    else if (std::ranges::find(outsideFriendCalls, m_funType) != std::end(outsideFriendCalls))
         logError("networkerror=" + reply.errorString);
 }
 
