@@ -16,6 +16,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto positionTick = 100ms;
+/// How long the GUI thread waits for a killed player to end.
+constexpr auto killedPlayerWait = 1000ms;
 constexpr int wholePercent = 100;
 
 QString percentText(qint64 percent)
@@ -246,10 +248,11 @@ void CMediaPlayer::dropProcess()
     if (QProcess* const process = std::exchange(m_process, nullptr)) {
         process->disconnect(this);
         process->kill();
-        // The next player may draw into the same window.
-        process->waitForFinished();
-        // One of its own signals may have led here.
-        process->deleteLater();
+        // The next player may draw into the same window. One of its own signals may have led here.
+        if (process->waitForFinished(int(killedPlayerWait.count())))
+            process->deleteLater();
+        else // Deleting a player that still runs would wait for it once more.
+            connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
     }
 }
 
