@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -62,9 +63,18 @@ void VideoLauncher::play(const QString& id, const QString& path, const QString& 
 
 void VideoLauncher::offerPlayerDownload()
 {
-    auto* const dialog = new CPluginDownLoad(m_page);
-    Placement::centreOver(dialog, m_page);
-    dialog->showNormal();
+    // One dialog at a time, whichever page asks; a closed one gives way to a new one.
+    static QPointer<CPluginDownLoad> offered;
+    if (offered && offered->isVisible()) {
+        offered->raise();
+        offered->activateWindow();
+        return;
+    }
+    if (offered)
+        offered->deleteLater();
+    offered = new CPluginDownLoad(m_page);
+    Placement::centreOver(offered, m_page);
+    offered->showNormal();
 }
 
 CVideoWindow& VideoLauncher::window()

@@ -170,6 +170,9 @@ private slots:
         auto* dialog = page.findChild<CPluginDownLoad*>();
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(!videoWindow() || !videoWindow()->isVisible());
+        // A second click finds the dialog open.
+        launcher.play("clip", m_clip, "0");
+        QCOMPARE(page.findChildren<CPluginDownLoad*>(), QList{dialog});
 
         clickButton(*child(*dialog, "btnDownLoad"));
         QVERIFY(QTest::qWaitFor([&] { return child(*dialog, "btnFinish")->isVisible(); }, patience));
