@@ -30,12 +30,17 @@ QString localPath(QString source)
 {
     if (source.startsWith(QLatin1String("..")))
         return source.replace(0, 2, CommonFun::userInfo()->getMsgFileAbsolutePath());
+    const QString address = source;
     if (source.startsWith(QLatin1String("file:///")))
         source.remove(0, 8);
     else if (source.startsWith(QLatin1String("file://")))
         source.remove(0, 7);
     if (!QFileInfo::exists(source))
         source = QUrl::fromPercentEncoding(source.toUtf8());
+    // Other programs write a file address whose path begins with a slash; the prefix takes that slash too.
+    if (!QFileInfo::exists(source) && address.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        if (const QString path = QUrl(address).toLocalFile(); QFileInfo::exists(path))
+            return path;
     return source;
 }
 
