@@ -335,13 +335,14 @@ private slots:
         m_services.server.script(hotTopics, Reply(standin::Status::Unavailable));
         DynamicManager::instance()->requestHotTopics(5);
         QTRY_COMPARE(gridTexts().first(), QStringLiteral("热门话题加载失败"));
-        QCOMPARE(grid()->columnWidth(0), 3 * dpiScale(270));
+        // The cells keep inside the grid, which may be narrower than three of them.
+        QCOMPARE(grid()->columnWidth(0), qMin(3 * dpiScale(270), grid()->viewport()->width()));
         QCOMPARE(grid()->rowHeight(0), 2 * dpiScale(39));
         clickCell(0, 0);
         QTRY_COMPARE(m_services.server.requests(hotTopics).size(), 3);
         QCOMPARE(m_services.server.requests(hotTopics).last().field("count"), "5");
         QTRY_COMPARE(gridTexts().last(), QObject::tr("moretopic"));
-        QCOMPARE(grid()->columnWidth(0), dpiScale(270));
+        QCOMPARE(grid()->columnWidth(0), qMin(dpiScale(270), grid()->viewport()->width() / 3));
 
         // Fewer topics leave the other cells empty, and those ask for topics too.
         grid()->setHotTopics({topicRecord("1", "a"), topicRecord("2", "b")});
