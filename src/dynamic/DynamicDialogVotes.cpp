@@ -37,7 +37,12 @@ void DynamicDialog::addVote(const VoteShareData* vote)
     if (!vote)
         return;
     page()->focusFrame();
-    m_attachments->attachVote(*vote, [this](QWidget* card) { Placement::moveInside(card, m_voteCardPosition); });
+    m_attachments->attachVote(*vote, [this](QWidget* card) {
+        // Without room below the pointer that opened the vote page, the card opens as far above it.
+        const int pointerY = m_voteCardPosition.y() - dpiScale(voteCardDrop);
+        const int above = pointerY - dpiScale(voteCardDrop) - Placement::windowSize(card).height();
+        Placement::moveInsideOrTurned(card, m_voteCardPosition, above);
+    });
 }
 
 void DynamicDialog::connectAttachments()

@@ -781,6 +781,26 @@ private slots:
         QCOMPARE(told(), "");
     }
 
+    void aVoteCardAtTheScreensFootOpensAboveThePointer()
+    {
+        openSquare();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint pointer(screen.left() + 100, screen.bottom() - 30);
+        QCursor::setPos(pointer);
+        click("messageObject.slot_showVotePage()");
+        VoteShareData vote;
+        vote.setVoteId("v7");
+        vote.setTitle("Lunch?");
+        page()->addVote(&vote);
+        auto* const card = page()->findChild<VoteWidget*>();
+        QVERIFY(card && card->isVisible());
+        const QRect placed = card->frameGeometry();
+        QVERIFY(screen.contains(placed));
+        // Clear of the pointer, so that the card hides no tool that the pointer is on.
+        QVERIFY2(placed.bottom() < pointer.y(), qPrintable(QString("%1 %2").arg(placed.bottom()).arg(pointer.y())));
+        card->hide();
+    }
+
     void theVoteCardGoesOnlyWithItsOwnVote()
     {
         const QString removeKey = "/vote/removeVote";
