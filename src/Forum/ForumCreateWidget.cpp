@@ -13,6 +13,7 @@
 #include "host/MurmelEventProcess.h"
 #include "ui_ForumCreateWidget.h"
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -45,6 +46,7 @@ ForumCreateWidget::ForumCreateWidget(QWidget* parent)
     slot_contentTextChanged();
 
     dpiScaleWidget(this);
+    m_panelHeight = m_ui->backWidget->maximumHeight();
     // Not on the composer itself, from which its pop-ups would inherit the sheet.
     const StyleValues colors{
         {"text", colorDarkText}, {"hint", colorHintGrey}, {"paper", colorWhite}, {"border", colorLightGrey}};
@@ -53,6 +55,15 @@ ForumCreateWidget::ForumCreateWidget(QWidget* parent)
 }
 
 ForumCreateWidget::~ForumCreateWidget() = default;
+
+void ForumCreateWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Over a window lower than the panel, its body gives up the height, so that its tools stay in the window.
+    const QMargins margins = m_ui->verticalLayout_3->contentsMargins();
+    const int room = height() - margins.top() - margins.bottom();
+    m_ui->backWidget->setFixedHeight(std::max(0, std::min(m_panelHeight, room)));
+}
 
 void ForumCreateWidget::setUpControls()
 {

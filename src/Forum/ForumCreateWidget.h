@@ -44,6 +44,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private slots:
     // Publishing (ForumCreateWidget.cpp)
     void slot_close();
@@ -91,6 +94,8 @@ private:
     void updateVoteTool();
 
     std::unique_ptr<Ui::ForumCreateWidget> m_ui;
+    /// The panel's height by its form; it gives some up where the window is lower.
+    int m_panelHeight = 0;
     QList<TopicData> m_boards;
 
     QPointer<FriendSelect> m_friendPicker;

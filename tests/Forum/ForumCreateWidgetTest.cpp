@@ -203,6 +203,22 @@ private slots:
         pictures->close();
     }
 
+    void overAWindowLowerThanThePanelThePanelKeepsItsToolsInside()
+    {
+        // As the window's dimming layer does, which the window's size sets.
+        const QSize full = m_composer->size();
+        m_composer->setFixedSize(full.width(), full.height() * 3 / 4);
+        const QRect shown = m_composer->rect();
+        for (const char* part : {"backWidget", "pbtnCreate", "pbtnVote"}) {
+            auto* const widget = m_composer->findChild<QWidget*>(part);
+            const QRect placed(widget->mapTo(m_composer.get(), QPoint()), widget->size());
+            QVERIFY2(shown.contains(placed), part);
+        }
+        // Back at its size, the panel has its whole height again.
+        m_composer->setFixedSize(full);
+        QCOMPARE(m_composer->findChild<QWidget*>("backWidget")->height(), 528);
+    }
+
     void theTitleTakesFiftyCharacters()
     {
         QTest::keyClicks(title(), QString(51, 't'));
