@@ -271,6 +271,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    void slot_getMomentTimer();                                             // DynamicDialogMarks.cpp
+    void slot_timeout();                                                    // DynamicDialogPublish.cpp
+    void slot_clearFriendSelect();                                          // DynamicDialogPopups.cpp
+    void slot_clearNewTopicSelect();                                        // DynamicDialogPopups.cpp
+    void slot_getVoteStatusFinished(int nStatus, const QString& strVoteId); // DynamicDialogVotes.cpp
+    void slot_downSelfPic(const HttpResponseData& data);                    // DynamicDialogMedia.cpp
+    void slot_refreashMenuClick();                                          // DynamicDialogMenus.cpp
+    void slot_voteMenuClick(const QAction* action);                         // DynamicDialogMenus.cpp
+
 private:
     enum class ShareKind { None, ServiceCard, Vote, Link };
     enum class VoteShareMode { Transmit, ShareToFriends };
@@ -330,11 +340,7 @@ private:
 
     // DynamicDialogMarks.cpp
     void startMomentTimer();
-    void slot_getMomentTimer();
     void showMark(QLabel*& mark, const QWidget* tab);
-
-    // DynamicDialogPublish.cpp
-    void slot_timeout();
 
     // DynamicDialogPopups.cpp
     void closePickers();
@@ -345,16 +351,8 @@ private:
     /// The caret's place on the screen, which is then forgotten.
     QPoint takeCaretPosition();
 
-    // DynamicDialogVotes.cpp
-    void slot_getVoteStatusFinished(int nStatus, const QString& strVoteId);
-
-    // DynamicDialogMedia.cpp
-    void slot_downSelfPic(const HttpResponseData& data);
-
     // DynamicDialogMenus.cpp
     void createMenus();
-    void slot_refreashMenuClick();
-    void slot_voteMenuClick(const QAction* action);
 
     std::unique_ptr<Ui::DynamicDialog> m_ui;
     MessageObject* m_bridge;

@@ -123,6 +123,7 @@ void DynamicDialog::slot_selectFriend(const QString& id)
     m_friendSelect->activatePopup();
     m_friendSelect->show();
     connect(m_friendSelect, &FriendSelect::signal_close, m_friendSelect, &QObject::deleteLater);
+    connect(m_friendSelect, &FriendSelect::signal_close, this, &DynamicDialog::slot_clearFriendSelect);
     connect(m_friendSelect, &FriendSelect::signal_appendMetionFriend, this, &DynamicDialog::slot_appendMetionFriend);
 }
 
@@ -162,6 +163,7 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
     }
     m_topicSelect->show();
     connect(m_topicSelect, &NewTopicSelect::signal_close, m_topicSelect, &QObject::deleteLater);
+    connect(m_topicSelect, &NewTopicSelect::signal_close, this, &DynamicDialog::slot_clearNewTopicSelect);
     connect(m_topicSelect, &NewTopicSelect::signal_addTopicToInput, this, &DynamicDialog::slot_addTopicToInput);
     connect(m_topicSelect, &NewTopicSelect::signal_addTopicToInputWithCount, this,
             &DynamicDialog::slot_addTopicToInputWithCount);
@@ -247,4 +249,15 @@ void DynamicDialog::closeComposerPopups()
     // composer is, and the vote button stays off while a vote is attached.
     closePickers();
     updateVoteButton();
+}
+
+// A closed picker is gone for the page at once, though it is deleted only later.
+void DynamicDialog::slot_clearFriendSelect()
+{
+    m_friendSelect = nullptr;
+}
+
+void DynamicDialog::slot_clearNewTopicSelect()
+{
+    m_topicSelect = nullptr;
 }
