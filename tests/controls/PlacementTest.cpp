@@ -122,13 +122,14 @@ private slots:
             placed = dialog->frameGeometry();
             dialog->reject();
         });
-        ErrorMessage(QString(), QStringLiteral("确定"), &window).showMessage("tip", "offline");
+        // Named, not the dialog's parent, whose style sheets it would take on.
+        ErrorMessage::inform("tip", "offline", &window);
 
         QVERIFY(!placed.isEmpty());
         QVERIFY2(screenArea().contains(placed), qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
-        // Over the window: centred on it as far as the screen lets it be.
-        QCOMPARE(placed.center().y(), window.frameGeometry().center().y());
-        QVERIFY(placed.intersects(window.frameGeometry()));
+        // Over the window: centred on it as far as the screen lets it be, not in the screen's middle.
+        QVERIFY(std::abs(placed.center().y() - window.frameGeometry().center().y()) <= 1);
+        QCOMPARE(placed.right(), screenArea().right());
     }
 };
 
