@@ -460,6 +460,10 @@
         <translation>没有找到相关话题</translation>
     </message>
     <message>
+        <source>notapicture</source>
+        <translation>不是图片的文件未能添加</translation>
+    </message>
+    <message>
         <source>notaddnewreply</source>
         <translation>无法添加新回复</translation>
     </message>

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -40,6 +41,14 @@ QStringList withoutOversizedFiles(const QStringList& paths)
             .execDialog();
     }
     return accepted;
+}
+
+/// A file whose content is no picture, whatever its name says.
+bool isPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead();
 }
 
 } // namespace
@@ -147,9 +156,14 @@ void ImageUpload::slot_addImage()
 {
     // The dialogs run event loops, in which the opener may close this window.
     const QPointer<ImageUpload> self(this);
-    const QStringList paths = withoutOversizedFiles(selectPictureFiles());
+    QStringList paths = withoutOversizedFiles(selectPictureFiles());
     if (!self)
         return;
+    // Refused here, the file would show a blank tile and go out as an empty picture.
+    const qsizetype chosen = paths.size();
+    paths.erase(std::remove_if(paths.begin(), paths.end(), [](const QString& path) { return !isPicture(path); }),
+                paths.end());
+    showRefusal(paths.size() < chosen);
 
     for (const QString& path : paths.mid(0, maxPictures - m_pictureTiles.size())) {
         auto* tile = new ImageWidget;
@@ -230,6 +244,14 @@ void ImageUpload::layoutTiles()
         tile->setVisible(index++ < maxPictures);
     }
     updateNotice();
+}
+
+void ImageUpload::showRefusal(bool refused)
+{
+    m_ui->refusalLabel->setText(refused ? QObject::tr("notapicture") : QString());
+    m_ui->refusalLabel->setVisible(refused);
+    for (QLabel* label : {m_ui->leftNotice, m_ui->noticeLabel, m_ui->rightNotice})
+        label->setVisible(!refused);
 }
 
 void ImageUpload::updateNotice()

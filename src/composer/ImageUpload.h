@@ -61,6 +61,8 @@ private:
     void removeTilesFromGrid();
     void layoutTiles();
     void updateNotice();
+    /// In place of the count until the next choice.
+    void showRefusal(bool refused);
     void updatePublishState();
     void setCanPublish(bool canPublish);
     QList<ImageWidget*> uploadedTiles() const;

@@ -219,6 +219,31 @@ private slots:
         QCOMPARE(m_services.server.requests(permitKey).size(), 1);
     }
 
+    void aFileThatIsNoPictureIsRefusedWithAMessageInThePopup()
+    {
+        writePicture("notes.jpg", "shopping: milk, bread\n");
+        writePicture("real.png", pictureBytes({8, 8}, "PNG"));
+
+        ImageUpload popup;
+        popup.show();
+        choose(popup, {"notes.jpg", "real.png"});
+        waitForUploads(popup);
+        QCOMPARE(pictureTiles(popup).size(), 1);
+        QCOMPARE(popup.pictureNames().size(), 1);
+        QCOMPARE(m_services.server.requests(permitKey).size(), 1);
+        const QLabel* const refusal = popup.findChild<QLabel*>("refusalLabel");
+        QVERIFY(refusal->isVisible());
+        QCOMPARE(refusal->text(), QObject::tr("notapicture"));
+        QVERIFY(!popup.findChild<QLabel*>("noticeLabel")->isVisible());
+
+        // The next choice takes the message away again.
+        choose(popup, {"real.png"});
+        waitForUploads(popup);
+        QVERIFY(!refusal->isVisible());
+        QVERIFY(popup.findChild<QLabel*>("noticeLabel")->isVisible());
+        QCOMPARE(noticeOf(popup), "7张");
+    }
+
     void publishingWaitsForEveryTileWhateverHappensToTheOthers()
     {
         writePicture("a.png", pictureBytes({10, 10}, "PNG"));
