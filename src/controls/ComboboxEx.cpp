@@ -180,7 +180,7 @@ void ComboboxEx::filterListEvent(const QEvent& event)
         m_listView->hide();
     } else if (event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape) {
         m_listView->hide();
-    } else if (event.type() == QEvent::Hide && m_currentRow >= 0) {
+    } else if (event.type() == QEvent::Hide) {
         // Arrow keys move the list's current row, which must not stay apart from the row that is shown.
         m_listView->setCurrentIndex(indexOf(m_currentRow));
     }
@@ -211,8 +211,10 @@ void ComboboxEx::slot_editingFinished()
 {
     const QString text = m_ui->lineEdit->text();
     const int row = text.isEmpty() ? -1 : findText(text);
-    if (row >= 0 && text != itemText(currentIndex()))
+    if (row >= 0 && text != itemText(currentIndex())) {
         m_listView->setCurrentIndex(indexOf(row));
+        m_currentRow = row;
+    }
 }
 
 void ComboboxEx::slot_clicked(const QModelIndex& index)

@@ -41,6 +41,8 @@ void ComboboxEx::setMaxCount(int maxCount)
 void ComboboxEx::clear()
 {
     setMaxCount(0);
+    // A row that is gone cannot stay the current one, lest a new row of that number take its place unasked.
+    clearEditText();
 }
 
 int ComboboxEx::count() const
@@ -87,7 +89,8 @@ void ComboboxEx::setCurrentIndex(int row)
 
 int ComboboxEx::currentIndex() const
 {
-    return qMax(0, m_listView->currentIndex().row());
+    // The row shown is the only current row; the list's own moves with the keys and the pointer.
+    return qMax(0, m_currentRow);
 }
 
 QString ComboboxEx::currentText() const

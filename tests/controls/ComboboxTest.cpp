@@ -83,6 +83,34 @@ private slots:
         QCOMPARE(m_box->currentIndex(), 0);
     }
 
+    void theCurrentRowIsOneWhereverItIsRead()
+    {
+        // The keys move the list, not the row that is shown and read.
+        m_box->addItems({"week", "month", "year"});
+        QVERIFY(opensFromField());
+        QTest::keyClick(m_box->view(), Qt::Key_Down);
+        QTest::keyClick(m_box->view(), Qt::Key_Down);
+        QTest::keyClick(m_box->view(), Qt::Key_Escape);
+        QCOMPARE(m_box->currentText(), "");
+        QCOMPARE(m_box->currentIndex(), 0);
+
+        m_box->setCurrentIndex(2);
+        m_box->clearEditText();
+        QCOMPARE(m_box->currentText(), "");
+        QCOMPARE(m_box->currentIndex(), 0);
+
+        // New rows in place of the old: none of them is current until one is picked or set.
+        m_box->setCurrentIndex(2);
+        m_box->clear();
+        m_box->addItems({"board a", "board b", "board c"});
+        QCOMPARE(m_box->currentText(), "");
+        QCOMPARE(field()->text(), "");
+        QCOMPARE(m_box->currentIndex(), 0);
+        m_box->setCurrentIndex(1);
+        QCOMPARE(m_box->currentText(), "board b");
+        QCOMPARE(m_box->currentIndex(), 1);
+    }
+
     void rowsCanBeChangedAndFound()
     {
         QCOMPARE(m_box->currentIndex(), 0);
