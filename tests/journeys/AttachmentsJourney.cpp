@@ -264,6 +264,55 @@ private slots:
         QCOMPARE(publishMoment(), QObject::tr("contenttoolong"));
         QCOMPARE(m_moments->text("#moment").size(), 1001);
         QCOMPARE(m_moments->count(composerOpen), 1);
+        m_moments->frame()->evaluateJavaScript("Feed.inputs.clear(document.getElementById('moment'))");
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+    }
+
+    void eachTopicsComposerOffersItsOwnTopicAlone()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        // Two links to two topics, by the selectors that reach them and the tags that they show.
+        QStringList links;
+        QStringList tags;
+        for (const QWebElement& link :
+             m_moments->frame()->findAllElements(square + " a[href^='dynamic://topiclink']")) {
+            const QString id = link.attribute("href").section("//", 2).section('|', 0, 0);
+            QWebElement inPage = link;
+            const QString post = inPage.evaluateJavaScript("this.closest('.post').id").toString();
+            const QString tag = link.toPlainText().trimmed();
+            if (!tags.contains(tag) && !post.isEmpty()) {
+                links << QString("#%1 a[href^='dynamic://topiclink//%2|']").arg(post, id);
+                tags << tag;
+            }
+        }
+        QVERIFY2(links.size() >= 2, qPrintable(tags.join(',')));
+        const auto openTopic = [&](int which) {
+            QVERIFY(m_moments->click(links.at(which)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->text("#moment").startsWith(tags.at(which)), patience);
+        };
+
+        openTopic(0);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), " from the first topic");
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text("#moment").trimmed(), tags.at(0), patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
+
+        openTopic(1);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(!m_moments->text("#moment").contains(tags.at(0)), qPrintable(m_moments->text("#moment")));
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
+
+        // The general composer has no topic of its own.
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QVERIFY2(!m_moments->text("#moment").contains('#'), qPrintable(m_moments->text("#moment")));
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
     }
 

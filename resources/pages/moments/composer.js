@@ -12,6 +12,7 @@
     let kind = '';          // the open panel's kind; empty while the panel is closed
     let keptKind = '';      // the kind of a draft put away with its card, which comes back with the draft
     let topicTitle = '';    // "#name#" on a topic's page, which its posts begin with
+    let placedTag = '';     // the tag that the composer put at the input's start, while the input begins with it
     let publishEnabled = true;
 
     const panel = () => Feed.byId('composer');
@@ -48,9 +49,20 @@
         Feed.show(Feed.byId('shareCard'), true);
     };
 
-    function startText(input) {
-        if (topicTitle && composer.isInline()) {
-            input.textContent = topicTitle + '\u00a0';
+    /** The inline input of a topic's page begins with that topic's tag, and with no other: the tag of a topic
+     *  left behind goes, and the general composer has none. What the user wrote stays. */
+    function retag() {
+        const input = composer.input();
+        const wanted = composer.isInline() && composer.inlineShown ? topicTitle : '';
+        if (placedTag !== wanted) {
+            const first = input.firstChild;
+            if (placedTag && first && first.nodeType === Node.TEXT_NODE && first.data.startsWith(placedTag))
+                first.data = first.data.slice(placedTag.length).replace(/^\u00a0/, '');
+            placedTag = '';
+            if (wanted) {
+                input.insertBefore(document.createTextNode(wanted + '\u00a0'), input.firstChild);
+                placedTag = wanted;
+            }
             input.savedRange = null;
         }
         Feed.inputs.changed(input);
@@ -73,6 +85,7 @@
             hideCard();
         keptKind = '';
         moveInto('composerLayer');
+        retag();
         Feed.show(Feed.byId('composerLayer'), true);
         panel().classList.remove('is-collapsed');
         Feed.inputs.changed(composer.input());
@@ -91,6 +104,7 @@
         document.body.classList.remove('no-scroll');
         if (composer.inlineShown)
             moveInto('inlineComposer');
+        retag();
         Feed.call('slot_hideMaskWidget', 0);
     };
 
@@ -99,10 +113,9 @@
     composer.showInline = function (shown) {
         composer.inlineShown = shown;
         Feed.show(Feed.byId('inlineComposer'), shown);
-        if (shown && !composer.isOpen()) {
+        if (shown && !composer.isOpen())
             moveInto('inlineComposer');
-            startText(composer.input());
-        }
+        retag();
     };
 
     /** Folds the inline composer to its input; a click in it opens the tools again. */
@@ -131,6 +144,7 @@
 
     composer.setTopicTitle = function (title) {
         topicTitle = Feed.text(title);
+        retag();
     };
 
     composer.setMargin = function (margin) {
@@ -150,11 +164,12 @@
     composer.clear = function (shared) {
         const input = composer.input();
         Feed.inputs.clear(input);
+        placedTag = '';
         hideCard();
         if (shared)
             composer.close();
         keptKind = '';
-        startText(input);
+        retag();
         composer.setVoteEnabled(true);
     };
 
