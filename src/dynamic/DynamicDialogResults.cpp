@@ -91,9 +91,11 @@ void DynamicDialog::appendMessage(const QString& html, const QString& id, bool s
 
 void DynamicDialog::showNoContentInfo()
 {
-    const QString text = MomentsView::of(m_pageKey).kind == MomentsView::Kind::User
-                             ? QStringLiteral("你out了！还没有发表过状态！")
-                             : QObject::tr("nomoments");
+    // A post in detail that is gone leaves no friends' posts to speak of, only its own end.
+    const MomentsView::Kind kind = MomentsView::of(m_pageKey).kind;
+    const QString text = kind == MomentsView::Kind::User     ? QStringLiteral("你out了！还没有发表过状态！")
+                         : kind == MomentsView::Kind::Detail ? QObject::tr("newIsDeleted")
+                                                             : QObject::tr("nomoments");
     page()->call("showInfo", true, text);
 }
 

@@ -54,10 +54,13 @@ QList<PraiseLists::Outcome> PraiseLists::settleChange(const QString& id, bool su
         return {{sent.praised, praises, praises.size()}};
     }
 
+    // The services list the latest like last, where a line of twenty may not reach it: the own like goes first,
+    // as the list behind the button knows it.
     QList<Outcome> outcomes;
     for (const DynamicResponseData& post : posts) {
-        store(post.getStatusId(), post.getPraiseList(), sent.praised);
-        outcomes.append({sent.praised, post.getPraiseList(), post.getCountPraise()});
+        m_praises.insert(post.getStatusId(), post.getPraiseList());
+        setPraisedBySelf(post.getStatusId(), sent.praised);
+        outcomes.append({sent.praised, of(post.getStatusId()), post.getCountPraise()});
     }
     return outcomes;
 }

@@ -436,6 +436,73 @@ private slots:
         }
     }
 
+    void theOwnNameComesBackWithALikeAfterAnUnlike()
+    {
+        QJsonArray others;
+        for (int n = 1; n <= 25; ++n)
+            others.append(QJsonObject{{"uid", QString("p%1").arg(n)}, {"nick", QString("P%1").arg(n)}});
+        QJsonObject popular = post(300, "popular");
+        popular["praises"] = others;
+        popular["countPraise"] = others.size();
+        serve(squareKey, answer({{"statuses", QJsonArray{popular}}}));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+
+        // The services list the latest like last, after the twenty that a line shows.
+        const auto counts = [&](bool liked) {
+            QJsonArray praises = others;
+            if (liked)
+                praises.append(QJsonObject{{"uid", "10001"}, {"nick", "Me"}});
+            QJsonObject fresh = popular;
+            fresh["praises"] = praises;
+            fresh["countPraise"] = praises.size();
+            fresh["praiseFlag"] = liked ? 1 : 0;
+            return answer({{"statuses", QJsonArray{fresh}}});
+        };
+        const QString line = "document.querySelector('#box_300 .praise-list').textContent";
+        const QString count = "document.querySelector('#box_300 .praise-count').textContent";
+        for (bool liked : {true, false, true}) {
+            serve(liked ? praiseKey : cancelKey, answer({}));
+            serve(countsKey, counts(liked));
+            clickOn("#box_300 [data-action=praise]");
+            settle();
+            QTRY_COMPARE(evaluate(count).toString(), QString::number(liked ? 26 : 25));
+            QCOMPARE(evaluate(line).toString().contains("Me"), liked);
+        }
+    }
+
+    void anOwnPostDeletedInItsDetailSaysItIsDeleted()
+    {
+        QJsonObject own = post(400, "soon gone");
+        own["uid"] = "10001";
+        own["nick"] = "Me";
+        serve(squareKey, answer({{"statuses", QJsonArray{own, post(401)}}}));
+        page()->slot_getSquareList();
+        settle();
+        serve(detailKey, answer(own));
+        page()->enterPage(MomentsKey::detail("400", "10001"));
+        page()->slot_showDynamicDetail("400", "10001");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
+
+        serve(deleteKey, answer({}));
+        answerNextDialog("acceptBtn");
+        clickOn(".feed-view:not(.is-hidden) #box_400 [data-action=delete-post]");
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 0);
+        const QString shown = evaluate("document.querySelector('.feed-view:not(.is-hidden) .feed-state-text')"
+                                       ".textContent")
+                                  .toString();
+        QCOMPARE(shown, QStringLiteral("该动态已被删除"));
+        look("deleted-in-detail");
+
+        // Back finds the square without the post.
+        page()->goBack();
+        QCOMPARE(evaluate(visibleItems).toInt(), 1);
+        QCOMPARE(evaluate("document.querySelectorAll('#box_400').length").toInt(), 0);
+    }
+
     void theEndOfTheNoticesDrawsNoBareLines()
     {
         serve(noticesKey, answer(notices(1, 3)));

@@ -134,6 +134,28 @@ private slots:
             m_page->frame()->findAllElements(post + " .comment").last().toPlainText().contains("on my way"), patience);
     }
 
+    void likingAgainAfterUnlikingNamesTheUserAgain()
+    {
+        const QString post = squarePostWith(".action-praise:not(.is-on)");
+        QVERIFY(!post.isEmpty());
+        const QString line = post + " .praise-list";
+        const QString praised = post + " .action-praise.is-on";
+        const QString unliked = m_page->text(line);
+
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(praised), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->text(line) != unliked, patience);
+        const QString liked = m_page->text(line);
+
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(praised), 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(line), unliked, patience);
+
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(praised), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(line), liked, patience);
+    }
+
     void aUserAndATopicOpenAndBackRestoresTheSquare()
     {
         const int posts = m_page->count(square);
