@@ -166,7 +166,8 @@ void DynamicDialog::slot_changSkin()
 {
     if (page()->isLoaded())
         page()->call("changSkin", accentColor(), hoverColor());
-    m_ui->reloadbtn->setStyleSheet(reloadButtonSheet.arg(accentColor()));
+    // The page's tree has been scaled by now, so the new sheet is scaled here.
+    m_ui->reloadbtn->setStyleSheet(dpiScaleStyleSheet(reloadButtonSheet.arg(accentColor())));
     // A checked tab keeps its colours while the mouse passes, so it takes the new accent here.
     for (CPushButtonIconEx* tab : {m_ui->pbtnHotSort, m_ui->pbtnTimeSort, m_ui->pbtnMoment}) {
         if (tab->isChecked())

@@ -166,6 +166,9 @@ private slots:
         tab->ensurePolished();
         QCOMPARE(tab->font().pixelSize(), dpiScale(16));
         QVERIFY(tab->styleSheet().contains("#e6513d"));
+        // The moments page's own restyled button keeps its scale too.
+        QVERIFY2(m_journey->find("reloadbtn")->styleSheet().contains("font: " + px(14)),
+                 qPrintable(m_journey->find("reloadbtn")->styleSheet()));
         m_journey->host().applySkin(SysUIData::defaultSkin());
         QCOMPARE(tab->font().pixelSize(), dpiScale(16));
     }
