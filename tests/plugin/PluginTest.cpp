@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPluginLoader>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 using Host = MurmelEventProcess;
 using Step = std::function<QString()>;
@@ -93,20 +94,32 @@ class PluginTest : public QObject
     void showMoments() { host().showPage(StandInHost::Page::Moments); }
 
 private slots:
-    void initTestCase()
-    {
-        m_journey = new PluginJourney;
-        showMoments();
-        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
-    }
+    void initTestCase() { m_journey = new PluginJourney; }
 
     void cleanupTestCase() { delete m_journey; }
 
     void init()
     {
+        // Only the first test sees the window before any page was shown in it.
+        if (m_journey->pageInFront() == "none"
+            && QTest::currentTestFunction() != QLatin1String("beforeAnyPageTheButtonsReachNone")) {
+            showMoments();
+            QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        }
         host().setOnline(true);
         host().dialogs().closeAll();
         m_journey->window()->showNormal();
+    }
+
+    void beforeAnyPageTheButtonsReachNone()
+    {
+        m_journey->window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_journey->window()));
+        for (const char* button : {"pbtnSquare", "pbtnMyDynamic", "pbtnPublish", "backBtn", "refreshBtn"})
+            m_journey->click(button);
+        QCOMPARE(m_journey->pageInFront(), QStringLiteral("none"));
+        QCOMPARE(m_journey->find<QStackedWidget>("stackedWidget")->count(), 0);
+        QVERIFY(m_journey->window()->isVisible());
     }
 
     void theInterfaceAnswersAsTheClientExpects()
