@@ -324,14 +324,15 @@ void DynamicDialog::refreshPage()
     if (checkOffline())
         return;
     beginNavigation();
+    // The topic browser is no part of the web page, whose list stays behind it for the way back.
+    if (view.kind == MomentsView::Kind::TopicList) {
+        m_ui->topiclistPage->reload();
+        return;
+    }
     if (!reloadPageContent())
         return;
 
     switch (view.kind) {
-    case MomentsView::Kind::TopicList:
-        // The browser knows the class in front, which its own buttons choose.
-        m_ui->topiclistPage->reload();
-        break;
     case MomentsView::Kind::Notices:
         manager()->requestNotices(true);
         break;

@@ -382,6 +382,22 @@ private slots:
         QTRY_COMPARE(evaluate(visibleItems).toInt(), 3);
     }
 
+    void aRefreshInTheTopicBrowserLeavesTheListBehindIt()
+    {
+        serve(hotKey, answer(posts(200, 20)));
+        page()->slot_HotSortSquarelist();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+        page()->slot_getHotTopicDynamic("moretopic");
+        QCOMPARE(page()->pageKey(), MomentsKey::topicList);
+        page()->refreshPage();
+        settle();
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::hot);
+        QCOMPARE(evaluate(visibleItems).toInt(), 20);
+        QVERIFY(evaluate("document.getElementById('feedLoading').classList.contains('is-hidden')").toBool());
+    }
+
     void aPostKeepsItsLineOfMoreCommentsAfterItsDetail()
     {
         QJsonObject busy = post(7, "much discussed");
