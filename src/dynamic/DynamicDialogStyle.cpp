@@ -124,7 +124,8 @@ void DynamicDialog::showMask(bool show)
         m_inputPosY.clear();
         m_ui->widget_3->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
         m_ui->widget_4->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
-        // The draft is put away whole, to come back with the composer.
+        // The draft is put away whole, to come back with the composer; a picker that was open for it goes.
+        closePickers();
         m_attachments->hide();
         return;
     }
