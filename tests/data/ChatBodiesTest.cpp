@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(parsed<PictureBody>("{'sz':12.5,'w':3.5}").getSize(), 0);
         const auto rich = parsed<RichTextBody>("{'t':'{@img}','img':[{'sz':12.5,'w':3.5,'h':2.9}]}");
         QCOMPARE(rich.getPictures().size(), 1);
-        const PictureBody& picture = rich.getPictures().first();
+        const PictureBody picture = rich.getPictures().first();
         QCOMPARE(fieldsOf(picture, &PictureBody::getSize, &PictureBody::getWidth, &PictureBody::getHeight), "12 3 2");
     }
 
