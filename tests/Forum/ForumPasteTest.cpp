@@ -4,6 +4,7 @@
 #include "Forum/ForumCreateWidget.h"
 #include "Forum/ForumDialog.h"
 #include "Forum/ForumWebView.h"
+#include "ForumPageScript.h"
 #include "ForumSignIn.h"
 #include "api/HttpMgr.h"
 #include "emotion/CEmoticonManager.h"
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr int patience = 30'000;
-
-QWebView* webView()
-{
-    return ForumDialog::instance()->findChild<QWebView*>("webView");
-}
-
-QVariant js(const QString& script)
-{
-    return webView()->page()->mainFrame()->evaluateJavaScript(script);
-}
 
 /// What the clipboard holds before the paste; "@E@" in its texts stands for an emoticon's file URL and "@P@" for a
 /// photo's.
@@ -130,12 +121,12 @@ private slots:
         QVERIFY(signInWithBuiltPages());
         QVERIFY(!emoticonFile().isEmpty());
         TestHost::instance().setOnline(true);
-        ForumDialog::instance()->resize(900, 700);
-        ForumDialog::instance()->show();
-        QVERIFY(ForumDialog::instance()->findChild<ForumWebView*>()->isPageLoaded());
+        dialog()->resize(900, 700);
+        dialog()->show();
+        QVERIFY(dialog()->findChild<ForumWebView*>()->isPageLoaded());
         // A board opens once the board list has come.
         QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
-        ForumDialog::instance()->showTopicPage("202");
+        dialog()->showTopicPage("202");
         QTRY_VERIFY_WITH_TIMEOUT(
             js("!!document.querySelector('.feed-view:not(.is-hidden) .post .comment-button')").toBool(), patience);
         m_composer = std::make_unique<ForumCreateWidget>();

@@ -4,6 +4,7 @@
 #include "Forum/ForumKey.h"
 #include "Forum/ForumManager.h"
 #include "Forum/ForumWebView.h"
+#include "ForumPageScript.h"
 #include "ForumRequests.h"
 #include "ForumSignIn.h"
 #include "dynamic/DynamicWarnDialog.h"
@@ -30,21 +31,6 @@ constexpr int patience = 30'000;
 const QString adminBoard = "202";
 const QString otherBoard = "201";
 const QString blockedBoard = "203";
-
-ForumDialog* dialog()
-{
-    return ForumDialog::instance();
-}
-
-ForumManager* forum()
-{
-    return ForumManager::instance();
-}
-
-QVariant js(const QString& script)
-{
-    return dialog()->findChild<QWebView*>("webView")->page()->mainFrame()->evaluateJavaScript(script);
-}
 
 Reply code(int value)
 {
