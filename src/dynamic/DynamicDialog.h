@@ -347,7 +347,7 @@ private:
     void activatePickers();
     void connectAttachments();
     void updateVoteButton();
-    bool hasCaretPosition() const;
+    bool hasCaretPosition(const QString& inputId) const;
     /// The caret's place on the screen, which is then forgotten.
     QPoint takeCaretPosition();
 
@@ -385,6 +385,7 @@ private:
 
     QString m_inputPosX;
     QString m_inputPosY;
+    QString m_caretInputId; ///< The input whose caret the page reported last.
     QPointer<FriendSelect> m_friendSelect;
     QPointer<NewTopicSelect> m_topicSelect;
     ComposerAttachments* m_attachments;

@@ -51,9 +51,10 @@ QPoint DynamicDialog::takeCaretPosition()
     return caret;
 }
 
-bool DynamicDialog::hasCaretPosition() const
+bool DynamicDialog::hasCaretPosition(const QString& inputId) const
 {
-    return !m_inputPosX.isEmpty() && !m_inputPosY.isEmpty();
+    // The caret of another input, where the user typed last, is no place for this one's picker.
+    return !m_inputPosX.isEmpty() && !m_inputPosY.isEmpty() && inputId == m_caretInputId;
 }
 
 void DynamicDialog::slot_showInputContent(const QString& selectedText, const QString& id, bool isTopicDivShow,
@@ -64,6 +65,8 @@ void DynamicDialog::slot_showInputContent(const QString& selectedText, const QSt
         m_inputPosX = xlength;
     if (!ylength.isEmpty())
         m_inputPosY = ylength;
+    if (!xlength.isEmpty() || !ylength.isEmpty())
+        m_caretInputId = id;
     if (last == '@')
         slot_selectFriend(id);
     if (isTopicDivShow)
@@ -96,14 +99,14 @@ void DynamicDialog::slot_selectFriend(const QString& id)
     };
 
     if (m_friendSelect && m_friendSelect->isVisible()) {
-        if (hasCaretPosition())
+        if (hasCaretPosition(id))
             placeAtCaret();
         return;
     }
 
     m_friendSelect = new FriendSelect(this);
     m_friendSelect->setInputId(id);
-    if (hasCaretPosition()) {
+    if (hasCaretPosition(id)) {
         placeAtCaret();
     } else {
         const int width = dpiScale(friendPickerWidth);
@@ -139,7 +142,7 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
 
     if (m_topicSelect && m_topicSelect->isVisible()) {
         m_topicSelect->resetTopics();
-        if (id == composerId && hasCaretPosition())
+        if (id == composerId && hasCaretPosition(id))
             placeAtCaret(m_topicSelect);
         return;
     }

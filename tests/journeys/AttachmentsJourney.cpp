@@ -321,6 +321,30 @@ private slots:
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
     }
 
+    void theComposersFriendPickerOpensInOnePlaceWhateverWasTypedElsewhere()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square + " .action-comment") > 0, patience);
+        QVERIFY(m_moments->click(square + " .action-comment"));
+        QVERIFY(m_moments->click(square + " .comment-input"));
+        QTest::keyClicks(m_moments->view(), "see you");
+
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QList<QPoint> places;
+        for (int time = 0; time < 2; ++time) {
+            QVERIFY(m_moments->click("#composer [data-action='mention']"));
+            QTRY_VERIFY_WITH_TIMEOUT(shownWindow("FriendSelect"), patience);
+            QWidget* const picker = shownWindow("FriendSelect");
+            places << picker->pos();
+            QTest::mouseClick(picker->findChild<QWidget*>("cancelBtn")->findChild<QAbstractButton*>(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!shownWindow("FriendSelect"), patience);
+        }
+        QCOMPARE(places.at(0), places.at(1));
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+    }
+
     void aForumDraftKeepsItsPicturesThroughTheVotePageAndItsVoteGoesWithItsClose()
     {
         m_journey->host().showPage(StandInHost::Page::Forum);
