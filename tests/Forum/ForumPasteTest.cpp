@@ -7,6 +7,8 @@
 #include "ForumPageScript.h"
 #include "ForumSignIn.h"
 #include "api/HttpMgr.h"
+#include "common/CommonFun.h"
+#include "data/CUserInfo.h"
 #include "emotion/CEmoticonManager.h"
 #include "support/FeedRecords.h"
 #include "support/Files.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -52,9 +55,16 @@ QString photoFile()
     return photo;
 }
 
+/// The folder above the emoticons' own, which a test may make the client's web folder.
+QString emoticonsRoot()
+{
+    return emoticonFile().left(emoticonFile().indexOf("/Resources/"));
+}
+
 QString filled(QString text)
 {
-    return text.replace("@E@", QUrl::fromLocalFile(emoticonFile()).toString())
+    return text.replace("@DOTS@", ".." + emoticonFile().mid(emoticonsRoot().size()))
+        .replace("@E@", QUrl::fromLocalFile(emoticonFile()).toString())
         .replace("@P@", QUrl::fromLocalFile(photoFile()).toString())
         .replace("@PATH@", photoFile());
 }
@@ -165,6 +175,10 @@ private slots:
         QTest::newRow("text only") << Clip{{}, QString("  plain words") + QChar(0xFFFC) + " ", {}} << "plain words"
                                    << QStringList() << "plain words" << 0;
         QTest::newRow("a picture without text") << Clip{} << "" << QStringList() << "" << 0;
+        // The page's own pictures may name their files from its folder.
+        QTest::newRow("sources from the web folder")
+            << Clip{"<img src='@DOTS@'> and <img src='../nowhere.png'>", "and", {}} << "and" << QStringList{e} << "and"
+            << 1;
     }
 
     void aPasteKeepsTextAndEmoticonsOnly()
@@ -174,6 +188,16 @@ private slots:
         QFETCH(QStringList, commentEmoticons);
         QFETCH(QString, bodyText);
         QFETCH(int, bodyEmoticons);
+        const QString webFolderKey = QStringLiteral("/msgSetting/msgfilepath");
+        const QString webFolder = CommonFun::readSetting(CommonFun::clientInfoIniPath(), webFolderKey).toString();
+        const auto restoreWebFolder = qScopeGuard([&] {
+            CommonFun::writeSetting(CommonFun::clientInfoIniPath(), webFolderKey, webFolder);
+            CommonFun::userInfo()->loadMessageFolder();
+        });
+        if (clip.html.contains("@DOTS@")) {
+            CommonFun::writeSetting(CommonFun::clientInfoIniPath(), webFolderKey, emoticonsRoot());
+            CommonFun::userInfo()->loadMessageFolder();
+        }
 
         // Into a comment of the page, by the keys.
         QVERIFY(focusAComment());
