@@ -264,12 +264,8 @@ void DynamicDialog::slot_topicClassClicked(QListWidgetItem* item)
     if (classId == m_topicClass)
         return;
     m_topicClass = classId;
-    if (manager()->isCachedTopicList(classId))
-        return;
-    if (classId == myTopicKey)
-        manager()->requestLatestTopic();
-    else
-        manager()->requestTopicListById(classId);
+    // The browser shows a cached class at once and waits for any other with its animation.
+    m_ui->topiclistPage->slot_getTopicList(classId);
 }
 
 void DynamicDialog::slot_showDynamicDetail(const QString& statusid, const QString& statusuid, int count)

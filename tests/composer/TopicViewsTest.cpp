@@ -233,6 +233,26 @@ private slots:
         QCOMPARE(label->movie()->state(), QMovie::Running);
     }
 
+    void aClassChosenThroughThePageWaitsWithTheAnimation()
+    {
+        DynamicDialog* const page = DynamicDialog::instance();
+        page->enterPage("TOPICLIST");
+        page->showTopicListPage();
+        QTRY_COMPARE(state(), "list");
+        m_services.server.script(topicsOfClass, Reply::usual().held());
+        QListWidgetItem chosen;
+        chosen.setData(Qt::UserRole + 8, "6");
+        page->slot_topicClassClicked(&chosen);
+        QCOMPARE(state(), "loading");
+        const QMovie* const movie = part<QLabel>("loadingLabel")->movie();
+        QVERIFY(movie && movie->state() == QMovie::Running);
+        QTRY_VERIFY(!m_services.server.requests(topicsOfClass).isEmpty());
+        QCOMPARE(m_services.server.requests(topicsOfClass).last().field("classifyId"), "6");
+        m_services.server.release();
+        QTRY_COMPARE(state(), "list");
+        QVERIFY(classButtons().contains("6*"));
+    }
+
     void theNumberOfDiscussionsIsNeverCut()
     {
         TopicListView view;
