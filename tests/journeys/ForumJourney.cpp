@@ -220,6 +220,26 @@ private slots:
         QVERIFY(!isLit(bell));
     }
 
+    void theRowClickedInTheReopenedPanelIsTheListShown()
+    {
+        m_journey->click("altWithMeBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(".feed-view:not(.is-hidden) .notice") > 0, patience);
+        // The pointer leaves the panel, which folds away; its tab opens it again.
+        QWidget* const panel = boardList()->parentWidget();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(panel, &leave);
+        QVERIFY(boardList()->isHidden());
+        m_journey->click("pbtnShowOrHide");
+        QVERIFY(boardList()->isVisible());
+
+        const QModelIndex all = rowOf(ForumKey::all);
+        QTest::mouseClick(boardList()->viewport(), Qt::LeftButton, {}, boardList()->visualRect(all).center());
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QVERIFY(rowOf(ForumKey::all).data(ForumListView::IsCurrentRole).toBool());
+        QVERIFY(!rowOf(ForumKey::essence).data(ForumListView::IsCurrentRole).toBool());
+        QCOMPARE(m_page->count(".feed-view:not(.is-hidden) .notice"), 0);
+    }
+
     void theComposerDimsTheWholePageAlsoWhenTheWindowGrows()
     {
         // The foot of the board list is bare white while nothing lies over it.
