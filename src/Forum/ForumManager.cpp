@@ -77,7 +77,15 @@ QString ForumManager::previousPageKey() const
 void ForumManager::resetPageData()
 {
     // The praise lists stay: the posts of the views behind this one are still on the page, and can be unliked.
+    // So do the places where the lists on the way back ended: the page keeps those lists, and paging them from their
+    // newest posts again would bring only posts that they hold already.
+    QHash<QString, QString> kept;
+    for (const QString& key : std::as_const(m_pageHistory)) {
+        if (m_paging.lastIdByPage.contains(key))
+            kept.insert(key, m_paging.lastIdByPage.value(key));
+    }
     m_paging = {};
+    m_paging.lastIdByPage = kept;
     m_praisePending.clear();
 }
 

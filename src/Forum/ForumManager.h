@@ -38,7 +38,8 @@ public:
     /// The key below the top; empty when there is none.
     QString previousPageKey() const;
     void clearPageHistory() { m_pageHistory.clear(); }
-    /// Starts the paging of posts, comments and notices afresh, and waits for no like any more.
+    /// Starts the paging of posts, comments and notices afresh, but for the lists on the way back, and waits for no
+    /// like any more.
     void resetPageData();
     /// Also forgets the history, the current page, the likes and the last search.
     void resetAll();

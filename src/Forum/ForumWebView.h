@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -187,6 +188,8 @@ private:
     QVariant evaluate(const QString& script);
     void hideHeaders();
     void scrollToTop();
+    /// Pages on in the list shown again unless it had ended.
+    void resumePaging();
     void showUserHeader(const QString& uid, const QString& nick, bool fromHistory);
     /// The texts of a board's header, and its id, in the order that the page takes them.
     QStringList boardHeader(const QString& id, const QString& name);
@@ -201,6 +204,8 @@ private:
     bool m_pageLoaded = false;
     bool m_isLoading = false;
     bool m_moreToLoad = false;
+    /// The lists whose last batch came back empty, by page key, so that the way back knows whether to page on.
+    QSet<QString> m_endedLists;
 
     // What the menu that was opened last acts on.
     QString m_picturePath;

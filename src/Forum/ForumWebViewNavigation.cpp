@@ -366,18 +366,21 @@ void ForumWebView::restorePage(const QString& id, int kind, const QString& name)
         forum()->setCurrentPage(ForumKey::user(id));
         call("checkContentIsEmpty");
     }
+    resumePaging();
 }
 
 void ForumWebView::restoreDetailPage(const QString& key)
 {
     call("showDynamic", ForumKey::spaceId(key));
     call("checkContentIsEmpty");
+    resumePaging();
 }
 
 void ForumWebView::restoreFeedPage()
 {
     call("showMoments");
     hideHeaders();
+    resumePaging();
 }
 
 void ForumWebView::restoreNoticePage()
@@ -387,4 +390,10 @@ void ForumWebView::restoreNoticePage()
     forum()->setCurrentPage(ForumKey::notices);
     forum()->updatePageHistory(true, ForumKey::notices);
     call("checkContentIsEmpty");
+    resumePaging();
+}
+
+void ForumWebView::resumePaging()
+{
+    m_moreToLoad = !m_endedLists.contains(currentKey());
 }

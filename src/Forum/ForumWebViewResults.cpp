@@ -70,10 +70,12 @@ void ForumWebView::appendMessage(const QString& html, const QString& postId, boo
     }
     if (html.isEmpty()) {
         m_moreToLoad = false;
+        m_endedLists.insert(currentKey());
         if (lastId.isEmpty())
             call("showInfo", true, emptyListText());
         return;
     }
+    m_endedLists.remove(currentKey());
     m_bridge.setNewLine(html);
     call("appendMessage", postId);
 }

@@ -197,6 +197,24 @@ private slots:
         QCOMPARE(m_page->frame()->scrollPosition().y(), left);
     }
 
+    void aListReachedAgainByBackGoesOnWhereItEnded()
+    {
+        clickRow(rowOf(ForumKey::all));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        const int firstBatch = m_page->count(shown);
+        m_page->scrollToEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > firstBatch, patience);
+        const QStringList twoBatches = shownPosts();
+
+        clickRow(firstBoard());
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#boardHeader:not(.is-hidden)"), 1, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), twoBatches, patience);
+        m_page->scrollToEnd();
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > twoBatches.size(), patience);
+        QCOMPARE(shownPosts().mid(0, twoBatches.size()), twoBatches);
+    }
+
     void theBellIsLitWhileTheNoticesAreInFront()
     {
         QWidget* const bell = m_journey->find("altWithMeBtn");
