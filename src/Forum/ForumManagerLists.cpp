@@ -43,14 +43,18 @@ DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int 
     const bool changesView = count != 1;
     if (changesView)
         m_currentPage = key;
+    if (refresh && changesView)
+        m_paging.lastIdByPage.remove(key);
     return inForum(FeedRequests::list(refresh ? QString() : m_paging.lastIdByPage.value(m_currentPage), count));
 }
 
 void ForumManager::requestEssenseStatus(bool firstPage)
 {
     m_currentPage = ForumKey::essence;
-    if (firstPage)
+    if (firstPage) {
         m_essencePage = 1;
+        m_paging.lastIdByPage.remove(ForumKey::essence);
+    }
     HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
 }
 
@@ -59,6 +63,9 @@ void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
     const QString key = keyOfPosts(id, reqType);
     if (reqType == DynamicRequestData::UserPageType || reqType == DynamicRequestData::TopicPageType)
         m_currentPage = key;
+    // A list started afresh ends where its new batches end.
+    if (refresh)
+        m_paging.lastIdByPage.remove(key);
     const QString lastId = refresh ? QString() : m_paging.lastIdByPage.value(key);
     HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
 }
