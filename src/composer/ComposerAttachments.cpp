@@ -187,6 +187,12 @@ void ComposerAttachments::show()
     }
 }
 
+void ComposerAttachments::endPutAway()
+{
+    if (m_hidden)
+        end();
+}
+
 void ComposerAttachments::end()
 {
     if (m_pictures)

@@ -137,6 +137,9 @@ void DynamicDialog::showPublishResult(bool ok, int code)
     const bool posted = ok || code == acceptedForReview;
     m_attachments->postFinished(posted);
     if (posted) {
+        // Sent from a topic page's input, the draft's text went without what the closed composer kept for it.
+        if (!m_publishedFromMoment)
+            m_attachments->endPutAway();
         // The card went with the post; the input is emptied below.
         m_attachments->setCardKind(CardKind::None);
         showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);

@@ -321,6 +321,35 @@ private slots:
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
     }
 
+    void aDraftSentFromATopicsInputTakesWhatWasPutAwayWithIt()
+    {
+        openMomentsComposer();
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "on the topic after all");
+        QVERIFY(attachMomentsPicture());
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+
+        const QString link = square + " .post-text a[href^='dynamic://topiclink']";
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
+        QVERIFY(m_moments->click(link));
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
+        QVERIFY(m_moments->text("#moment").endsWith("on the topic after all"));
+        QVERIFY(m_moments->click("#moment"));
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("picUrls"), QString());
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
+
+        // The draft went: the composer opens empty, with no pictures of it.
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QTest::qWait(200);
+        QVERIFY(!shownWindow("ImageUpload"));
+        QCOMPARE(m_moments->text("#moment").trimmed(), QString());
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+    }
+
     void theComposersFriendPickerOpensInOnePlaceWhateverWasTypedElsewhere()
     {
         m_journey->host().showPage(StandInHost::Page::Moments);
