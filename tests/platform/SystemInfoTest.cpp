@@ -34,7 +34,9 @@ private slots:
         QVERIFY(idle.waitForStarted());
         const qint64 idleId = idle.processId();
         QCOMPARE(cpuPercentOfProcess(idleId), -1);
-        QTRY_COMPARE(cpuPercentOfProcess(idleId), 0);
+        // Once it waits for input. Each look is a sample, so none is taken twice in a row: the interval between two
+        // would be microseconds, and a process still starting up would fill it.
+        QVERIFY(QTest::qWaitFor([&] { return cpuPercentOfProcess(idleId) == 0; }));
 
         // Sampling without a pause is itself the load.
         const QDeadlineTimer deadline(30'000);
