@@ -445,9 +445,16 @@ private slots:
     {
         QFETCH(int, kind);
         writeFile(tmpPath(), "left over");
-        m_server.script(storageKey, Reply::usual().cutAfter(1200000), kind == 4 ? 1 : 3);
+        // The network library sends a request once more by itself when the connection drops before any of the
+        // reply has arrived, as it may on a busy machine; so every request is cut until the resume below.
+        m_server.script(storageKey, Reply::usual().cutAfter(1200000), always);
         QCOMPARE(run(describe(kind)).getErrorString(), "Connection closed");
-        QCOMPARE(m_server.requests(storageKey).last().header("Range"), "");
+        // Kind 14 tries three times and kind 4 once; none of the tries asks for a part of the file.
+        const QList<standin::Request> tries = m_server.requests(storageKey);
+        QVERIFY2(tries.size() >= (kind == 4 ? 1 : 3), qPrintable(QString::number(tries.size())));
+        for (const standin::Request& request : tries)
+            QCOMPARE(request.header("Range"), "");
+        m_server.reset();
         const qint64 offset = sideValue("TransferedSize").toLongLong();
         QVERIFY(offset > 0 && offset <= 1200000);
         QCOMPARE(sideValue("file").toString() + sideValue("fileName").toString() + sideValue("size").toString(),
