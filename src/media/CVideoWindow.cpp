@@ -55,6 +55,7 @@ CVideoWindow::CVideoWindow(QWidget* parent)
     connect(player, &CMediaPlayer::signal_currentPlayTime, this, &CVideoWindow::slot_updataCurPlayTime);
     connect(player, &CMediaPlayer::signal_videoPlayFinished, this, &CVideoWindow::slot_playFinished);
     connect(player, &CMediaPlayer::signal_changSize, this, &CVideoWindow::slot_changeSize);
+    m_playTimer.setObjectName(QStringLiteral("positionQueries"));
     connect(&m_playTimer, &QTimer::timeout, this, &CVideoWindow::slot_getCurPlayTime);
     connect(m_ui->pausePlayBtn, &QPushButton::clicked, this, &CVideoWindow::slot_pauseOrPlayVideo);
     connect(m_ui->closeVideoBtn, &PushButtonEx::clicked, this, &CVideoWindow::slot_closeVideo);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -125,9 +126,10 @@ private slots:
         QFETCH(QSize, size);
         CVideoWindow window;
         QVERIFY(play(window, rotation));
-        QCOMPARE(quarters(window), colours);
-        // The picture area takes the size that the player announces for the turned picture.
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "playWidget")->size(), size, 10000);
+        // The picture area takes the size that the player announces for the turned picture. Until the player
+        // draws at the new size, the area may still show a part of a picture drawn for the old one.
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(window, "playWidget")->size(), size, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(quarters(window), colours, patience);
         QVERIFY(controlsFit(window));
         window.close();
     }
@@ -135,16 +137,22 @@ private slots:
     void timeRunsPausesEndsAndPlaysAgain()
     {
         CVideoWindow window;
+        // The player answers each question for the position once, the one at the start and one on each tick.
+        QSignalSpy ticks(window.findChild<QTimer*>("positionQueries"), &QTimer::timeout);
+        QSignalSpy answers(CMediaPlayer::instance(), &CMediaPlayer::signal_currentPlayTime);
         QVERIFY(play(window, 0));
         QVERIFY(QTest::qWaitFor([&] { return timeText(window) == "00:01/00:03"; }, patience));
 
         auto* button = child<QPushButton>(window, "pausePlayBtn");
         QTest::mouseClick(button, Qt::LeftButton);
-        // The player still answers the positions that it was asked for before the pause, later on a busy machine.
-        QTest::qWait(300);
+        // The player still answers the questions asked before the pause, later on a busy machine.
+        const int asked = 1 + int(ticks.size());
+        QVERIFY(QTest::qWaitFor([&] { return answers.size() >= asked; }, patience));
         const QString paused = timeText(window);
+        // Longer than two ticks, each of which would let a paused player go on.
         QTest::qWait(1200);
         QCOMPARE(timeText(window), paused);
+        QCOMPARE(answers.size(), asked);
 
         QSignalSpy finished(CMediaPlayer::instance(), &CMediaPlayer::signal_videoPlayFinished);
         QTest::mouseClick(button, Qt::LeftButton);
