@@ -9,6 +9,7 @@
 #include "controls/Glyphs.h"
 #include "data/SysUIData.h"
 #include "dynamic/DynamicDialog.h"
+#include "dynamic/MomentsKey.h"
 #include "host/DynamicSignalSender.h"
 #include "host/MurmelEventProcess.h"
 #include "plugin/MsgAlertWidget.h"
@@ -244,6 +245,10 @@ void SocialMainWidget::slot_showDynamicWidget()
         connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this,
                 &SocialMainWidget::slot_setBtnWidgetShow);
         connect(m_dynamicDialog, &DynamicDialog::signal_noticesShown, MsgAlertWidget::instance(), &QWidget::hide);
+        // The page changes its view also from its own links and from back; it names the new view only after it
+        // has said so, hence queued.
+        connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::updateNoticeButton,
+                Qt::QueuedConnection);
     }
     m_ui->stackedWidget->setCurrentWidget(m_dynamicDialog);
     updateNoticeButton();
@@ -288,7 +293,10 @@ void SocialMainWidget::slot_showForumWidget()
 
 void SocialMainWidget::updateNoticeButton()
 {
-    m_ui->altWithMeBtn->setChecked(ForumManager::instance()->getCurrentPage() == ForumKey::notices);
+    // The page in front decides: the forum may have been left on its notices while the moments show a list.
+    const bool notices = isForumMode() ? ForumManager::instance()->getCurrentPage() == ForumKey::notices
+                                       : m_dynamicDialog && m_dynamicDialog->pageKey() == MomentsKey::notices;
+    m_ui->altWithMeBtn->setChecked(notices);
 }
 
 void SocialMainWidget::slot_setBtnWidgetShow(bool bShow)

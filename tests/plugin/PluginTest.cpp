@@ -632,6 +632,35 @@ private slots:
         QCOMPARE(look(), unchecked);
     }
 
+    void theNoticeButtonLooksCheckedWhileTheMomentsShowTheirNotices()
+    {
+        const auto look = [this] {
+            return m_journey->find("altWithMeBtn")->findChild<QAbstractButton*>()->styleSheet();
+        };
+        host().showPage(StandInHost::Page::Forum);
+        m_journey->click("pbtnSquare");
+        const QString unchecked = look();
+        // The moments' own view decides, not the forum's, which is left on its notices here.
+        m_journey->click("altWithMeBtn");
+        QVERIFY(look() != unchecked);
+        showMoments();
+        m_journey->click("pbtnHotSort");
+        QTRY_COMPARE(look(), unchecked);
+
+        m_journey->click("altWithMeBtn");
+        QTRY_VERIFY(look() != unchecked);
+        m_journey->click("pbtnMoment");
+        QTRY_COMPARE(look(), unchecked);
+
+        host().tell(HostMessage::UnreadCount, false, 3, 0, QString("12"));
+        auto* const bubble = m_journey->find("MsgAlertWidget");
+        QVERIFY(bubble->isVisible());
+        QTest::mouseClick(bubble->findChild<QLabel*>("msgLabel"), Qt::LeftButton);
+        QTRY_VERIFY(look() != unchecked);
+        m_journey->click("pbtnMyDynamic");
+        QTRY_COMPARE(look(), unchecked);
+    }
+
     void notificationsReachTheRelay_data()
     {
         QTest::addColumn<int>("code");
