@@ -56,9 +56,9 @@ double medianRatio(const std::function<double()>& ours, const std::function<doub
     return median(ratios);
 }
 
-void printFigure(const char* name, double ratio, double target)
+void printFigure(const char* name, double ratio, double target, const char* unit)
 {
-    std::printf("%s: %.2f (target %g)\n", name, ratio, target);
+    std::printf("%s: %.2f%s%s (target %g)\n", name, ratio, *unit ? " " : "", unit, target);
     std::fflush(stdout);
 }
 

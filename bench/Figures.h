@@ -26,8 +26,8 @@ double timeOf(Work&& work)
 double medianRatio(const std::function<double()>& ours, const std::function<double()>& floor, int runs = pairedRuns);
 double median(QList<double> values);
 
-/// "name: ratio (target N)".
-void printFigure(const char* name, double ratio, double target);
+/// "name: ratio (target N)", or with a unit "name: value unit (target N)".
+void printFigure(const char* name, double ratio, double target, const char* unit = "");
 /// A check that is no ratio; failing ones go to the error output too, so that a run does not hide them.
 void printCheck(const char* name, bool passed, const QString& detail);
 

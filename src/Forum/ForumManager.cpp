@@ -20,6 +20,7 @@ ForumManager* ForumManager::instance()
 
 ForumManager::ForumManager()
     : m_downloads(new FeedDownloads(forumOptions, this))
+    , m_slices([this](const QString& view) { return turnOf(view); }, this)
 {
     connectResults();
     connectDownloads();
@@ -67,6 +68,20 @@ void ForumManager::updatePageHistory(bool push, const QString& key)
         m_pageHistory.append(key);
     else if (!push && !m_pageHistory.isEmpty())
         m_pageHistory.removeLast();
+    m_slices.resume();
+}
+
+void ForumManager::setCurrentPage(const QString& key)
+{
+    m_currentPage = key;
+    m_slices.resume();
+}
+
+RenderSlices::Turn ForumManager::turnOf(const QString& view) const
+{
+    if (view == m_currentPage)
+        return RenderSlices::Turn::Now;
+    return m_pageHistory.contains(view) ? RenderSlices::Turn::Later : RenderSlices::Turn::Never;
 }
 
 QString ForumManager::previousPageKey() const
@@ -93,6 +108,7 @@ void ForumManager::resetAll()
 {
     resetPageData();
     clearPageHistory();
+    m_slices.dropAll();
     m_praiseLists.clear();
     m_searchText.clear();
     m_currentPage.clear();

@@ -6,6 +6,7 @@
 #include "feed/CommentPaging.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
+#include "feed/RenderSlices.h"
 #include "feed/TopicCache.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
 
     /// A key of ForumKey.h. Results for any other view are dropped.
     QString getCurrentPage() const { return m_currentPage; }
-    void setCurrentPage(const QString& key) { m_currentPage = key; }
+    void setCurrentPage(const QString& key);
     /// Pushes the key unless it is on top already, or pops, which ignores the key.
     void updatePageHistory(bool push, const QString& key);
     /// The key below the top; empty when there is none.
@@ -225,7 +226,13 @@ private:
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
     bool isAwaited(int feedKind, const QString& key) const;
+    /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
+    RenderSlices::Turn turnOf(const QString& view) const;
+    /// One step for each comment, for a list of any length.
+    QList<RenderSlices::Step> commentSteps(const QString& elementPrefix, const QString& statusId,
+                                           const QString& statusUid, const QList<DynamicResponseData>& comments,
+                                           bool detail);
     void finishPraise(bool done, const QString& id, const QString& statusId, const QString& failureText);
     void cacheBoard(const TopicData& board);
     RenderContext renderContext() const;
@@ -253,4 +260,5 @@ private:
 
     PendingCards m_cards;
     FeedDownloads* m_downloads;
+    RenderSlices m_slices;
 };

@@ -43,8 +43,10 @@ DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int 
     const bool changesView = count != 1;
     if (changesView)
         m_currentPage = key;
-    if (refresh && changesView)
+    if (refresh && changesView) {
         m_paging.lastIdByPage.remove(key);
+        m_slices.restart(key);
+    }
     return inForum(FeedRequests::list(refresh ? QString() : m_paging.lastIdByPage.value(m_currentPage), count));
 }
 
@@ -54,6 +56,7 @@ void ForumManager::requestEssenseStatus(bool firstPage)
     if (firstPage) {
         m_essencePage = 1;
         m_paging.lastIdByPage.remove(ForumKey::essence);
+        m_slices.restart(m_currentPage);
     }
     HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
 }
@@ -67,12 +70,15 @@ void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
     if (refresh)
         m_paging.lastIdByPage.remove(key);
     const QString lastId = refresh ? QString() : m_paging.lastIdByPage.value(key);
+    if (lastId.isEmpty())
+        m_slices.restart(key);
     HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
 }
 
 void ForumManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
 {
     m_currentPage = ForumKey::detail(statusId, statusUid);
+    m_slices.restart(m_currentPage);
     HttpMgr::instance()->getDynamicById(inForum(FeedRequests::postById(statusId, statusUid, count)),
                                         SendReqType::Forum);
 }
@@ -83,6 +89,7 @@ void ForumManager::requestNoticeContent(bool firstPage)
     DynamicRequestData request;
     if (firstPage) {
         m_noticeLastId.clear();
+        m_slices.restart(m_currentPage);
         request.setCount(QString::number(feedPageSize));
     } else if (m_paging.noticesReceived % feedPageSize != 0) {
         endLoad(true, m_noticeLastId);
@@ -123,8 +130,9 @@ void ForumManager::showPosts(bool success, const QList<DynamicResponseData>& pos
         return;
     }
     m_paging.lastIdByPage.insert(m_currentPage, posts.last().getStatusId());
-    for (const DynamicResponseData& post : posts)
-        renderDynamicHtml(post, false, false, false);
+    m_slices.add(m_currentPage, RenderSlices::stepsFor(posts, [this](const DynamicResponseData& post) {
+                     renderDynamicHtml(post, false, false, false);
+                 }));
 }
 
 void ForumManager::slot_getForumSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
@@ -184,13 +192,17 @@ void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, Dyna
 
     if (post.getIsForum())
         post.setStickDisplay(m_detailIsStuck);
-    renderDynamicHtml(post, false, true, true);
-    m_paging.comments.noteDetail(post);
-    renderCommentHtml(statusId, statusId, post.getUid(), post.getCommentDynamicList(), false, true);
-
-    ForumDialog* const page = ForumDialog::instance();
-    page->showMoreCommentBtn(statusId, false);
-    page->showDynamicDetailBtn(statusId, false);
+    QList<RenderSlices::Step> steps{[this, post] {
+        renderDynamicHtml(post, false, true, true);
+        m_paging.comments.noteDetail(post);
+    }};
+    steps.append(commentSteps(statusId, statusId, post.getUid(), post.getCommentDynamicList(), true));
+    steps.append([statusId] {
+        ForumDialog* const page = ForumDialog::instance();
+        page->showMoreCommentBtn(statusId, false);
+        page->showDynamicDetailBtn(statusId, false);
+    });
+    m_slices.add(m_currentPage, std::move(steps));
 }
 
 void ForumManager::slot_getForumNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
@@ -210,8 +222,8 @@ void ForumManager::slot_getForumNoticeContentDone(bool success, int feedKind, co
     }
     m_noticeLastId = notices.last().getNoticeId();
     m_paging.noticesReceived += notices.size();
-    for (const DynamicResponseData& notice : notices)
-        renderNoticeHtml(notice);
+    m_slices.add(m_currentPage, RenderSlices::stepsFor(
+                                    notices, [this](const DynamicResponseData& notice) { renderNoticeHtml(notice); }));
 }
 
 void ForumManager::slot_getForumCommentContentDone(bool success, const QString& id, const QString& statusId,
@@ -221,7 +233,8 @@ void ForumManager::slot_getForumCommentContentDone(bool success, const QString& 
     if (feedKind != SendReqType::Forum || !success)
         return;
     const bool isDetail = m_currentPage.startsWith(ForumKey::detailPrefix);
-    renderCommentHtml(id, statusId, ownerUid, m_paging.comments.acceptPage(id, comments), false, isDetail);
+    m_slices.add(m_currentPage,
+                 commentSteps(id, statusId, ownerUid, m_paging.comments.acceptPage(id, comments), isDetail));
 }
 
 void ForumManager::slot_inForumblack(int feedKind)

@@ -107,6 +107,15 @@ void ForumManager::renderCommentHtml(const QString& elementPrefix, const QString
     }
 }
 
+QList<RenderSlices::Step> ForumManager::commentSteps(const QString& elementPrefix, const QString& statusId,
+                                                     const QString& statusUid,
+                                                     const QList<DynamicResponseData>& comments, bool detail)
+{
+    return RenderSlices::stepsFor(comments, [=, this](const DynamicResponseData& comment) {
+        renderCommentHtml(elementPrefix, statusId, statusUid, {comment}, false, detail);
+    });
+}
+
 void ForumManager::renderNoticeHtml(const DynamicResponseData& notice)
 {
     if (m_currentPage != ForumKey::notices)

@@ -20,6 +20,7 @@ DynamicManager* DynamicManager::instance()
 
 DynamicManager::DynamicManager()
     : m_downloads(new FeedDownloads(momentsOptions, this))
+    , m_slices([this](const QString& view) { return turnOf(view); }, this)
 {
     connectResults();
     connectDownloads();
@@ -74,7 +75,23 @@ void DynamicManager::pushPageHistory(bool push, const QString& key)
     if (!m_pageHistory.isEmpty()) {
         m_pageKey = m_pageHistory.last().key;
         m_paging = m_pageHistory.last().paging;
+        m_slices.resume();
     }
+}
+
+void DynamicManager::setPageKey(const QString& key)
+{
+    m_pageKey = key;
+    m_slices.resume();
+}
+
+RenderSlices::Turn DynamicManager::turnOf(const QString& view) const
+{
+    if (view == m_pageKey)
+        return RenderSlices::Turn::Now;
+    const bool behind = std::any_of(m_pageHistory.begin(), m_pageHistory.end(),
+                                    [&](const VisitedView& visited) { return visited.key == view; });
+    return behind ? RenderSlices::Turn::Later : RenderSlices::Turn::Never;
 }
 
 QString DynamicManager::getHistoryBackKey() const
@@ -108,6 +125,7 @@ void DynamicManager::clearData()
 {
     clearCache();
     clearHistory();
+    m_slices.dropAll();
     m_praiseLists.clear();
     m_lastSearchKey.clear();
     m_pageKey.clear();

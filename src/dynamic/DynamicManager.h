@@ -9,6 +9,7 @@
 #include "feed/CommentPaging.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
+#include "feed/RenderSlices.h"
 #include "feed/TopicCache.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
 
     /// The key of the view that results are wanted for. Every list request sets it.
     QString pageKey() const { return m_pageKey; }
-    void setPageKey(const QString& key) { m_pageKey = key; }
+    void setPageKey(const QString& key);
     /// Pushing keeps the paging of the view that is left, so it comes before clearCache(). Popping ignores the
     /// key, and brings back the paging and the key of the view before.
     void pushPageHistory(bool push, const QString& key);
@@ -139,6 +140,9 @@ public:
     void renderCommentHtml(const QString& itemId, const QString& statusId, const QString& ownerUid,
                            const QList<DynamicResponseData>& comments, bool flag, bool detail);
     void renderNoticeHtml(const DynamicResponseData& notice);
+    /// One step for each comment, for a list of any length.
+    QList<RenderSlices::Step> commentSteps(const QString& itemId, const QString& statusId, const QString& ownerUid,
+                                           const QList<DynamicResponseData>& comments, bool detail);
 
 public slots:
     /// The short form of converted markup, and the whole of it.
@@ -213,7 +217,9 @@ private:
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
     bool isAwaited(int feedKind, const QString& key) const;
-    void showPosts(bool success, const QList<DynamicResponseData>& posts);
+    /// Renders the posts in slices; then, once they are all shown, runs the last step.
+    void showPosts(bool success, const QList<DynamicResponseData>& posts, RenderSlices::Step then = {});
+    RenderSlices::Turn turnOf(const QString& view) const;
     void checkForNewPosts(const QList<DynamicResponseData>& posts);
     QString typedMarkup(const QString& html) const;
     void cacheTopic(const TopicData& topic);
@@ -237,4 +243,5 @@ private:
 
     PendingCards m_cards;
     FeedDownloads* m_downloads;
+    RenderSlices m_slices;
 };

@@ -42,27 +42,34 @@ DynamicRequestData DynamicManager::openList(const QString& key, bool refresh, in
     // Asking for a single post is a look at what is new, not a change of view.
     if (count != 1)
         m_pageKey = key;
+    if (count != 1 && refresh)
+        m_slices.restart(key);
     return FeedRequests::list(refresh ? QString() : m_paging.lastStatusIds.value(m_pageKey), count);
 }
 
 void DynamicManager::requestHotDynamics(bool first)
 {
     m_pageKey = MomentsKey::hot;
-    if (first)
+    if (first) {
         m_paging.hotPage = 1;
+        m_slices.restart(m_pageKey);
+    }
     HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_paging.hotPage), SendReqType::Moments);
 }
 
 void DynamicManager::requestPageDynamics(const QString& id, int reqType)
 {
     m_pageKey = keyOfPosts(id, reqType);
-    HttpMgr::instance()->getDynamic(FeedRequests::postsOf(id, reqType, m_paging.lastStatusIds.value(m_pageKey)),
-                                    SendReqType::Moments);
+    const QString lastId = m_paging.lastStatusIds.value(m_pageKey);
+    if (lastId.isEmpty())
+        m_slices.restart(m_pageKey);
+    HttpMgr::instance()->getDynamic(FeedRequests::postsOf(id, reqType, lastId), SendReqType::Moments);
 }
 
 void DynamicManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
 {
     m_pageKey = MomentsKey::detail(statusId, statusUid);
+    m_slices.restart(m_pageKey);
     HttpMgr::instance()->getDynamicById(FeedRequests::postById(statusId, statusUid, count), SendReqType::Moments);
 }
 
@@ -72,6 +79,7 @@ void DynamicManager::requestNotices(bool refresh)
     if (refresh) {
         m_paging.lastNoticeId.clear();
         m_paging.noticesReceived = 0;
+        m_slices.restart(m_pageKey);
     }
     const bool lastPageWasShort = m_paging.noticesReceived % feedPageSize != 0;
     if (lastPageWasShort)
@@ -105,15 +113,20 @@ bool DynamicManager::isAwaited(int feedKind, const QString& key) const
     return feedKind == SendReqType::Moments && key == m_pageKey;
 }
 
-void DynamicManager::showPosts(bool success, const QList<DynamicResponseData>& posts)
+void DynamicManager::showPosts(bool success, const QList<DynamicResponseData>& posts, RenderSlices::Step then)
 {
     if (!success || posts.isEmpty()) {
         endLoad(success, m_paging.lastStatusIds.value(m_pageKey));
+        if (then)
+            then();
         return;
     }
     m_paging.lastStatusIds.insert(m_pageKey, posts.last().getStatusId());
-    for (const DynamicResponseData& post : posts)
-        renderDynamicHtml(post, false, false);
+    QList<RenderSlices::Step> steps = RenderSlices::stepsFor(
+        posts, [this](const DynamicResponseData& post) { renderDynamicHtml(post, false, false); });
+    if (then)
+        steps.append(std::move(then));
+    m_slices.add(m_pageKey, std::move(steps));
 }
 
 void DynamicManager::slot_getHomeTimelineFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
@@ -140,9 +153,10 @@ void DynamicManager::slot_getSquareListFinished(bool success, int feedKind, cons
         return;
 
     rememberLatestPost(posts);
-    showPosts(success, posts);
     if (success)
-        DynamicDialog::instance()->showPendingShare();
+        showPosts(success, posts, [] { DynamicDialog::instance()->showPendingShare(); });
+    else
+        showPosts(success, posts);
 }
 
 void DynamicManager::slot_getHotStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts)
@@ -176,11 +190,16 @@ void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const D
         return;
     }
 
-    renderDynamicHtml(post, false, true);
-    renderCommentHtml(statusId, statusId, post.getUid(), post.getCommentDynamicList(), false, true);
-    m_paging.comments.noteDetail(post);
-    DynamicDialog::instance()->showMoreCommentBtn(statusId, false);
-    DynamicDialog::instance()->showDynamicDetailBtn(statusId, false);
+    QList<RenderSlices::Step> steps{[this, post] {
+        renderDynamicHtml(post, false, true);
+        m_paging.comments.noteDetail(post);
+    }};
+    steps.append(commentSteps(statusId, statusId, post.getUid(), post.getCommentDynamicList(), true));
+    steps.append([statusId] {
+        DynamicDialog::instance()->showMoreCommentBtn(statusId, false);
+        DynamicDialog::instance()->showDynamicDetailBtn(statusId, false);
+    });
+    m_slices.add(m_pageKey, std::move(steps));
 }
 
 void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
@@ -198,9 +217,10 @@ void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const
 
     m_paging.noticesReceived += notices.size();
     m_paging.lastNoticeId = notices.last().getNoticeId();
-    for (const DynamicResponseData& notice : notices)
-        renderNoticeHtml(notice);
-    noticeListFinished(true);
+    QList<RenderSlices::Step> steps =
+        RenderSlices::stepsFor(notices, [this](const DynamicResponseData& notice) { renderNoticeHtml(notice); });
+    steps.append([this] { noticeListFinished(true); });
+    m_slices.add(m_pageKey, std::move(steps));
 }
 
 void DynamicManager::slot_getCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
@@ -216,7 +236,7 @@ void DynamicManager::slot_getCommentContentDone(bool success, const QString& id,
         !isDetail && m_paging.comments.hasMore(id) && m_paging.comments.loadedCount(id) > embeddedCommentsShown;
     DynamicDialog::instance()->showMoreCommentBtn(id, false);
     DynamicDialog::instance()->showDynamicDetailBtn(id, offersDetail);
-    renderCommentHtml(id, statusId, ownerUid, accepted, false, isDetail);
+    m_slices.add(m_pageKey, commentSteps(id, statusId, ownerUid, accepted, isDetail));
 }
 
 void DynamicManager::slot_inblack(int feedKind)

@@ -75,6 +75,15 @@ void DynamicManager::renderCommentHtml(const QString& itemId, const QString& sta
     }
 }
 
+QList<RenderSlices::Step> DynamicManager::commentSteps(const QString& itemId, const QString& statusId,
+                                                       const QString& ownerUid,
+                                                       const QList<DynamicResponseData>& comments, bool detail)
+{
+    return RenderSlices::stepsFor(comments, [=, this](const DynamicResponseData& comment) {
+        renderCommentHtml(itemId, statusId, ownerUid, {comment}, false, detail);
+    });
+}
+
 void DynamicManager::renderNoticeHtml(const DynamicResponseData& notice)
 {
     if (m_pageKey != MomentsKey::notices)

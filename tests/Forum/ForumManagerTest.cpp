@@ -49,12 +49,17 @@ Reply withData(const QJsonObject& data)
     return Reply::json(QJsonObject{{"code", 0}, {"data", data}});
 }
 
-/// A list of forum posts on a board, with ids from the first one on.
+/// Far more posts than a page: a reply of this size renders over several turns of the event loop.
+constexpr int largeReply = 300;
+
+/// A list of forum posts on a board, with ids from the first one on. Each says it has a comment, so that the
+/// controller asks for none.
 Reply posts(int first, int count, int board = 202)
 {
     QJsonArray list;
     for (int id = first; id < first + count; ++id) {
         list.append(QJsonObject{{"_id", id},
+                                {"countComment", 1},
                                 {"uid", "10007"},
                                 {"nick", "Tom"},
                                 {"title", "t"},
@@ -134,6 +139,24 @@ class ForumManagerTest : public QObject
 
     QWebFrame* page() const { return ForumDialog::instance()->findChild<QWebView*>("webView")->page()->mainFrame(); }
 
+    /// The ids of the posts in the main list, in the page's order.
+    QStringList shownPosts() const
+    {
+        return page()
+            ->evaluateJavaScript("Array.prototype.map.call(document.querySelectorAll('.feed-main .post'),"
+                                 "  (post) => post.id).join(' ')")
+            .toString()
+            .split(' ', Qt::SkipEmptyParts);
+    }
+
+    static QStringList ids(int first, int count)
+    {
+        QStringList ids;
+        for (int id = first; id < first + count; ++id)
+            ids << QString::number(id);
+        return ids;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -185,6 +208,41 @@ private slots:
         forum()->requestSquareList(true, 1, true);
         QCOMPARE(forum()->getCurrentPage(), ForumKey::timeline);
         QCOMPARE(sent(squareKey, "autoFresh").last(), "true");
+    }
+
+    void aLargeReplyShowsEveryPostInOrder()
+    {
+        m_services.server.script(squareKey, posts(20001, largeReply));
+        int shownAtArrival = -1;
+        QObject arrival;
+        connect(HttpMgr::instance(), &HttpMgr::signal_getSquareListFinished, &arrival,
+                [&] { shownAtArrival = int(shownPosts().size()); });
+        ForumDialog::instance()->showAllPage();
+        QTRY_COMPARE_WITH_TIMEOUT(shownPosts().size(), largeReply, patience);
+
+        // The event loop had its turns while the posts went in.
+        QVERIFY2(shownAtArrival < largeReply, qPrintable(QString::number(shownAtArrival)));
+        QCOMPARE(shownPosts(), ids(20001, largeReply));
+        forum()->requestSquareList(false, 20, false);
+        QCOMPARE(sent(squareKey, "lastId").last(), QString::number(20000 + largeReply));
+    }
+
+    void theRestOfALargeReplyIsDroppedWhenItsViewIsLeft()
+    {
+        m_services.server.script(squareKey, posts(30001, largeReply));
+        m_services.server.script(timelineKey, posts(40001, 2));
+        QObject arrival;
+        // The user moves on as soon as the first posts are shown.
+        connect(HttpMgr::instance(), &HttpMgr::signal_getSquareListFinished, &arrival,
+                [] { forum()->requestHomeTimeline(true, 20, false); });
+        ForumDialog::instance()->showAllPage();
+        settle();
+
+        const QStringList shown = shownPosts();
+        QCOMPARE(shown.mid(shown.size() - 2), ids(40001, 2));
+        const QStringList square = shown.mid(0, shown.size() - 2);
+        QVERIFY(square.size() < largeReply);
+        QCOMPARE(square, ids(30001, int(square.size())));
     }
 
     void theEssenceListIsPagedByOffset()

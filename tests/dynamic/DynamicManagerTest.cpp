@@ -48,6 +48,23 @@ QJsonObject posts(int firstId, int count, const QJsonObject& post = {})
     return {{"statuses", items(firstId, count, post)}};
 }
 
+/// Far more posts than a page: a reply of this size renders over several turns of the event loop.
+constexpr int largeReply = 2'000;
+
+/// "appendMessage(first) … appendMessage(last)".
+QString appended(int first, int last)
+{
+    QStringList calls;
+    for (int id = first; id <= last; ++id)
+        calls << QStringLiteral("appendMessage(%1)").arg(id);
+    return calls.join(' ');
+}
+
+int callCount()
+{
+    return evaluate("calls.length").toInt();
+}
+
 DynamicManager* manager()
 {
     return DynamicManager::instance();
@@ -186,6 +203,66 @@ private slots:
         manager()->requestPageDynamics("7", 2);
         manager()->setPageKey("TOPIC@7"); // As the page does before it asks for comments.
         QCOMPARE(told(), "appendMessage(2)");
+    }
+
+    void aLargeReplyShowsEveryPostInOrderAndThenWhatFollowsIt()
+    {
+        ServiceCardData card;
+        card.setTitle("Title");
+        manager()->shareServiceCard(card);
+        serve(squareKey, posts(1, largeReply));
+        int shownAtArrival = -1;
+        QObject arrival;
+        connect(HttpMgr::instance(), &HttpMgr::signal_getSquareListFinished, &arrival,
+                [&] { shownAtArrival = callCount(); });
+        manager()->requestSquare(true, 20, false);
+        QTRY_COMPARE_WITH_TIMEOUT(callCount(), largeReply + 1, patience);
+
+        // The event loop had its turns while the posts went in.
+        QVERIFY2(shownAtArrival < largeReply, qPrintable(QString::number(shownAtArrival)));
+        const QString calls = told();
+        QVERIFY2(calls.startsWith(appended(1, largeReply) + " showServiceInfo(Title,"), qPrintable(calls.left(300)));
+        serve(squareKey, posts(largeReply + 1, 1));
+        manager()->requestSquare(false, 20, false);
+        QCOMPARE(sent(squareKey, "lastId").last(), QString::number(largeReply));
+    }
+
+    void theRestOfALargeReplyIsDroppedWhenItsViewIsLeft()
+    {
+        serve(squareKey, posts(1, largeReply));
+        serve(timelineKey, posts(5001, 2));
+        QObject arrival;
+        // The user moves on as soon as the square's first posts are shown.
+        connect(HttpMgr::instance(), &HttpMgr::signal_getSquareListFinished, &arrival,
+                [] { manager()->requestTimeline(true, 20, false); });
+        manager()->requestSquare(true, 20, false);
+        const QStringList calls = told().split(' ');
+
+        QCOMPARE(calls.mid(calls.size() - 2), QStringList({"appendMessage(5001)", "appendMessage(5002)"}));
+        const QStringList squarePosts = calls.mid(0, calls.size() - 2);
+        QVERIFY(squarePosts.size() < largeReply);
+        QCOMPARE(squarePosts.join(' '), appended(1, int(squarePosts.size())));
+    }
+
+    void theRestOfALargeReplyWaitsWhileAViewInFrontOfItIsShown()
+    {
+        enter("SQUARE");
+        serve(squareKey, posts(1, largeReply));
+        serve(userKey, posts(5001, 1));
+        QObject arrival;
+        connect(HttpMgr::instance(), &HttpMgr::signal_getSquareListFinished, &arrival, [] {
+            enter("UID@7");
+            manager()->requestPageDynamics("7", 0);
+        });
+        manager()->requestSquare(true, 20, false);
+        const QStringList calls = told().split(' ');
+        QCOMPARE(calls.last(), "appendMessage(5001)");
+        const int shownBefore = int(calls.size()) - 1;
+        QCOMPARE(calls.mid(0, shownBefore).join(' '), appended(1, shownBefore));
+
+        manager()->pushPageHistory(false, {});
+        QTRY_COMPARE_WITH_TIMEOUT(callCount(), largeReply - shownBefore, patience);
+        QCOMPARE(told(), appended(shownBefore + 1, largeReply));
     }
 
     void theForumsResultsAreIgnored()

@@ -1,0 +1,39 @@
+// The two feed pages as the program drives them, for the benchmarks that hand them records.
+#pragma once
+
+#include "data/DynamicResponseData.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWebView;
+
+namespace standin {
+struct Services;
+}
+
+/// One feed's page as the program drives it. The records arrive as the service clients hand them over.
+struct FeedPage
+{
+    QWebView* view;
+    std::function<void()> open;
+    std::function<void(const QList<DynamicResponseData>&)> deliver;
+    QString pageFile;
+    bool forum;
+};
+
+FeedPage momentsPage(standin::Services& services);
+FeedPage forumPage(standin::Services& services);
+
+/// Serves the event loop for the time.
+void wait(int milliseconds);
+/// Lets the requests that a page started end, so that their replies do not fall into a measurement.
+void settle();
+/// The posts in the page's main list.
+int postCount(QWebView* view);
+
+inline const QString postSelector = ".feed-main .post";
+/// A script that makes the engine lay the page out.
+inline const QString layout = "document.body.offsetHeight";

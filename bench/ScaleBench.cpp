@@ -1,0 +1,138 @@
+// How one large reply costs against a small one, and how long it keeps the event loop from its other work.
+#include "FeedBenches.h"
+#include "FeedFixture.h"
+#include "FeedPages.h"
+#include "Figures.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+
+constexpr int smallReply = 200;
+constexpr int largeReply = 2'000;
+constexpr int stallReply = 20'000;
+constexpr int scaleRuns = 3;
+constexpr int tickMilliseconds = 10;
+constexpr int patience = 600'000;
+
+/// The element that stands for the post in the page; the last one of a reply is there only once all are.
+QString lastPostSelector(const FeedPage& page, const QList<DynamicResponseData>& posts)
+{
+    const QString id = posts.last().getStatusId();
+    return page.forum ? "[id='" + id + "'].post" : "#box_" + id;
+}
+
+/// Serves the event loop until the reply's last post is in the page, and lays the page out.
+void awaitLastPost(const FeedPage& page, const QList<DynamicResponseData>& posts)
+{
+    const QString selector = lastPostSelector(page, posts);
+    QWebFrame* const frame = page.view->page()->mainFrame();
+    const QDeadlineTimer deadline(patience);
+    while (frame->findFirstElement(selector).isNull()) {
+        if (deadline.hasExpired())
+            bench::giveUp("the page did not show the reply's last post");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    frame->evaluateJavaScript(layout);
+}
+
+QList<DynamicResponseData> reply(standin::Services& services, const FeedPage& page, qint64& nextId, int count)
+{
+    const QList<DynamicResponseData> posts = readPosts(fullPostsReply(services, page.forum, nextId, count), count);
+    nextId += count;
+    return posts;
+}
+
+void checkAllShown(const FeedPage& page, int count)
+{
+    if (postCount(page.view) != count)
+        bench::giveUp(QStringLiteral("the page shows %1 posts, not %2").arg(postCount(page.view)).arg(count));
+}
+
+/// Milliseconds from the reply's arrival to its last post laid out.
+double timeToLastPost(standin::Services& services, const FeedPage& page, qint64& nextId, int count)
+{
+    page.open();
+    settle();
+    const QList<DynamicResponseData> posts = reply(services, page, nextId, count);
+    const double time = bench::timeOf([&] {
+        page.deliver(posts);
+        awaitLastPost(page, posts);
+    });
+    checkAllShown(page, count);
+    settle();
+    return time;
+}
+
+double scaleRatio(standin::Services& services, const FeedPage& page)
+{
+    qint64 nextId = 10'000'000;
+    QList<double> small;
+    QList<double> large;
+    for (int run = 0; run < scaleRuns; ++run) {
+        small << timeToLastPost(services, page, nextId, smallReply);
+        large << timeToLastPost(services, page, nextId, largeReply);
+    }
+    return bench::median(large) / bench::median(small);
+}
+
+/// Seconds: the longest that a timer due every 10 ms waited while the reply was shown.
+double longestStall(standin::Services& services, const FeedPage& page)
+{
+    qint64 nextId = 20'000'000;
+    page.open();
+    settle();
+    const QList<DynamicResponseData> posts = reply(services, page, nextId, stallReply);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    ticks.start(tickMilliseconds);
+    // The reply arrives as the network's would: from the event loop, between two ticks.
+    QTimer::singleShot(tickMilliseconds / 2, [&] { page.deliver(posts); });
+    lastTick = clock.nsecsElapsed();
+    awaitLastPost(page, posts);
+    ticks.stop();
+    const qint64 now = clock.nsecsElapsed();
+    longest = std::max(longest, now - lastTick);
+    checkAllShown(page, stallReply);
+    page.open();
+    settle();
+    return longest / 1e9;
+}
+
+} // namespace
+
+double scaleMomentsRatio(standin::Services& services)
+{
+    return scaleRatio(services, momentsPage(services));
+}
+
+double scaleForumRatio(standin::Services& services)
+{
+    return scaleRatio(services, forumPage(services));
+}
+
+double stallMomentsSeconds(standin::Services& services)
+{
+    return longestStall(services, momentsPage(services));
+}
+
+double stallForumSeconds(standin::Services& services)
+{
+    return longestStall(services, forumPage(services));
+}
