@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -394,6 +395,8 @@ private:
     VoteShareMode m_voteShareMode = VoteShareMode::Transmit;
 
     PageMenus* m_menus = nullptr;
+    /// The full pictures on their way, each asked for once however often it is wanted.
+    QSet<QString> m_bigPicturesUnderWay;
     /// The full picture that is saved once it has arrived, and whether its folder is remembered.
     QString m_pictureToSave;
     bool m_rememberSaveFolder = false;

@@ -48,6 +48,9 @@ bool DynamicDialog::downloadBigPicture(const QString& path)
     const QString name = QFileInfo(fullPath).fileName();
     if (!isSafeFileName(name) || QFileInfo::exists(fullPath))
         return false;
+    if (m_bigPicturesUnderWay.contains(fullPath))
+        return true;
+    m_bigPicturesUnderWay.insert(fullPath);
     const int point = name.lastIndexOf('.');
     const QString base = point < 0 ? name : name.left(point);
 
@@ -82,6 +85,7 @@ void DynamicDialog::savePicture(const QString& source, bool rememberFolder)
 void DynamicDialog::slot_downSelfPic(const HttpResponseData& data)
 {
     const QString file = QFileInfo(withoutTmpSuffix(data.getFilePath())).absoluteFilePath();
+    m_bigPicturesUnderWay.remove(file);
     const bool saveIt = !m_pictureToSave.isEmpty() && file == m_pictureToSave;
     if (saveIt)
         m_pictureToSave.clear();
