@@ -141,14 +141,11 @@ QStringList DynamicDialog::collectPagePictures(const QString& html)
         const QString source = token.attribute("src").value_or(QString());
         if (source.isEmpty())
             continue;
+        // An emoticon of the text is no picture to page through.
+        if (source.contains(QLatin1String("Emotion")))
+            continue;
         const QString name = QFileInfo(CommonFun::fromFileUrl(source)).fileName();
-        QString file;
-        if (source.contains(QLatin1String("failed.png")))
-            file = pageImages + name;
-        else if (!source.contains(QLatin1String("Emotion")))
-            file = pictures + name;
-        else
-            file = CommonFun::fromFileUrl(source);
+        const QString file = (source.contains(QLatin1String("failed.png")) ? pageImages : pictures) + name;
         if (!name.isEmpty() && QFileInfo::exists(file))
             files.append(QFileInfo(file).absoluteFilePath());
     }

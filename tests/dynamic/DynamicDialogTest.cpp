@@ -986,10 +986,13 @@ private slots:
     void viewingAPictureOffersTheOthersOnThePage()
     {
         const QString shown = writeFile(FeedFiles::pictureFolder() + "a.jpg", pngOfSize(2, 2));
+        // An emoticon of the text is no picture to page through, though its file is there.
+        const QString emoticon = writeFile(QDir::home().filePath("Resources/Emotion/smile.png"), pngOfSize(2, 2));
         const QString html = "<body><img src=\"file:///" + shown
                              + "\"><img src='missing.jpg'>"
-                               "<img title=\"doubleclickorginalpic\" src=\""
-                             + shown + "\"></body>";
+                               "<img class=\"emotion\" src=\""
+                             + QUrl::fromLocalFile(emoticon).toString()
+                             + "\"><img title=\"doubleclickorginalpic\" src=\"" + shown + "\"></body>";
         QCOMPARE(DynamicDialog::collectPagePictures(html), QStringList{QFileInfo(shown).absoluteFilePath()});
     }
 
