@@ -10,6 +10,7 @@
 #include "controls/Placement.h"
 #include "data/CUserInfo.h"
 #include "dynamic/page/PictureSaving.h"
+#include "dynamic/page/ViewInFront.h"
 #include "feed/HtmlScanner.h"
 #include "host/MurmelEventProcess.h"
 #include "ui_ForumWebView.h"
@@ -232,7 +233,7 @@ void ForumWebView::slot_picMenuClick(QAction* action)
 
 void ForumWebView::slot_viewImage(const QString& strPicPath)
 {
-    const QString html = m_ui->webView->page()->mainFrame()->toHtml();
+    const QString html = htmlOfViewInFront(m_ui->webView->page()->mainFrame());
     // The client finds the picture among the others by its path, as they are listed.
     const QString picture = QFileInfo(CommonFun::fromFileUrl(strPicPath)).absoluteFilePath();
     MurmelEventProcess::viewImage(picture, getPicListFromHtml(html));

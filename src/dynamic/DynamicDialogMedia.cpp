@@ -9,6 +9,7 @@
 #include "dynamic/DynamicManager.h"
 #include "dynamic/page/FeedWebView.h"
 #include "dynamic/page/PictureSaving.h"
+#include "dynamic/page/ViewInFront.h"
 #include "feed/FeedFiles.h"
 #include "feed/HtmlScanner.h"
 #include "host/MurmelEventProcess.h"
@@ -155,7 +156,8 @@ QStringList DynamicDialog::collectPagePictures(const QString& html)
 void DynamicDialog::slot_viewImage(const QString& strPicPath)
 {
     // The client finds the picture among the others by its path, as they are listed.
-    MurmelEventProcess::viewImage(localPicture(strPicPath), collectPagePictures(page()->page()->mainFrame()->toHtml()));
+    MurmelEventProcess::viewImage(localPicture(strPicPath),
+                                  collectPagePictures(htmlOfViewInFront(page()->page()->mainFrame())));
 }
 
 void DynamicDialog::collectMenuItem()

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QWebElement>
@@ -438,6 +439,33 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         saveFromTheMenu(*m_forum, tiles.first(), second, first);
+    }
+
+    void theViewerOffersThePicturesOfTheListInFrontAlone()
+    {
+        // The square stays in the page, hidden, for the way back to it; its pictures are not the hot list's.
+        QVERIFY(m_journey->show(StandInHost::Page::Moments));
+        QTRY_VERIFY_WITH_TIMEOUT(tilesOfAPostWithPictures(*m_moments, momentsTile).size() >= 2, patience);
+        m_journey->click("pbtnHotSort");
+        const QString frontTile = momentsTile.first + " " + momentsTile.second;
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(frontTile) > 0, patience);
+        const auto namesOf = [this](const QString& pictures) {
+            QSet<QString> names;
+            for (const QWebElement& picture : m_moments->frame()->findAllElements(pictures))
+                names << withoutThumbnailMark(QFileInfo(QUrl(picture.attribute("src")).toLocalFile()).fileName());
+            return names;
+        };
+        const QSet<QString> inFront = namesOf("#feedViews > .feed-view:not(.is-hidden) img");
+        QVERIFY(!(namesOf("#feedViews > .feed-view.is-hidden img") - inFront).isEmpty());
+
+        m_journey->clearRequests();
+        QVERIFY(m_moments->click(frontTile));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
+        const auto [picture, pictures] = lastViewed();
+        QVERIFY(pictures.contains(picture));
+        for (const QString& listed : pictures)
+            QVERIFY2(inFront.contains(withoutThumbnailMark(QFileInfo(listed).fileName())),
+                     qPrintable(listed + " is not in the list in front"));
     }
 };
 
