@@ -412,8 +412,9 @@ private slots:
         QVERIFY(m_journey->show(StandInHost::Page::Forum));
         QTRY_VERIFY_WITH_TIMEOUT(tilesOfAPostWithPictures(*m_forum, forumTile).size() >= 2, patience);
         const QStringList tiles = tilesOfAPostWithPictures(*m_forum, forumTile);
-        // The page looks for the full pictures after their thumbnails.
-        QTRY_VERIFY_WITH_TIMEOUT(!shownFile(*m_forum, tiles[1]).contains(".256x256_100"), patience);
+        // The page looks for the full pictures after their thumbnails, and until then offers those.
+        for (const QString& tile : tiles)
+            QTRY_VERIFY_WITH_TIMEOUT(!shownFile(*m_forum, tile).contains(".256x256_100"), patience);
         viewerPagesFrom(*m_forum, tiles, 1);
         viewerPagesFrom(*m_forum, tiles, 0);
     }
