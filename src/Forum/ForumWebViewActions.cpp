@@ -120,9 +120,6 @@ void ForumWebView::slot_deleteComment(const QString& id, const QString& statusId
         y = origin.y() - height - gap + offsetY;
         arrow = DeleteComment::BottomLeft;
     }
-    if (m_ui->webView->y() > dpiScale(100))
-        y += dpiScale(135);
-
     bubble->setArrowPosition(arrow);
     Placement::moveInside(bubble, {x, y});
     bubble->exec();

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int bubbleShift = 135;
 constexpr int bubbleGap = 8;
-constexpr int headerDrop = 100;
 
 bool commentIsEmpty(const QString& commentHtml)
 {
@@ -97,9 +96,8 @@ void DynamicDialog::slot_deleteComment(const QString& id, const QString& statusI
         y = above;
         arrow = DeleteComment::BottomLeft;
     }
-    if (m_ui->webViewWidget->y() > dpiScale(headerDrop))
-        y += dpiScale(bubbleShift);
-
+    // The corner is the web view's own, wherever the view lies in the page, so the bubble needs no further shift to
+    // point at its control.
     bubble->setArrowPosition(arrow);
     Placement::moveInside(bubble, {x, y});
     bubble->exec();

@@ -646,9 +646,8 @@ private slots:
         const int controlY = nearTheBottom ? available - corner.y() - 20 : 100;
         const int h = bubble->height();
         int x = nearTheLeft ? corner.x() - dpiScale(8) + controlX : corner.x() - dpiScale(135) + controlX;
+        // Wherever the web view lies in the page, under the hot topics and tabs or not: the corner is the view's own.
         int y = nearTheBottom ? corner.y() - h - dpiScale(8) + controlY : corner.y() + controlY + dpiScale(8);
-        if (page()->findChild<QWidget*>("webViewWidget")->y() > dpiScale(100))
-            y += dpiScale(135);
         QVERIFY((corner.x() - dpiScale(135) + controlX < 0) == nearTheLeft);
 
         QTimer::singleShot(50, bubble, &QDialog::close);
