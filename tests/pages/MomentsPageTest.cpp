@@ -217,6 +217,15 @@ private slots:
         QCOMPARE(page().textOf("#s1c1 .nick"), value);
     }
 
+    void theComposersTopicCardCountsItsDiscussionsAsAPostsCardDoes()
+    {
+        page().call("showMomentInput", QString("2"));
+        page().call("showTopicInfo", QString("#随手拍#"), QString("用手机记下身边的好风景"), QString("20"), QString(),
+                    QString("7"));
+        QCOMPARE(page().textOf("#shareCardTitle"), QString("#随手拍#"));
+        QCOMPARE(page().textOf("#shareCardMeta"), QString("20讨论"));
+    }
+
     void controlsTellTheProgramWhatWasMeant_data()
     {
         QTest::addColumn<QString>("control");

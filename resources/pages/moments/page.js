@@ -170,7 +170,9 @@
     page.showWebInfo = (title, url) => composer.showCard(Feed.decodeEntities(title), '', '', url, false);
     page.showVoteInfo = (title, text) => composer.showCard(Feed.decodeEntities(title), Feed.decodeEntities(text), '', '', true);
     page.showTopicInfo = function (title, description, count, url) {
-        composer.showCard(Feed.decodeEntities(title), Feed.decodeEntities(description), count, url, false);
+        // Counted as on the card that the post will carry.
+        const discussions = count ? count + '讨论' : '';
+        composer.showCard(Feed.decodeEntities(title), Feed.decodeEntities(description), discussions, url, false);
     };
 
     // What the pickers chose
