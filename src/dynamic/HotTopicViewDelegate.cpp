@@ -30,8 +30,11 @@ void paintLink(QPainter* painter, const QRect& cell, const QModelIndex& index)
     const int bottom = cell.y() + cell.height();
     painter->setPen(QColor(colorLightGrey));
     painter->drawLine(area.left(), bottom, area.x() + area.width(), bottom);
-    painter->drawLine(right, cell.top() + dpiScale(isTopRow ? outerGap : innerGap), right,
-                      bottom - dpiScale(isTopRow ? innerGap : outerGap));
+    // Upright lines stand between the cells: after the last column, where the grid is wider than its cells, one
+    // would stand alone at the grid's end.
+    if (index.column() + 1 < index.model()->columnCount())
+        painter->drawLine(right, cell.top() + dpiScale(isTopRow ? outerGap : innerGap), right,
+                          bottom - dpiScale(isTopRow ? innerGap : outerGap));
 }
 
 void paintFailure(QPainter* painter, const QRect& cell, const QModelIndex& index)

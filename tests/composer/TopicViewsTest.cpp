@@ -3,6 +3,7 @@
 #include "MomentsPage.h"
 #include "common/CommonFun.h"
 #include "common/Dpi.h"
+#include "common/Palette.h"
 #include "data/TopicData.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
@@ -379,6 +380,27 @@ private slots:
         clickCell(0, 1);
         QVERIFY(DynamicDialog::instance()->pageKey().startsWith("TOPIC@"));
         QCOMPARE(grid()->grab().toImage(), before);
+    }
+
+    void theHotTopicsDrawTheirUprightLinesBetweenTheCellsAlone()
+    {
+        // A grid a little wider than its three cells, as most widths make it: nothing stands at its right end.
+        HotTopicTableView view;
+        view.setHotTopics({topicRecord("1", "a"), topicRecord("2", "b"), topicRecord("3", "c"), topicRecord("4", "d")});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.resize(3 * 200 + 2 + view.width() - view.viewport()->width(), view.height());
+        QTRY_COMPARE(view.columnWidth(0), 200);
+        const QImage picture = view.viewport()->grab().toImage();
+        const auto linesAt = [&picture](int x) {
+            int lines = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                lines += picture.pixelColor(x, y) == QColor(colorLightGrey) ? 1 : 0;
+            return lines;
+        };
+        QVERIFY(linesAt(200) > 0);
+        QVERIFY(linesAt(400) > 0);
+        QCOMPARE(linesAt(600), 0);
     }
 
     void topicRowsKeepTheFirstOfAnIdAndReadPicturesOnlyFromSafePlaces()
