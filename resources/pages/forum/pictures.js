@@ -54,14 +54,31 @@ const pictures = {
             this.lookForFull(full, wanted, this.fullTries);
     },
 
+    // The tiles that wait for a full picture, by its address: one probe looks for it on behalf of them all, however
+    // many tiles of the page show that picture.
+    waitingForFull: new Map(),
+
     lookForFull(full, wanted, triesLeft) {
+        const waiting = this.waitingForFull.get(wanted);
+        if (waiting) {
+            waiting.push(full);
+            return;
+        }
+        this.waitingForFull.set(wanted, [full]);
         const probe = new Image();
         probe.onload = () => {
-            full.src = wanted;
+            const found = this.waitingForFull.get(wanted) || [];
+            this.waitingForFull.delete(wanted);
+            found.forEach((image) => {
+                image.src = wanted;
+            });
         };
         probe.onerror = () => {
+            const found = this.waitingForFull.get(wanted) || [];
+            this.waitingForFull.delete(wanted);
             if (triesLeft > 1)
-                window.setTimeout(() => this.lookForFull(full, wanted, triesLeft - 1), this.fullRetryMs);
+                window.setTimeout(() => found.forEach((image) => this.lookForFull(image, wanted, triesLeft - 1)),
+                                  this.fullRetryMs);
         };
         probe.src = wanted;
     },
