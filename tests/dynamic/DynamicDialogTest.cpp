@@ -914,12 +914,20 @@ private slots:
         QFile::remove(full);
         told();
 
-        // The page may hand the thumbnail over as a file address with escapes.
+        // The page may hand the thumbnail over as a file address with escapes. Asked for again while it is on its
+        // way, the picture is fetched once.
         const QString encoded = "file:///" + FeedFiles::pictureFolder() + "big%31.jpg.256x256_100.jpg";
+        click("messageObject.slot_downImage('" + encoded + "')");
         click("messageObject.slot_downImage('" + encoded + "')");
         QString shown;
         QTRY_VERIFY_WITH_TIMEOUT((shown += told()).contains("updateBigPic("), patience);
+        QTest::qWait(100);
+        shown += told();
         QVERIFY2(shown.startsWith("updateBigPic(big1,file:") && shown.endsWith("/big1.jpg)"), qPrintable(shown));
+        const QList<standin::Request> pointers = m_services.server.requests("/ImFile/downloadPointUrl");
+        QCOMPARE(std::count_if(pointers.begin(), pointers.end(),
+                               [](const standin::Request& request) { return request.field("objectId") == "big1"; }),
+                 1);
         QCOMPARE(QImage(full).size(), QSize(40, 30));
         QVERIFY(!QFile::exists(full + ".tmp"));
 

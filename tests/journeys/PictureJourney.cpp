@@ -34,8 +34,6 @@ constexpr int thumbnailSide = 256;
 const std::pair<QString, QString> momentsTile{".feed-main:not(.is-hidden) .post", ".box.is-loaded"};
 const std::pair<QString, QString> forumTile{".feed-view:not(.is-hidden) .post", ".pictures .box:not(.is-loading)"};
 const QString saveFolderKey = QStringLiteral("/defaulOpenPath/DynamicSavePicPath");
-/// Where the client asks for a stored file, such as a post's full picture.
-const QString storedFileKey = QStringLiteral("/ImFile/downloadPointUrl");
 
 /// What the save dialog offered, and what else was on the screen while it asked.
 struct SaveDialogSeen
@@ -353,35 +351,6 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(viewRequests(), QStringList());
         QVERIFY(!shownWindow("Picture"));
-    }
-
-    void aFullPictureIsFetchedOnceHoweverOftenItIsAskedFor()
-    {
-        // A picture whose full size is no longer here, as after the cache was emptied.
-        const QString tile = tilesOfAPostWithPictures(*m_moments, momentsTile).last();
-        QWebElement element = m_moments->frame()->findFirstElement(tile);
-        element.evaluateJavaScript("this.removeAttribute('data-full')");
-        QFile::remove(withoutThumbnailMark(shownFile(*m_moments, tile)));
-        const QString name = QFileInfo(withoutThumbnailMark(shownFile(*m_moments, tile))).completeBaseName();
-        standin::Server& server = m_journey->services().server;
-        const auto askedFor = [&server, &name] {
-            const QList<standin::Request> requests = server.requests(storedFileKey);
-            return std::count_if(requests.begin(), requests.end(), [&name](const standin::Request& request) {
-                return QString::fromUtf8(request.body).contains(name);
-            });
-        };
-        server.reset();
-
-        // Saved twice before the full picture has come: it is asked for once, and saved once.
-        SaveDialogSeen seen;
-        const QString target = QDir::home().filePath("asked-twice.jpg");
-        const auto answerer = answerSaveDialog(&seen, target);
-        QVERIFY(clickTheSaveIcon(tile, 2));
-        QTRY_VERIFY_WITH_TIMEOUT(seen.shown && QFile::exists(target), patience);
-        QCOMPARE(QImage(target).size(), QImage(withoutThumbnailMark(shownFile(*m_moments, tile))).size());
-        QVERIFY(std::max(QImage(target).width(), QImage(target).height()) > thumbnailSide);
-        QTest::qWait(100);
-        QCOMPARE(askedFor(), 1);
     }
 
     void saveAsInTheMomentsOffersTheLastFolderAndSavesTheFullPicture()
