@@ -21,8 +21,11 @@
 #include "dynamic/DynamicWarnDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "emotion/CEmoticonManager.h"
+#include "feed/FeedDownloads.h"
 #include "feed/FeedFiles.h"
+#include "feed/PacedQueue.h"
 #include "host/DynamicSignalSender.h"
+#include "http/HttpFunNew.h"
 #include "support/FeedRecords.h"
 #include "support/FeedUrlKeys.h"
 #include "support/Files.h"
@@ -103,6 +106,22 @@ QStringList shownPosts()
 {
     settle();
     return js("shown.posts().map((e) => e.dataset.postId).join(',')").toString().split(',', Qt::SkipEmptyParts);
+}
+
+/// Waits until every picture that the pages asked for so far has arrived, too. The forum asks for them at a pace of
+/// its own and by transfers of its own, neither of which settle() sees.
+void settlePictures()
+{
+    const auto* const downloads = forum()->findChild<FeedDownloads*>();
+    QVERIFY(downloads);
+    const auto quiet = [downloads] {
+        bool queued = false;
+        for (const PacedQueue* queue : downloads->findChildren<PacedQueue*>())
+            queued = hurryNextTimer(queue) || queued;
+        return !queued && downloads->findChildren<CHttpFunNew*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+    };
+    QVERIFY(QTest::qWaitFor(quiet, patience));
+    settle();
 }
 
 /// The text that the page shows in place of a list, or "" when it shows none.
@@ -343,13 +362,17 @@ private slots:
         const QStringList user = shownPosts();
         QVERIFY(!user.isEmpty() || !shownInfo().isEmpty());
 
+        settlePictures();
         m_services.server.reset();
         dialog()->goBack();
         settle();
         QCOMPARE(shownPosts(), board);
         dialog()->goBack();
         QCOMPARE(shownPosts(), all);
-        QCOMPARE(m_services.server.requests().size(), 0);
+        QStringList asked;
+        for (const standin::Request& request : m_services.server.requests())
+            asked << request.key + '/' + request.argument + '?' + request.query;
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(", ")));
     }
 
     void aPostsDetailShowsItsComments()
