@@ -79,9 +79,14 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(bool, savable);
-        if (!path.isEmpty() && !QFile::exists(path))
+        // A path out of the shipped folder lands in the application folder that every test shares.
+        const bool made = !path.isEmpty() && !QFile::exists(path);
+        if (made)
             writeFile(path, "picture");
-        QCOMPARE(isSavablePicture(path), savable);
+        const bool isSavable = isSavablePicture(path);
+        if (made)
+            QFile::remove(path);
+        QCOMPARE(isSavable, savable);
     }
 
     void aRefusedSourceIsShownAndCopiesNothing()
