@@ -1310,6 +1310,7 @@ private slots:
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
         const QStringList board = shownPosts();
         QVERIFY(!board.isEmpty());
+        settlePictures();
         const int requests = int(m_services.server.requests().size());
         // The board in front is not opened again.
         view->slot_openLink(QUrl("dynamic://topiclink//" + adminBoard + "|Board"));
@@ -1329,6 +1330,7 @@ private slots:
         settle();
         QCOMPARE(m_services.server.requests(detailKey).last().field("count"), QString("20"));
         shownPosts();
+        settlePictures();
         m_services.server.reset();
         view->slot_scrollToBottom(true);
         settle();
