@@ -69,6 +69,13 @@ void FeedDownloads::downOriginalPic(const QString& pictureId)
     });
 }
 
+void FeedDownloads::prefetchFullPicture(const QString& pictureId)
+{
+    const QString path = FeedFiles::picturePath(pictureId);
+    if (m_options.prefetchesFullPictures && !path.isEmpty() && !QFileInfo::exists(path))
+        downOriginalPic(pictureId);
+}
+
 void FeedDownloads::downTopicAvatar(const QString& topicId, const QString& photoId)
 {
     const auto report = [=, this](const QString& path) {

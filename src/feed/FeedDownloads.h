@@ -24,6 +24,8 @@ public:
     /// When the transfer fails, the full picture is tried once in its place.
     void downPic(const QString& pictureId, bool thumbnail);
     void downOriginalPic(const QString& pictureId);
+    /// Where the full picture follows its thumbnail, fetches it unless it is on disk or on its way.
+    void prefetchFullPicture(const QString& pictureId);
     /// Reports before it returns when the picture is on disk.
     void downTopicAvatar(const QString& topicId, const QString& photoId);
     void downloadServicePicture(const QString& pictureName);

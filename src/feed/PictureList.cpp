@@ -53,6 +53,8 @@ TemplateValues pictureValues(const QString& pictureId, QSize size, bool sized, F
         values.text("SRC", FeedFiles::pageUrl(thumbnail));
         if (sized)
             setShownSize(values, FeedFiles::pictureSize(thumbnail));
+        // The other page may have fetched the thumbnail, without the full picture that follows it here.
+        downloads.prefetchFullPicture(pictureId);
     } else if (const QString picture = FeedFiles::picturePath(pictureId); QFileInfo::exists(picture)) {
         values.text("SRC", FeedFiles::pageUrl(picture));
         // Shown as its thumbnail would be: a tile without a size would be nothing wide.

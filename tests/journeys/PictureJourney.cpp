@@ -392,6 +392,9 @@ private slots:
     {
         const QStringList tiles = tilesOfAPostWithPictures(*m_forum, forumTile);
         QVERIFY(!tiles.isEmpty());
+        // Until the full picture is here, the menu offers the thumbnail.
+        for (const QString& tile : tiles)
+            QTRY_VERIFY_WITH_TIMEOUT(!shownFile(*m_forum, tile).contains(".256x256_100"), patience);
         m_journey->clearRequests();
         openMenuOn(*m_forum, tiles.first());
         chooseInShownMenu(QObject::tr("lookupOriginalPic"));
