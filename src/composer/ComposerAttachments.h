@@ -88,9 +88,11 @@ signals:
     void signal_canPublish(bool canPublish);
     void signal_voteRemovalFailed();
 
-private:
+private slots:
     void slot_deleteVote();
     void slot_removeVoteFinished(bool ok, const QString& voteId);
+
+private:
     void closeVoteCard();
     void adoptPictures(ImageUpload* popup);
     void notifyVote();
