@@ -27,9 +27,7 @@ using namespace feedUrls;
 namespace {
 
 constexpr int patience = 30'000;
-// Boards of the seed: the signed-in user administers the first.
-const QString adminBoard = "202";
-const QString otherBoard = "201";
+// A board whose posts the scripted services refuse to the signed-in user.
 const QString blockedBoard = "203";
 
 Reply code(int value)

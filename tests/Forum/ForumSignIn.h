@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+// Boards of the seed: the signed-in user, 10001, administers the first and not the second, the notice board.
+inline const QString adminBoard = QStringLiteral("202");
+inline const QString otherBoard = QStringLiteral("201");
+
 /// False when the pages could not be put in place.
 inline bool signInWithBuiltPages()
 {

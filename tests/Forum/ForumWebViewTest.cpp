@@ -63,10 +63,6 @@ namespace {
 
 constexpr int patience = 30'000;
 
-// The signed-in user, 10001, administers these boards of the seed, and not the notice board.
-const QString adminBoard = "202";
-const QString otherBoard = "201";
-
 const QString downloadKey = "/ImFile/downloadPointUrl";
 
 ForumDialog* dialog()
