@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class RenderSlices : public QObject
 {
@@ -23,14 +24,16 @@ public:
 
     explicit RenderSlices(TurnOf turnOf, QObject* parent = nullptr);
 
-    /// One step for each item, in the list's order.
+    /// One step for each item, in the list's order. The steps share the list: copying every item into its own step
+    /// held up a reply of thousands before its first slice.
     template <typename Item, typename Render>
     static QList<Step> stepsFor(const QList<Item>& items, Render render)
     {
+        const auto shared = std::make_shared<const QList<Item>>(items);
         QList<Step> steps;
         steps.reserve(items.size() + 1);
-        for (const Item& item : items)
-            steps.append([render, item] { render(item); });
+        for (int at = 0; at < items.size(); ++at)
+            steps.append([render, shared, at] { render(shared->at(at)); });
         return steps;
     }
 
