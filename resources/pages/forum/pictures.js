@@ -135,7 +135,9 @@ function showVcard(element) {
 
 function refreshPic(pictureId, fileUrl) {
     const url = String(fileUrl);
-    Array.prototype.forEach.call(document.getElementsByName(String(pictureId)), (element) => {
+    // Taken from the page once: a tile's first full picture changes the page, after which the engine would walk the
+    // whole page again for every further element of the live list.
+    Array.prototype.slice.call(document.getElementsByName(String(pictureId))).forEach((element) => {
         if (pictures.isTile(element))
             pictures.show(element, url);
         else if (element.tagName === 'IMG' && Feed.isPictureUrl(url))
