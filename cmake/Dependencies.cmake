@@ -1,4 +1,4 @@
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Xml WebKitWidgets LinguistTools Test)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Concurrent Core Gui Widgets Network Xml WebKitWidgets LinguistTools Test)
 find_package(QuaZip-Qt5 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)

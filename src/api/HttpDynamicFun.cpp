@@ -8,11 +8,12 @@ HttpDynamicFun::HttpDynamicFun(QObject* parent)
 {
 }
 
-void HttpDynamicFun::post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait)
+void HttpDynamicFun::post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait,
+                          CallPolicy::Preparation prepares)
 {
     m_sendReqType = nSendReqType;
 
-    CallPolicy policy{.monitored = trait != Unmonitored, .refreshesLogin = true};
+    CallPolicy policy{.monitored = trait != Unmonitored, .refreshesLogin = true, .prepares = std::move(prepares)};
     if (trait == NamesClientType)
         policy.headers = {{"clientType", "WINDOWS"}};
 
@@ -38,7 +39,7 @@ void HttpDynamicFun::dispatch(ReplySlot slot, Trait trait, FormReply& formReply)
         return;
     }
 
-    const ServiceReply reply(formReply, ServiceReply::MissingCode::IsUnreadable);
+    const ServiceReply reply = ServiceReply::of(formReply, ServiceReply::MissingCode::IsUnreadable);
     const int refusal = reply.refusalOr(FeedCode::Success);
     if (trait == Blockable && refusal == FeedCode::Blocked) {
         emit signal_inblack(m_sendReqType);

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "api/FeedSignals.h"
+#include "api/ServiceReply.h"
 #include "http/FormCall.h"
 
 #include <QPointer>
-
-class ServiceReply;
 
 /// Serves one call and then deletes itself. The operations are described with HttpMgr, through which they are made.
 class HttpDynamicFun : public FeedSignals
@@ -66,7 +65,15 @@ private:
     };
     using ReplySlot = void (HttpDynamicFun::*)(const ServiceReply&);
 
-    void post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait = Plain);
+    void post(const QString& url, const Form& form, int nSendReqType, ReplySlot slot, Trait trait = Plain,
+              CallPolicy::Preparation prepares = {});
+    /// For a call whose reply can be large: reads it ahead as its slot will, off the GUI thread when it is.
+    template <typename Parser>
+    static CallPolicy::Preparation
+    readAhead(Parser parse, ServiceReply::MissingData missingData = ServiceReply::MissingData::IsUnreadable)
+    {
+        return ServiceReply::preparation(ServiceReply::MissingCode::IsUnreadable, parse, missingData);
+    }
     /// Replaces the call that the object holds with a new one, ready to post.
     void resetSession(const CallPolicy& policy, FormCall::Reader reader);
     void dispatch(ReplySlot slot, Trait trait, FormReply& formReply);

@@ -11,7 +11,7 @@ void HttpDynamicFun::getForumEssenseStatus(const DynamicRequestData& data)
 {
     const Form form = Form().id("offset", data.getOffset()).id("count", data.getCount());
     post(CUrlInfo::getForumEssenseStatusUrl(), form, SendReqType::Forum,
-         &HttpDynamicFun::slot_getForumEssenseStatusFinished, Blockable);
+         &HttpDynamicFun::slot_getForumEssenseStatusFinished, Blockable, readAhead(parseForumEssenseStatus));
 }
 
 void HttpDynamicFun::slot_getForumEssenseStatusFinished(const ServiceReply& reply)

@@ -33,6 +33,14 @@ QString pageUrl(DynamicRequestData::DynamicReqType kind)
     return {};
 }
 
+/// A topic's page has a header above its posts. The reader keeps copies: it may run off the GUI thread.
+auto pageReader(DynamicRequestData::DynamicReqType kind, const QString& id)
+{
+    return [hasHeader = kind == DynamicRequestData::TopicPageType, id](const JsonNode& data) {
+        return std::pair(parseDynamic(data), hasHeader ? parseTopicHeader(id, data) : TopicData());
+    };
+}
+
 QString pageId(const DynamicRequestData& data)
 {
     if (!data.getStatusUid().isEmpty())
@@ -46,7 +54,7 @@ void HttpDynamicFun::getHomeTimeline(const DynamicRequestData& data, bool autoFr
 {
     const Form paging = Form().optionalId("count", data.getCount()).optionalId("lastId", data.getLastId());
     post(CUrlInfo::getHomeTimelineUrl(), withListOptions(paging, data, autoFresh), nSendReqType,
-         &HttpDynamicFun::slot_getHomeTimelineFinished, Blockable);
+         &HttpDynamicFun::slot_getHomeTimelineFinished, Blockable, readAhead(parseHomeTimeline));
 }
 
 void HttpDynamicFun::slot_getHomeTimelineFinished(const ServiceReply& reply)
@@ -59,7 +67,7 @@ void HttpDynamicFun::getSquareList(const DynamicRequestData& data, bool autoFres
 {
     const Form paging = Form().optionalId("lastId", data.getLastId());
     post(CUrlInfo::getSquareListUrl(), withListOptions(paging, data, autoFresh), nSendReqType,
-         &HttpDynamicFun::slot_getSquareListFinished, Blockable);
+         &HttpDynamicFun::slot_getSquareListFinished, Blockable, readAhead(parseSquareList));
 }
 
 void HttpDynamicFun::slot_getSquareListFinished(const ServiceReply& reply)
@@ -75,7 +83,8 @@ void HttpDynamicFun::getHotStatus(const DynamicRequestData& data, int nSendReqTy
                           .id("count", data.getCount())
                           .flag("withComments", true)
                           .flag("isForum", data.getIsForum());
-    post(CUrlInfo::getHotStatusUrl(), form, nSendReqType, &HttpDynamicFun::slot_getHotStatusFinished, Blockable);
+    post(CUrlInfo::getHotStatusUrl(), form, nSendReqType, &HttpDynamicFun::slot_getHotStatusFinished, Blockable,
+         readAhead(parseHotStatus, ServiceReply::MissingData::IsEmpty));
 }
 
 void HttpDynamicFun::slot_getHotStatusFinished(const ServiceReply& reply)
@@ -96,15 +105,13 @@ void HttpDynamicFun::getDynamic(const DynamicRequestData& data, int nSendReqType
                           .optionalId("uidReq", data.getStatusUid())
                           .flag("withComments", true)
                           .flag("isForum", data.getIsForum());
-    post(pageUrl(m_reqType), form, nSendReqType, &HttpDynamicFun::slot_GetDynamicFinished, Blockable);
+    post(pageUrl(m_reqType), form, nSendReqType, &HttpDynamicFun::slot_GetDynamicFinished, Blockable,
+         readAhead(pageReader(m_reqType, m_id)));
 }
 
 void HttpDynamicFun::slot_GetDynamicFinished(const ServiceReply& reply)
 {
-    const auto [ok, page] = reply.readData([this](const JsonNode& data) {
-        const bool hasHeader = m_reqType == DynamicRequestData::TopicPageType;
-        return std::pair(parseDynamic(data), hasHeader ? parseTopicHeader(m_id, data) : TopicData());
-    });
+    const auto [ok, page] = reply.readData(pageReader(m_reqType, m_id));
     const auto& [posts, topic] = page;
     emit signal_getDynamicDone(ok, m_id, m_reqType, m_sendReqType, posts, topic, reply.refusalOr(FeedCode::Success));
 }
@@ -117,7 +124,8 @@ void HttpDynamicFun::getDynamicById(const DynamicRequestData& data, int nSendReq
                           .id("statusUid", data.getStatusUid())
                           .optionalId("count", data.getCount())
                           .flag("isForum", data.getIsForum());
-    post(CUrlInfo::getShowByIdUrl(), form, nSendReqType, &HttpDynamicFun::slot_getDynamicByIdFinished);
+    post(CUrlInfo::getShowByIdUrl(), form, nSendReqType, &HttpDynamicFun::slot_getDynamicByIdFinished, Plain,
+         readAhead(parseDynamicById));
 }
 
 void HttpDynamicFun::slot_getDynamicByIdFinished(const ServiceReply& reply)
@@ -132,7 +140,8 @@ void HttpDynamicFun::updateDynamic(const DynamicRequestData& data, int nSendReqT
 {
     m_id = data.getRequestKey();
     const Form form = Form().id("statusIds", data.getStatusIds()).number("nickNum", praiseNames);
-    post(CUrlInfo::getUpdateCommentCountUrl(), form, nSendReqType, &HttpDynamicFun::slot_updateDynamicFinished);
+    post(CUrlInfo::getUpdateCommentCountUrl(), form, nSendReqType, &HttpDynamicFun::slot_updateDynamicFinished, Plain,
+         readAhead(parseUpdateDynamic));
 }
 
 void HttpDynamicFun::slot_updateDynamicFinished(const ServiceReply& reply)
@@ -163,7 +172,8 @@ void HttpDynamicFun::getCommentContent(const DynamicRequestData& data, int nSend
                           .id("statusId", m_statusId)
                           .optionalId("count", data.getCount())
                           .optionalId("lastId", data.getLastId());
-    post(CUrlInfo::getCommentContentUrl(), form, nSendReqType, &HttpDynamicFun::slot_getCommentContentFinished);
+    post(CUrlInfo::getCommentContentUrl(), form, nSendReqType, &HttpDynamicFun::slot_getCommentContentFinished, Plain,
+         readAhead(parseCommentContent));
 }
 
 void HttpDynamicFun::slot_getCommentContentFinished(const ServiceReply& reply)
@@ -201,8 +211,8 @@ void HttpDynamicFun::getNoticeContent(const DynamicRequestData& data, int nSendR
                           .optionalId("count", data.getCount())
                           .optionalId("lastId", data.getLastId())
                           .flag("isForum", data.getIsForum());
-    post(CUrlInfo::getNoticeContentUrl(), form, nSendReqType, &HttpDynamicFun::slot_getNoticeContentFinished,
-         Blockable);
+    post(CUrlInfo::getNoticeContentUrl(), form, nSendReqType, &HttpDynamicFun::slot_getNoticeContentFinished, Blockable,
+         readAhead(parseNoticeContent));
 }
 
 void HttpDynamicFun::slot_getNoticeContentFinished(const ServiceReply& reply)

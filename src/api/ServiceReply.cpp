@@ -16,6 +16,12 @@ ServiceReply::ServiceReply(const FormReply& reply, MissingCode missingCode)
         m_code = code.toInt();
 }
 
+ServiceReply ServiceReply::of(const FormReply& reply, MissingCode missingCode)
+{
+    const auto* prepared = std::any_cast<ServiceReply>(&reply.prepared);
+    return prepared ? *prepared : ServiceReply(reply, missingCode);
+}
+
 void ServiceReply::logFailure(const FailureLog& lines) const
 {
     if (m_timedOut && lines.timeout)

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "data/JsonNode.h"
+#include "http/CallPolicy.h"
 
+#include <any>
 #include <functional>
-
-struct FormReply;
+#include <type_traits>
 
 class ServiceReply
 {
@@ -31,6 +32,21 @@ public:
 
     ServiceReply(const FormReply& reply, MissingCode missingCode);
 
+    /// The one that the call prepared, or else one read now. The missing code must be the preparation's.
+    static ServiceReply of(const FormReply& reply, MissingCode missingCode);
+
+    /// A call's preparation that reads its reply ahead as readData(parse, missingData) will read it.
+    template <typename Parser>
+    static CallPolicy::Preparation preparation(MissingCode missingCode, Parser parse,
+                                               MissingData missingData = MissingData::IsUnreadable)
+    {
+        return [=](const FormReply& formReply) {
+            ServiceReply reply(formReply, missingCode);
+            reply.m_readAhead = ReadAhead<Parser>{parse, missingData, reply.readData(parse, missingData)};
+            return std::any(std::move(reply));
+        };
+    }
+
     int httpStatus() const { return m_status; }
     /// Nothing when the call failed, or the body is no JSON object with a whole number as its "code".
     std::optional<int> code() const { return m_code; }
@@ -53,6 +69,9 @@ public:
     template <typename Parser>
     auto readData(Parser parse, MissingData missingData = MissingData::IsUnreadable) const
     {
+        if (const auto* ahead = std::any_cast<ReadAhead<Parser>>(&m_readAhead);
+            ahead && ahead->isFor(parse, missingData))
+            return ahead->result;
         const auto parseData = [&](const JsonNode& root) { return std::invoke(parse, root["data"]); };
         const bool lacksData = succeeded() && missingData == MissingData::IsUnreadable && (*m_root)["data"].isNull();
         return lacksData ? decltype(read(parseData))() : read(parseData);
@@ -61,9 +80,29 @@ public:
     void logFailure(const FailureLog& lines) const;
 
 private:
+    template <typename Parser>
+    struct ReadAhead
+    {
+        /// Parsers that are functions are told apart by address, others by their type.
+        bool isFor(const Parser& other, MissingData otherMissingData) const
+        {
+            if constexpr (std::is_pointer_v<Parser>) {
+                if (other != parse)
+                    return false;
+            }
+            return otherMissingData == missingData;
+        }
+
+        Parser parse;
+        MissingData missingData;
+        Result<std::invoke_result_t<Parser, JsonNode>> result;
+    };
+
     int m_status;
     bool m_arrived;
     bool m_timedOut;
     std::optional<JsonNode> m_root;
     std::optional<int> m_code;
+    /// What a preparation has read of the content.
+    std::any m_readAhead;
 };

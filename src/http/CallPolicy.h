@@ -3,11 +3,15 @@
 
 #include "http/FormReply.h"
 
+#include <any>
 #include <chrono>
+#include <functional>
 
 /// The defaults are one send without a timer of its own, accepted with status 200.
 struct CallPolicy
 {
+    using Preparation = std::function<std::any(const FormReply&)>;
+
     static constexpr char plainForm[] = "application/x-www-form-urlencoded";
     static constexpr char utf8Form[] = "application/x-www-form-urlencoded; charset=UTF-8";
 
@@ -42,4 +46,8 @@ struct CallPolicy
     bool timeoutEndsSend = true;
     /// When not zero, a failed reply waits this long and then counts as a time-out.
     std::chrono::milliseconds repeatDelay = {};
+
+    /// Reads an accepted body of FormCall::largeBody bytes or more into FormReply::prepared, off the GUI thread,
+    /// before the reader runs. It may touch nothing but the reply: the call can be gone before it returns.
+    Preparation prepares = {};
 };

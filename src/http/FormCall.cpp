@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtConcurrent>
 
 using namespace std::chrono_literals;
 
@@ -83,6 +84,12 @@ void FormCall::setRepeatForm(const Form& form)
 
 void FormCall::cancel()
 {
+    if (m_preparation) {
+        // The worker finishes on its own copy of the reply, and its result is dropped with the watcher.
+        delete std::exchange(m_preparation, nullptr);
+        end();
+        return;
+    }
     // abort() delivers finished() before it returns, so the flag goes first.
     if (std::exchange(m_ended, true))
         return;
@@ -176,8 +183,34 @@ void FormCall::handleFailure(FormReply& reply, bool repeatable)
 
 void FormCall::finish(FormReply& reply)
 {
-    // The reader's listeners may show a dialog, in whose event loop anything can happen to this call or its owner.
     m_ended = true;
+    if (reply.ok && m_policy.prepares && reply.body.size() >= largeBody)
+        prepare(reply);
+    else
+        read(reply);
+}
+
+void FormCall::prepare(const FormReply& reply)
+{
+    // Reading megabytes takes seconds, which the host's window would stand still for on the GUI thread.
+    m_arrived = reply;
+    m_preparation = new QFutureWatcher<std::any>(this);
+    connect(m_preparation, &QFutureWatcherBase::finished, this, &FormCall::readPrepared);
+    m_preparation->setFuture(QtConcurrent::run([prepares = m_policy.prepares, reply] { return prepares(reply); }));
+}
+
+void FormCall::readPrepared()
+{
+    QFutureWatcher<std::any>* const preparation = std::exchange(m_preparation, nullptr);
+    preparation->deleteLater();
+    FormReply reply = std::exchange(m_arrived, {});
+    reply.prepared = preparation->result();
+    read(reply);
+}
+
+void FormCall::read(FormReply& reply)
+{
+    // The reader's listeners may show a dialog, in whose event loop anything can happen to this call or its owner.
     const QPointer alive(this);
     const Reader reader = m_reader;
     reader(reply);

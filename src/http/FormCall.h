@@ -6,6 +6,7 @@
 #include "http/MonitorLog/MonitorRecord.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <functional>
@@ -23,12 +24,15 @@ public:
     /// Runs once with the outcome, good or bad, unless the login has expired or the call is cancelled.
     using Reader = std::function<void(FormReply&)>;
 
+    /// From this size on, an accepted body that the policy prepares is read off the GUI thread first.
+    static constexpr qsizetype largeBody = 1 << 20;
+
     FormCall(CallPolicy policy, Reader reader, QObject* parent);
 
     void post(const QString& url, const Form& form);
     /// The form that repeats send in place of the first one.
     void setRepeatForm(const Form& form);
-    /// Aborts the request and ends the call without its reader.
+    /// Aborts the request, or drops the body being prepared, and ends the call without its reader.
     void cancel();
     /// Aborts the request, which the reader then hears of as a failed send.
     void abort();
@@ -49,6 +53,9 @@ private:
     void handleTimeout();
     void handleFailure(FormReply& reply, bool repeatable);
     void finish(FormReply& reply);
+    void prepare(const FormReply& reply);
+    void readPrepared();
+    void read(FormReply& reply);
     void abandon();
     void end();
     void noteReply(const FormReply& reply);
@@ -65,4 +72,7 @@ private:
     bool m_ended = false;
     MonitorRecord m_record;
     QElapsedTimer m_clock;
+    /// While a large body is prepared: the reply that the reader is to get, and the preparation's progress.
+    FormReply m_arrived;
+    QFutureWatcher<std::any>* m_preparation = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include <QNetworkReply>
 
+#include <any>
+
 /// HttpStatus::None until the head of the reply has arrived.
 inline int statusOf(const QNetworkReply& reply)
 {
@@ -43,6 +45,8 @@ struct FormReply
     QUrl url;
     QList<QNetworkReply::RawHeaderPair> headers;
     QByteArray body;
+    /// What the call's policy prepared of a large body; empty for a small one, which the reader reads itself.
+    std::any prepared;
 
     QString refusalCode;
     QString refusalReason;

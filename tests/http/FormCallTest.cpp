@@ -3,6 +3,13 @@
 #include "http/FormClient.h"
 #include "http/MonitorLog/MonitorLoggerHolder.h"
 
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QThreadPool>
+
+#include <atomic>
+
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(CallPolicy)
@@ -13,6 +20,32 @@ struct Outcome
 {
     QList<FormReply> results;
     QList<FormReply> failedSends;
+    QList<QThread*> readerThreads;
+};
+
+/// A preparation that waits until the test opens the gate, and gives the size of the body that it read.
+struct GatedPreparation
+{
+    /// Long enough for a loaded machine; only a call that blocks the event loop waits it out.
+    static constexpr int patience = 5000;
+
+    /// A test that failed early must not leave a worker waiting on a gate that is gone.
+    ~GatedPreparation()
+    {
+        gate.release(1);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    CallPolicy::Preparation function()
+    {
+        return [this](const FormReply& reply) {
+            thread = QThread::currentThread();
+            return std::any(gate.tryAcquire(1, patience) ? reply.body.size() : qsizetype(-1));
+        };
+    }
+
+    QSemaphore gate;
+    std::atomic<QThread*> thread = nullptr;
 };
 
 class Client : public FormClient
@@ -32,6 +65,7 @@ private:
         if (reply.body == "blocked")
             reply.noteRefusal(1024);
         m_outcome.results << reply;
+        m_outcome.readerThreads << QThread::currentThread();
     }
 
     void logFailedSend(const FormReply& reply) override { m_outcome.failedSends << reply; }
@@ -183,6 +217,78 @@ private slots:
         QVERIFY(hurryNextTimer(m_client));
         WAIT_FOR(!m_client);
         QVERIFY(m_outcome.results.value(0).ok);
+    }
+
+    void onlyALargeAcceptedBodyIsPrepared_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<bool>("prepared");
+
+        const QByteArray large(FormCall::largeBody, ' ');
+        QTest::newRow("large") << Reply::ok(large) << true;
+        QTest::newRow("one byte less") << Reply::ok(large.chopped(1)) << false;
+        QTest::newRow("large refusal") << Reply(500, large) << false;
+        QTest::newRow("large and cut") << Reply::ok(large).cutAfter(FormCall::largeBody / 2) << false;
+    }
+
+    void onlyALargeAcceptedBodyIsPrepared()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(bool, prepared);
+        m_server.script(m_key, reply);
+        GatedPreparation preparation;
+        preparation.gate.release();
+        ask({.prepares = preparation.function()});
+        WAIT_FOR(!m_client);
+
+        QCOMPARE(m_outcome.results.size(), 1);
+        QCOMPARE(m_outcome.results[0].prepared.has_value(), prepared);
+        QCOMPARE(preparation.thread != nullptr, prepared);
+        QCOMPARE(m_outcome.results[0].body.size(), reply.cutOffset.value_or(reply.body.size()));
+    }
+
+    void largeBodyIsPreparedOffTheGuiThreadWhileEventsGoOn()
+    {
+        m_server.script(m_key, Reply::ok(QByteArray(FormCall::largeBody, ' ')));
+        GatedPreparation preparation;
+        ask({.prepares = preparation.function()});
+        WAIT_FOR(preparation.thread);
+        // Were it read on the GUI thread, the reader would have run before this loop got its turn.
+        QVERIFY(m_outcome.results.isEmpty());
+        QVERIFY(preparation.thread != thread());
+
+        preparation.gate.release();
+        WAIT_FOR(!m_client);
+        QCOMPARE(m_outcome.results.size(), 1);
+        QCOMPARE(std::any_cast<qsizetype>(m_outcome.results[0].prepared), FormCall::largeBody);
+        QCOMPARE(m_outcome.readerThreads, QList{thread()});
+        MonitorLoggerHolder::instance()->flush();
+        WAIT_FOR_EQUAL(monitored("http_data").size(), 1);
+    }
+
+    void cancelDuringThePreparationEndsTheCallWithoutItsReader()
+    {
+        m_server.script(m_key, Reply::ok(QByteArray(FormCall::largeBody, ' ')));
+        GatedPreparation preparation;
+        auto token = std::make_shared<int>();
+        const std::weak_ptr<int> tokenAlive = token;
+        QPointer<FormCall> call = ask({.prepares = [token, inner = preparation.function()](const FormReply& reply) {
+            inner(reply);
+            return std::any(token);
+        }});
+        token.reset();
+        QSignalSpy ended(call, &FormCall::ended);
+        WAIT_FOR(preparation.thread);
+
+        call->cancel();
+        call->cancel();
+        QCOMPARE(ended.count(), 1);
+        preparation.gate.release();
+        // The worker's result, which holds the token, goes with the call.
+        WAIT_FOR(!call && !m_client);
+        WAIT_FOR(tokenAlive.expired());
+        QTest::qWait(20);
+        QVERIFY(m_outcome.results.isEmpty());
     }
 
     void replyUnfinishedAtTheTransportsTimeoutIsNoSuccess()
