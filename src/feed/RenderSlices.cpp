@@ -9,10 +9,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// A slice always renders at least a page of the service's usual size, so that such a reply shows as it arrives.
+/// A slice renders at least a page of the service's usual size, so that such a reply shows as it arrives.
 constexpr int stepsAlwaysRun = 20;
 /// Past that, a slice ends once it has kept the event loop this long.
 constexpr qint64 sliceMilliseconds = 30;
+/// Posts with thousands of pictures or megabytes of text make even a page's worth long: a slice ends after this,
+/// however few steps it ran.
+constexpr qint64 longestSliceMilliseconds = 200;
 
 } // namespace
 
@@ -77,7 +80,11 @@ void RenderSlices::runSlice()
     m_running = true;
     int stepsRun = 0;
     int at = -1;
-    while ((stepsRun < stepsAlwaysRun || clock.elapsed() < sliceMilliseconds) && (at = nextRunnable()) >= 0) {
+    const auto due = [&] {
+        const qint64 elapsed = clock.elapsed();
+        return elapsed < longestSliceMilliseconds && (stepsRun < stepsAlwaysRun || elapsed < sliceMilliseconds);
+    };
+    while (due() && (at = nextRunnable()) >= 0) {
         // Taken out before it runs: a step may restart views.
         const Step step = m_replies[at].steps.dequeue();
         if (m_replies[at].steps.isEmpty())

@@ -1,7 +1,8 @@
 // Renders the items of large replies a slice at a time, giving the event loop a turn between slices, so that a reply
 // of any size keeps the host's window responsive. Each reply belongs to a view: its items render in the order they
 // came, only while that view is in front; they wait while the view lies behind the one in front, and are dropped once
-// it can no longer come back or its list starts again. A page's worth renders at once, as a usual reply always did.
+// it can no longer come back or its list starts again. A page's worth renders at once, as a usual reply always did,
+// unless its items are so large that it would keep the event loop too long.
 #pragma once
 
 #include <QList>
