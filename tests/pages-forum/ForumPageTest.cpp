@@ -357,6 +357,17 @@ private slots:
         js("changSkin('red;}body{display:none', '#000', '#000')");
         QCOMPARE(js(nameColour).toString(), QString("rgb(142, 68, 173)"));
         QVERIFY(js("getComputedStyle(document.body).display").toString() != "none");
+        // A post that arrives later has the skin's colours too: its name, and its other coloured links the accent.
+        m_forum->append(m_forum->render.post(boardPost("s2")), "s2");
+        QCOMPARE(js("getComputedStyle(document.querySelector('[id=\"s2\"] .name')).color").toString(),
+                 QString("rgb(142, 68, 173)"));
+        QCOMPARE(js("getComputedStyle(document.querySelector('[id=\"s2\"] .expand')).color").toString(),
+                 QString("rgb(45, 140, 240)"));
+        m_forum->bridge.html = "<a class='uniteColor' name='nickname_9' style='color:#111111;'>Ann</a>"
+                               "<span class='uniteColor' style='color:#111111;'>and more</span>";
+        js("updatePraise('1', 's2', '2')");
+        QCOMPARE(js("getComputedStyle(document.querySelector('[id=\"s2\"] .praise-list span')).color").toString(),
+                 QString("rgb(45, 140, 240)"));
         js("changSkin('#33af56', '#2c9a4b', '#3b6fb6')");
     }
 

@@ -36,12 +36,11 @@ function appendComment(statusId, flag, elementId, detail) {
     posts.copies(statusId).forEach((post) => {
         if (comments.ofPost(post).some((comment) => comment.id === id))
             return;
-        const comment = forum.element(html);
+        const comment = forum.element(Feed.items.withFiles(html));
         if (!comment)
             return;
         Feed.first(post, 'comments').appendChild(comment);
         posts.adopt(comment);
-        skin.adopt(comment);
         comments.updateBubble(post);
     });
 }

@@ -83,14 +83,15 @@ const pictures = {
         probe.src = wanted;
     },
 
-    // The tiles name their picture in their style; the page takes it from there once.
+    // The tiles name their picture in their style; the page takes it from there once. Through attributes: a tile's
+    // data set or class list, once asked for, would stay in the script's heap as long as the tile.
     adopt(root) {
         this.tiles(root).forEach((tile) => {
-            if (tile.dataset.src !== undefined)
+            if (tile.hasAttribute('data-src'))
                 return;
             const found = /url\((['"]?)([^'")]*)\1\)/.exec(tile.getAttribute('style') || '');
-            tile.dataset.src = found ? found[2] : '';
-            tile.classList.toggle('is-loading', !found || !/^file:/.test(found[2]));
+            tile.setAttribute('data-src', found ? found[2] : '');
+            Feed.setClass(tile, 'is-loading', !found || !/^file:/.test(found[2]));
             if (found && /^file:/.test(found[2]))
                 this.mark(tile, found[2]);
         });

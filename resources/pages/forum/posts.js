@@ -12,29 +12,25 @@ const posts = {
         return value === 'display';
     },
 
-    // Once, when the program's fragment has become part of the page.
+    // Once, when the program's fragment has become part of the page. Only what needs it is touched: every element
+    // that script reaches stays in the script's heap for as long as it is in the page.
     adopt(entry) {
         pictures.adopt(entry);
-        Feed.withClass(entry, 'card-picture').concat(Feed.withClass(entry, 'video-still')).forEach((picture) => {
-            const url = Feed.data(picture, 'src');
-            if (Feed.isPictureUrl(url))
-                picture.src = url;
-        });
-        if (!entry.classList.contains('post'))
+        if (!Feed.hasClass(entry, 'post'))
             return;
         // Only a post's detail page shows its comment box from the start, and keeps it.
-        if (Feed.first(entry, 'post-box').style.display !== 'none')
-            entry.dataset.detail = '1';
-        Feed.withClass(entry, 'comment-box').forEach((box) => composer.update(box));
+        if (Feed.matching(entry, '.post-box:not([style*="none"])').length > 0)
+            entry.setAttribute('data-detail', '1');
+        // A closed box is brought up to date as it opens.
+        Feed.matching(entry, '.comment-box:not([style*="none"])').forEach((box) => composer.update(box));
         const board = Feed.first(entry, 'board');
-        const boardId = entry.dataset.boardId;
+        const boardId = entry.getAttribute('data-board-id');
         Feed.show(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
         Feed.show(Feed.first(entry, 'post-title'), Feed.first(entry, 'post-title').textContent !== '');
         ['service-card', 'link-card'].forEach((name) => {
             const card = Feed.first(entry, name);
-            card.classList.toggle('inert', Feed.data(card, 'link') === '');
+            Feed.setClass(card, 'inert', Feed.data(card, 'link') === '');
         });
-        skin.adopt(entry);
     },
 
     // A new post goes above every other, but below the pinned ones.
@@ -44,7 +40,7 @@ const posts = {
 
     place(html, postId, atTop) {
         // Made into nodes once: the entry that is placed is the one that was asked for its id.
-        const fragment = Feed.fragment(html);
+        const fragment = Feed.fragment(Feed.items.withFiles(html));
         const probe = forum.firstElement(fragment);
         if (!probe)
             return;
@@ -88,7 +84,6 @@ function updatePraise(flag, statusId, count) {
         list.innerHTML = names;
         list.style.display = names === '' ? 'none' : 'block';
         comments.updateBubble(post);
-        skin.adopt(post);
     });
 }
 

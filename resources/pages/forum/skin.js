@@ -15,6 +15,9 @@ const skin = {
         ['.header, .comment-input:focus, .card-button', 'border-color', 'accent'],
         ['.board:hover, .bar-action:hover, .tool:hover, .comment-action:hover, .operate:hover', 'color', 'accent'],
         ['.name, .board-admins span[id], .praise-list a', 'color', 'name'],
+        // The colours that the program wrote into its markup follow the skin through these two, not element by element.
+        ['.uniteColor', 'color', 'accent'],
+        ['.uniteColor.name, .uniteColor[href^="dynamic://firendlink//"], .uniteColor[name^="nickname_"]', 'color', 'name'],
     ],
 
     isColour(value) {
@@ -50,9 +53,6 @@ const skin = {
         });
     },
 
-    adopt(root) {
-        this.paint(root);
-    },
 };
 
 function changSkin(theme, hover, page) {

@@ -113,18 +113,17 @@
         return Feed.matching(root, '[data-' + name + '=' + Feed.cssString(value) + ']');
     };
 
+    // A class's live collection stays with its element for as long as that lives, and so does the collection's
+    // script object: over thousands of posts those held the heap. A query leaves nothing behind.
+    const classSelector = (className) => '.' + Feed.cssIdentifier(className);
+
     Feed.withClass = function (root, className) {
-        const found = [];
-        const list = root ? root.getElementsByClassName(className) : [];
-        for (let i = 0; i < list.length; ++i)
-            found.push(list[i]);
-        return found;
+        return root ? Array.prototype.slice.call(root.querySelectorAll(classSelector(className))) : [];
     };
 
-    /** Asks only for the first match: the collection's length, which its index lookup reads too, counts every match
-     *  below root, the whole list of posts when root holds them. */
+    /** Asks only for the first match, which the engine stops at. */
     Feed.first = function (root, className) {
-        return (root && root.getElementsByClassName(className).item(0)) || null;
+        return (root && root.querySelector(classSelector(className))) || null;
     };
 
     Feed.make = function (tag, className, text) {
@@ -141,9 +140,27 @@
             element.textContent = Feed.text(text);
     };
 
+    /** Through the class attribute: an element's class list, once asked for, lives as long as the element. */
+    Feed.setClass = function (element, className, on) {
+        if (!element)
+            return;
+        const classes = element.className.split(/\s+/).filter((name) => name !== '');
+        const at = classes.indexOf(className);
+        if (on === at >= 0)
+            return;
+        if (on)
+            classes.push(className);
+        else
+            classes.splice(at, 1);
+        element.className = classes.join(' ');
+    };
+
+    Feed.hasClass = function (element, className) {
+        return !!element && (' ' + element.className + ' ').replace(/\s+/g, ' ').indexOf(' ' + className + ' ') >= 0;
+    };
+
     Feed.show = function (element, shown) {
-        if (element)
-            element.classList.toggle('is-hidden', !shown);
+        Feed.setClass(element, 'is-hidden', !shown);
     };
 
     Feed.remove = function (element) {

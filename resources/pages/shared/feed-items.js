@@ -85,7 +85,7 @@
         if (!Feed.isPictureUrl(url))
             return false;
         image.setAttribute('src', url);
-        image.classList.remove('is-broken');
+        Feed.setClass(image, 'is-broken', false);
         return true;
     }
 
@@ -97,30 +97,40 @@
         return found && /^file:\/\/\//i.test(found[1]) ? found[1] : '';
     }
 
-    /** Gives the pictures named by data-src their files once the nodes are in the page. */
+    // The program names an image's file in data-src; a picture of the page's own is given to the image in the markup,
+    // before it becomes nodes. Touched from script, every image would stay in the script's heap as long as its post.
+    const imageTag = /<img\b[^>]*>/gi;
+    const namedFile = /\sdata-src="([^"]*)"/;
+
+    function withFiles(html) {
+        return html.replace(imageTag, (tag) => {
+            const named = namedFile.exec(tag);
+            if (!named || /\ssrc=/i.test(tag) || !Feed.isPictureUrl(named[1]))
+                return tag;
+            return tag.slice(0, named.index) + ' src="' + named[1] + '"' + tag.slice(named.index);
+        });
+    }
+
+    items.withFiles = withFiles;
+
+    /** Gives the picture tiles whose file the program wrote into their style what a shown picture has, and shows the
+     *  counters of the inputs that are open from the start. The engine finds them, so that nothing else is touched. */
     items.hydrate = function (nodes) {
         nodes.forEach((node) => {
-            // The engine finds them: a walk in script over every element of the item cost more than the item's own
-            // parsing. The same elements in document order, the item itself first, as before.
-            const sourced = Feed.matching(node, '[data-src]');
-            const pictured = Feed.matching(node, '.box, .single');
-            const typed = Feed.inputs ? Feed.matching(node, '.feed-input') : [];
-            sourced.forEach((image) => {
-                if (!setSource(image, Feed.data(image, 'src')))
-                    image.classList.add('is-broken');
-            });
-            pictured.forEach((element) => {
+            Feed.matching(node, '.box[style*="file:"], .single[style*="file:"]').forEach((element) => {
                 const file = backgroundFile(element);
                 if (file)
                     showPicture(element, file);
             });
-            typed.forEach((input) => Feed.inputs.changed(input));
-            Feed.skin.paint(node);
+            // A closed box's counter is set as it opens.
+            if (Feed.inputs)
+                Feed.matching(node, '.comment-box:not([style*="none"]) .feed-input').forEach(Feed.inputs.changed);
+            // The skin's own rules colour the rest.
         });
     };
 
     items.add = function (html, atTop) {
-        const added = Feed.views.add(html, atTop);
+        const added = Feed.views.add(withFiles(html), atTop);
         keep(added);
         items.hydrate(added);
         return added;
@@ -143,7 +153,7 @@
             return;
         const list = Feed.first(post, 'comment-list');
         Feed.withId(list, elementId).forEach(Feed.remove);
-        const fragment = Feed.fragment(html);
+        const fragment = Feed.fragment(withFiles(html));
         const added = [];
         for (let node = fragment.firstChild; node; node = node.nextSibling) {
             if (node.nodeType === 1)
@@ -236,7 +246,7 @@
 
     function showPicture(element, url) {
         element.style.backgroundImage = Feed.cssUrl(url);
-        element.classList.add('is-loaded');
+        Feed.setClass(element, 'is-loaded', true);
         element.setAttribute('data-file', url);
         keepCopy(element, element.getAttribute('data-full') || url);
         if (!Feed.first(element, 'picture-save')) {
