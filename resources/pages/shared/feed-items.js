@@ -15,20 +15,36 @@
     // Ids repeat (a kept list may hold the same post as the list in front), so the page's own id lookup finds only
     // the first copy. Walking the page for the others grew with every page read; the items are kept by id instead,
     // as they are added, and those no longer in the page are dropped when looked up or when the table grows.
+    // An id with one copy, nearly every one, keeps its element alone rather than in a list of its own.
     const kept = Object.create(null);
     let keptCount = 0;
     let pruneAbove = 256;
 
     const inPage = (element, id) => element.id === id && document.body.contains(element);
 
+    function keptOf(id) {
+        const entry = kept[id];
+        return !entry ? [] : Array.isArray(entry) ? entry : [entry];
+    }
+
+    function setKept(id, elements) {
+        if (elements.length === 0)
+            delete kept[id];
+        else
+            kept[id] = elements.length === 1 ? elements[0] : elements;
+    }
+
+    /** The copies of the id that are still in the page, which are all that it keeps from then on. */
+    function keptInPage(id) {
+        const known = keptOf(id).filter((element) => inPage(element, id));
+        setKept(id, known);
+        return known;
+    }
+
     function prune() {
         keptCount = 0;
         Object.keys(kept).forEach((id) => {
-            kept[id] = kept[id].filter((element) => inPage(element, id));
-            if (kept[id].length === 0)
-                delete kept[id];
-            else
-                keptCount += kept[id].length;
+            keptCount += keptInPage(id).length;
         });
         pruneAbove = Math.max(256, keptCount * 2);
     }
@@ -37,9 +53,9 @@
         nodes.forEach((node) => {
             if (!node.id)
                 return;
-            const copies = kept[node.id] || (kept[node.id] = []);
+            const copies = keptOf(node.id);
             if (copies.indexOf(node) < 0) {
-                copies.push(node);
+                setKept(node.id, copies.concat([node]));
                 ++keptCount;
             }
         });
@@ -52,11 +68,7 @@
     /** The copies of an item in the page, in document order. */
     function copies(id) {
         const first = document.getElementById(id);
-        const known = (kept[id] || []).filter((element) => inPage(element, id));
-        if (known.length)
-            kept[id] = known;
-        else
-            delete kept[id];
+        const known = keptInPage(id);
         if (!first)
             return [];
         // A copy that came in another way than through the list is found by walking the page, as before.
