@@ -15,7 +15,8 @@ double renderForumRatio(standin::Services& services);
 /// One reply of 2,000 posts against one of 200: the time from its arrival to its last post shown.
 double scaleMomentsRatio(standin::Services& services);
 double scaleForumRatio(standin::Services& services);
-/// Seconds: the longest that the event loop is kept from a timer due every 10 ms while 20,000 posts are shown.
+/// Seconds: the longest that the event loop is kept from a timer due every 10 ms while a reply of 20,000 posts
+/// arrives over HTTP, is read and is shown.
 double stallMomentsSeconds(standin::Services& services);
 double stallForumSeconds(standin::Services& services);
 /// The moments page's own time for its 50th page of posts, against that for its 2nd.

@@ -45,6 +45,14 @@ int postCount(QWebView* view)
 
 namespace {
 
+constexpr char listKey[] = "/dynamic/getSquareList";
+
+void answerEmptyLists(standin::Services& services)
+{
+    const QJsonObject none{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray()}}}};
+    services.server.script(listKey, standin::Reply::json(none), standin::Server::always);
+}
+
 void preparePages(standin::Services& services)
 {
     static bool prepared = false;
@@ -57,11 +65,17 @@ void preparePages(standin::Services& services)
     if (!QDir().mkpath(pages) || !QFile::link(QDir::current().absoluteFilePath("index"), pages + "/index"))
         bench::giveUp("the pages cannot be put in place");
     // The lists that the pages ask for themselves come back empty: the benchmark delivers the posts.
-    const QJsonObject none{{"code", 0}, {"data", QJsonObject{{"statuses", QJsonArray()}}}};
-    services.server.script("/dynamic/getSquareList", standin::Reply::json(none), standin::Server::always);
+    answerEmptyLists(services);
 }
 
 } // namespace
+
+void answerNextList(standin::Services& services, const QByteArray& body)
+{
+    services.server.reset();
+    services.server.script(listKey, standin::Reply::ok(body));
+    answerEmptyLists(services);
+}
 
 FeedPage momentsPage(standin::Services& services)
 {

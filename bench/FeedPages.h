@@ -3,6 +3,7 @@
 
 #include "data/DynamicResponseData.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -14,10 +15,12 @@ namespace standin {
 struct Services;
 }
 
-/// One feed's page as the program drives it. The records arrive as the service clients hand them over.
+/// One feed's page as the program drives it. The records arrive as the service clients hand them over, or as the
+/// list service answers the page.
 struct FeedPage
 {
     QWebView* view;
+    /// Shows the page's first list, which it asks the list service for.
     std::function<void()> open;
     std::function<void(const QList<DynamicResponseData>&)> deliver;
     QString pageFile;
@@ -26,6 +29,9 @@ struct FeedPage
 
 FeedPage momentsPage(standin::Services& services);
 FeedPage forumPage(standin::Services& services);
+
+/// The list service answers the next request with this body, and every later one with an empty list.
+void answerNextList(standin::Services& services, const QByteArray& body);
 
 /// Serves the event loop for the time.
 void wait(int milliseconds);

@@ -22,16 +22,15 @@ constexpr int tickMilliseconds = 10;
 constexpr int patience = 600'000;
 
 /// The element that stands for the post in the page; the last one of a reply is there only once all are.
-QString lastPostSelector(const FeedPage& page, const QList<DynamicResponseData>& posts)
+QString postSelector(const FeedPage& page, const QString& id)
 {
-    const QString id = posts.last().getStatusId();
     return page.forum ? "[id='" + id + "'].post" : "#box_" + id;
 }
 
 /// Serves the event loop until the reply's last post is in the page, and lays the page out.
-void awaitLastPost(const FeedPage& page, const QList<DynamicResponseData>& posts)
+void awaitLastPost(const FeedPage& page, const QString& lastId)
 {
-    const QString selector = lastPostSelector(page, posts);
+    const QString selector = postSelector(page, lastId);
     QWebFrame* const frame = page.view->page()->mainFrame();
     const QDeadlineTimer deadline(patience);
     while (frame->findFirstElement(selector).isNull()) {
@@ -63,7 +62,7 @@ double timeToLastPost(standin::Services& services, const FeedPage& page, qint64&
     const QList<DynamicResponseData> posts = reply(services, page, nextId, count);
     const double time = bench::timeOf([&] {
         page.deliver(posts);
-        awaitLastPost(page, posts);
+        awaitLastPost(page, posts.last().getStatusId());
     });
     checkAllShown(page, count);
     settle();
@@ -82,13 +81,13 @@ double scaleRatio(standin::Services& services, const FeedPage& page)
     return bench::median(large) / bench::median(small);
 }
 
-/// Seconds: the longest that a timer due every 10 ms waited while the reply was shown.
+/// Seconds: the longest that a timer due every 10 ms waited while the reply arrived over HTTP, was read and shown.
 double longestStall(standin::Services& services, const FeedPage& page)
 {
-    qint64 nextId = 20'000'000;
+    constexpr qint64 firstId = 20'000'000;
     page.open();
     settle();
-    const QList<DynamicResponseData> posts = reply(services, page, nextId, stallReply);
+    answerNextList(services, fullPostsReply(services, page.forum, firstId, stallReply));
 
     QElapsedTimer clock;
     clock.start();
@@ -102,10 +101,10 @@ double longestStall(standin::Services& services, const FeedPage& page)
         lastTick = now;
     });
     ticks.start(tickMilliseconds);
-    // The reply arrives as the network's would: from the event loop, between two ticks.
-    QTimer::singleShot(tickMilliseconds / 2, [&] { page.deliver(posts); });
+    // The page asks again, as on a refresh, from the event loop between two ticks; its list comes back large.
+    QTimer::singleShot(tickMilliseconds / 2, [&] { page.open(); });
     lastTick = clock.nsecsElapsed();
-    awaitLastPost(page, posts);
+    awaitLastPost(page, QString::number(firstId + stallReply - 1));
     ticks.stop();
     const qint64 now = clock.nsecsElapsed();
     longest = std::max(longest, now - lastTick);
