@@ -43,6 +43,9 @@ public:
         return [=](const FormReply& formReply) {
             ServiceReply reply(formReply, missingCode);
             reply.m_readAhead = ReadAhead<Parser>{parse, missingData, reply.readData(parse, missingData)};
+            // Freeing a large document takes long too. Any other reading finds an empty one.
+            if (reply.m_root)
+                reply.m_root = JsonNode::parseObject("{}");
             return std::any(std::move(reply));
         };
     }
