@@ -95,11 +95,15 @@ void LargeRepliesTest::largeListArrivesWholeOnTheGuiThreadAfterTheEventLoopHadAT
     QThread* emittedOn = nullptr;
     bool servedBeforeResult = false;
     Posts posts;
-    connect(&manager, &HttpMgr::signal_getSquareListFinished, &context, [&](bool ok, int, const Posts& result) {
-        emittedOn = QThread::currentThread();
-        servedBeforeResult = served;
-        posts = ok ? result : Posts();
-    });
+    // Directly, so that the thread is the one that emitted.
+    connect(
+        &manager, &HttpMgr::signal_getSquareListFinished, &context,
+        [&](bool ok, int, const Posts& result) {
+            emittedOn = QThread::currentThread();
+            servedBeforeResult = served;
+            posts = ok ? result : Posts();
+        },
+        Qt::DirectConnection);
     manager.getSquareList(fullRequest(), false, SendReqType::Moments);
     settle();
 
