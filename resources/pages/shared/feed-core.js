@@ -95,7 +95,11 @@
 
     /** The text as a CSS identifier: every ASCII character but letters, digits, "_" and an inner "-" escaped. */
     Feed.cssIdentifier = function (text) {
-        return Feed.text(text).replace(/[\x00-\x7f]/g, (c, at) => (/[A-Za-z_]/.test(c) || (at > 0 && /[0-9-]/.test(c))
+        const plain = Feed.text(text);
+        // Nearly every id and class is one already, and is looked for on every call into the page.
+        if (/^[A-Za-z_][A-Za-z0-9_-]*$/.test(plain))
+            return plain;
+        return plain.replace(/[\x00-\x7f]/g, (c, at) => (/[A-Za-z_]/.test(c) || (at > 0 && /[0-9-]/.test(c))
             ? c : '\\' + c.charCodeAt(0).toString(16) + ' '));
     };
 
