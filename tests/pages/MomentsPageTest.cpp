@@ -42,7 +42,7 @@ class MomentsPageTest : public QObject
     Q_OBJECT
 
     TestServices m_services;
-    std::unique_ptr<PageHarness> m_page;
+    FreshPage m_page;
 
     PageHarness& page() { return *m_page; }
 
@@ -65,14 +65,12 @@ private slots:
     void init()
     {
         m_services.server.reset();
-        m_page = std::make_unique<PageHarness>();
-        page().call("init");
+        m_page.open();
     }
 
     void cleanup()
     {
-        const QStringList errors = m_page->scriptErrors();
-        m_page.reset();
+        const QStringList errors = m_page.close();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QWebView>
 
+#include <memory>
+
 class DynamicResponseData;
 
 /// Stands in for the program's side of the bridge: every slot that the page may call notes its name and arguments.
@@ -189,4 +191,28 @@ private:
     HtmlTemplate m_comment;
     HtmlTemplate m_notice;
     HtmlTemplate m_pictures;
+};
+
+/// A page of its own for each test function: opened and set up before it, closed after it, when the script errors
+/// that it left are handed back for the function to fail on.
+class FreshPage
+{
+public:
+    void open()
+    {
+        m_page = std::make_unique<PageHarness>();
+        m_page->call("init");
+    }
+
+    QStringList close()
+    {
+        const QStringList errors = m_page->scriptErrors();
+        m_page.reset();
+        return errors;
+    }
+
+    PageHarness& operator*() { return *m_page; }
+
+private:
+    std::unique_ptr<PageHarness> m_page;
 };

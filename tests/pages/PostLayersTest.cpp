@@ -42,7 +42,7 @@ class PostLayersTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<PageHarness> m_page;
+    FreshPage m_page;
 
     PageHarness& page() { return *m_page; }
 
@@ -87,16 +87,11 @@ class PostLayersTest : public QObject
 private slots:
     void initTestCase() { introduceSelf(); }
 
-    void init()
-    {
-        m_page = std::make_unique<PageHarness>();
-        page().call("init");
-    }
+    void init() { m_page.open(); }
 
     void cleanup()
     {
-        const QStringList errors = m_page->scriptErrors();
-        m_page.reset();
+        const QStringList errors = m_page.close();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     }
 
