@@ -8,7 +8,6 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -21,24 +20,29 @@ constexpr int scaleRuns = 3;
 constexpr int tickMilliseconds = 10;
 constexpr int patience = 600'000;
 
-/// The element that stands for the post in the page; the last one of a reply is there only once all are.
-QString postSelector(const FeedPage& page, const QString& id)
+/// Whether the reply's last post is in the page, and with it all others. Looked up by its id: a selector that the
+/// engine matches against every element would hold the event loop longer with every post, and count as the page's.
+bool isShown(const FeedPage& page, const QString& id)
 {
-    return page.forum ? "[id='" + id + "'].post" : "#box_" + id;
+    const QString check = page.forum ? QStringLiteral("(function (e) { return !!e && e.classList.contains('post'); })")
+                                     : QStringLiteral("(function (e) { return !!e; })");
+    const QString elementId = page.forum ? id : "box_" + id;
+    return page.view->page()
+        ->mainFrame()
+        ->evaluateJavaScript(check + "(document.getElementById('" + elementId + "'))")
+        .toBool();
 }
 
 /// Serves the event loop until the reply's last post is in the page, and lays the page out.
 void awaitLastPost(const FeedPage& page, const QString& lastId)
 {
-    const QString selector = postSelector(page, lastId);
-    QWebFrame* const frame = page.view->page()->mainFrame();
     const QDeadlineTimer deadline(patience);
-    while (frame->findFirstElement(selector).isNull()) {
+    while (!isShown(page, lastId)) {
         if (deadline.hasExpired())
             bench::giveUp("the page did not show the reply's last post");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    frame->evaluateJavaScript(layout);
+    page.view->page()->mainFrame()->evaluateJavaScript(layout);
 }
 
 QList<DynamicResponseData> reply(standin::Services& services, const FeedPage& page, qint64& nextId, int count)
