@@ -250,6 +250,38 @@ private slots:
                  QString("s1,s3,s2"));
     }
 
+    // The list stands in groups of posts, which none of its changes may show: order, a new post below the pinned
+    // ones, a post that a later batch brings again, and deletions hold across them.
+    void aLongListKeepsItsOrder()
+    {
+        constexpr int posts = 250;
+        DynamicResponseData pinned = boardPost("s1");
+        pinned.setStickDisplay(true);
+        m_forum->append(m_forum->render.post(pinned), "s1");
+        for (int index = 2; index <= posts; ++index) {
+            const QString id = "s" + QString::number(index);
+            m_forum->append(m_forum->render.post(boardPost(id)), id);
+        }
+        m_forum->bridge.html = m_forum->render.post(boardPost("new"));
+        js("prependMessage()");
+        m_forum->append(m_forum->render.post(boardPost("s120")), "s120");
+        js("deleteDynamicHtml('s130')");
+        QStringList expected{"s1", "new"};
+        for (int index = 2; index <= posts; ++index) {
+            if (index != 130)
+                expected << "s" + QString::number(index);
+        }
+        QCOMPARE(
+            js("Array.prototype.map.call(document.querySelectorAll('#mainList .post'), (p) => p.id)").toStringList(),
+            expected);
+        QCOMPARE(js("document.getElementById('s250').getBoundingClientRect().top - "
+                    "document.getElementById('s249').getBoundingClientRect().bottom")
+                     .toInt(),
+                 js("document.getElementById('s4').getBoundingClientRect().top - "
+                    "document.getElementById('s3').getBoundingClientRect().bottom")
+                     .toInt());
+    }
+
     void emptyAndFailedListsSayWhy()
     {
         js("showLoading('1')");

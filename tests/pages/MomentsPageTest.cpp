@@ -559,6 +559,34 @@ private slots:
         QVERIFY(page().bridge().callsOf("slot_refreashPage").isEmpty());
     }
 
+    // The list stands in groups of posts, which none of its changes may show: order, new posts at the top, and
+    // deletions hold across them.
+    void aLongListKeepsItsOrder()
+    {
+        constexpr int posts = 250;
+        showPosts(posts);
+        page().callWithHtml(page().post(makePost("new")), "prependMessage");
+        page().call("deleteDynamicHtml", QString("s120"));
+        QStringList expected{"box_new"};
+        for (int index = 1; index <= posts; ++index) {
+            if (index != 120)
+                expected << "box_s" + QString::number(index);
+        }
+        QCOMPARE(page()
+                     .run("Array.prototype.map.call(document.querySelectorAll('#mainList .feed-item'), (p) => p.id)")
+                     .toStringList(),
+                 expected);
+        // The last post comes right after the one before it, as in a list of a few.
+        QCOMPARE(page()
+                     .run("document.getElementById('box_s250').getBoundingClientRect().top - "
+                          "document.getElementById('box_s249').getBoundingClientRect().bottom")
+                     .toInt(),
+                 page()
+                     .run("document.getElementById('box_s3').getBoundingClientRect().top - "
+                          "document.getElementById('box_s2').getBoundingClientRect().bottom")
+                     .toInt());
+    }
+
     void cardPicturesArriveByName()
     {
         DynamicResponseData post = makePost("s1");

@@ -13,8 +13,7 @@ const areas = {
 
     // An entry's element id is its post id: the kept entries answer without a pass over the whole list.
     holds(view, postId) {
-        const list = Feed.views.items(view);
-        return Feed.items.copies(postId).some((entry) => entry.parentNode === list && entry.dataset.postId === postId);
+        return Feed.items.copies(postId).some((entry) => Feed.views.holds(view, entry) && entry.dataset.postId === postId);
     },
 
     // Only the main list offers to write a post; it moves there when the page is set up.

@@ -34,8 +34,8 @@ const posts = {
     },
 
     // A new post goes above every other, but below the pinned ones.
-    firstUnpinned(list) {
-        return Array.prototype.filter.call(list.children, (entry) => !this.isShown(entry.dataset.stick))[0] || null;
+    firstUnpinned(view) {
+        return Feed.views.find(view, (entry) => !this.isShown(entry.dataset.stick));
     },
 
     place(html, postId, atTop) {
@@ -48,7 +48,7 @@ const posts = {
         const id = postId === undefined ? probe.dataset.postId : String(postId);
         if (areas.holds(view, id))
             return;
-        const before = atTop ? this.firstUnpinned(Feed.views.items(view)) : null;
+        const before = atTop ? this.firstUnpinned(view) : null;
         const added = Feed.views.add(fragment, before || false);
         Feed.items.keep(added);
         added.forEach((entry) => {

@@ -150,13 +150,10 @@
 
     /** A new post goes above every other, but below the pinned ones. */
     items.firstUnpinned = function () {
-        const list = Feed.views.items();
-        for (let node = list.firstChild; node; node = node.nextSibling) {
-            const pin = node.nodeType === 1 ? Feed.first(node, 'post-pin') : null;
-            if (node.nodeType === 1 && !(pin && pin.style.display !== 'none'))
-                return node;
-        }
-        return null;
+        return Feed.views.find(Feed.views.target(), (entry) => {
+            const pin = Feed.first(entry, 'post-pin');
+            return !(pin && pin.style.display !== 'none');
+        });
     };
 
     items.appendComment = function (itemId, html, elementId, atTop) {

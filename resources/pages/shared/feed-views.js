@@ -227,20 +227,49 @@
         Feed.show(end, Feed.text(text) !== '');
     };
 
-    /** Puts an item of the program into the list that results go to: its HTML, or the fragment already made of it. */
+    // The engine visits every child of a box at each layout, so that a flat list of thousands of posts would cost
+    // more with every post it is given. Items stand in groups of a hundred: a layout passes the groups and the
+    // children of the one that changed.
+    const groupSize = 100;
+
+    function openGroup(items) {
+        const last = items.lastElementChild;
+        return last && last.childElementCount < groupSize ? last : items.appendChild(Feed.make('div', 'feed-group'));
+    }
+
+    /** The first item of the view, in order, for which the test holds; null when none does. */
+    views.find = function (view, test) {
+        for (let group = views.items(view).firstElementChild; group; group = group.nextElementSibling) {
+            for (let entry = group.firstElementChild; entry; entry = entry.nextElementSibling) {
+                if (test(entry))
+                    return entry;
+            }
+        }
+        return null;
+    };
+
+    /** Whether the element is an item of the view's list, not one nested in an item or in another list. */
+    views.holds = (view, element) => !!element.parentNode && element.parentNode.parentNode === views.items(view);
+
+    /** Puts an item of the program into the list that results go to: its HTML, or the fragment already made of it.
+     *  Given an item, it goes before that one; given true, before the first. */
     views.add = function (html, atTop) {
         const items = views.items();
         const fragment = typeof html === 'string' ? Feed.fragment(html) : html;
         const added = [];
-        for (let node = fragment.firstChild; node; node = node.nextSibling)
-            added.push(node);
-        if (atTop)
-            items.insertBefore(fragment, atTop === true ? items.firstChild : atTop);
-        else
-            items.appendChild(fragment);
+        for (let node = fragment.firstChild; node; node = node.nextSibling) {
+            if (node.nodeType === 1)
+                added.push(node);
+        }
+        const before = atTop === true ? views.find(target, () => true) : atTop || null;
+        if (before) {
+            before.parentNode.insertBefore(fragment, before);
+        } else {
+            added.forEach((node) => openGroup(items).appendChild(node));
+        }
         views.hideState();
         updateLoading();
-        return added.filter((node) => node.nodeType === 1);
+        return added;
     };
 
     // The program asks for the next page when the list reaches the bottom, and closes its pickers on any scroll.
