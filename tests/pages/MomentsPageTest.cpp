@@ -559,6 +559,38 @@ private slots:
         QVERIFY(page().bridge().callsOf("slot_refreashPage").isEmpty());
     }
 
+    // A picture still downloading shows the page's loading picture. At each of its frames the engine visits every
+    // element that shows it, so the posts of a long list show it under names of their own, which all load.
+    void picturesStillDownloadingShowTheLoadingPicture()
+    {
+        constexpr int posts = 60;
+        for (int index = 1; index <= posts; ++index) {
+            DynamicResponseData post = makePost("s" + QString::number(index));
+            QStringList pictures;
+            for (int picture = 1; picture <= 9; ++picture)
+                pictures << QString("p%1_%2").arg(index).arg(picture);
+            post.setPictureIds(pictures);
+            page().callWithHtml(page().post(post), "appendMessage", post.getStatusId());
+        }
+        const auto shown = [this](const QString& id) {
+            return page()
+                .run("/url\\((.*)\\)/.exec(getComputedStyle(document.getElementById('" + id + "')).backgroundImage)[1]")
+                .toString()
+                .remove('"');
+        };
+        const QString first = shown("p1_1");
+        const QString last = shown(QString("p%1_9").arg(posts));
+        QVERIFY2(first.contains("/images/loading.gif"), qPrintable(first));
+        QVERIFY2(last.contains("/images/loading.gif"), qPrintable(last));
+        QCOMPARE(shown("p1_9"), first);
+        QVERIFY(first != last);
+        for (const QString& url : {first, last}) {
+            page().run("window.probe = new Image(); window.probe.src = " + scriptArgument(url));
+            QTRY_VERIFY2(page().run("window.probe.complete && window.probe.naturalWidth > 0").toBool(),
+                         qPrintable(url));
+        }
+    }
+
     // The list stands in groups of posts, which none of its changes may show: order, new posts at the top, and
     // deletions hold across them.
     void aLongListKeepsItsOrder()

@@ -114,13 +114,23 @@
     const imageTag = /<img\b[^>]*>/gi;
     const namedFile = /\sdata-src="([^"]*)"/;
 
+    // At each frame of an animated picture the engine visits every element that shows it, on the screen or not:
+    // thousands of posts waiting for their pictures kept the window busy with the loading picture alone. Given a
+    // name of its own for every few hundred pictures, the loading picture of posts away from the screen stops, as
+    // none of its elements is drawn. Only what the engine loads is renamed; the program's own names stay.
+    const loadingPicture = /(\bsrc=["']?|url\(["']?)(\.\/images\/loading\.gif)(?=["')\s>])/g;
+    const picturesPerName = 400;
+    let loadingShown = 0;
+
     function withFiles(html) {
-        return html.replace(imageTag, (tag) => {
-            const named = namedFile.exec(tag);
-            if (!named || /\ssrc=/i.test(tag) || !Feed.isPictureUrl(named[1]))
+        const named = html.replace(imageTag, (tag) => {
+            const found = namedFile.exec(tag);
+            if (!found || /\ssrc=/i.test(tag) || !Feed.isPictureUrl(found[1]))
                 return tag;
-            return tag.slice(0, named.index) + ' src="' + named[1] + '"' + tag.slice(named.index);
+            return tag.slice(0, found.index) + ' src="' + found[1] + '"' + tag.slice(found.index);
         });
+        return named.replace(loadingPicture, (whole, before, address) =>
+            before + address + '?shown=' + Math.floor(loadingShown++ / picturesPerName));
     }
 
     items.withFiles = withFiles;
