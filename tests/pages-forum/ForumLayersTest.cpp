@@ -60,10 +60,7 @@ private slots:
         QCOMPARE(m_forum.js("document.querySelectorAll('.iconTag:not([style*=none])').length").toInt(), 1);
         QCOMPARE(m_forum.js("document.querySelectorAll('.bubble-arrow:not([style*=none])').length").toInt(), 2);
         QCOMPARE(m_forum.js("document.querySelectorAll('.comment').length").toInt(), 4);
-        // Only the name and the board clip, for the ellipsis that a narrow window gives them.
-        QCOMPARE(
-            m_forum.js(layeredBoxesScript(".post", ".post-who-line > .name, .post-who-line > .board")).toStringList(),
-            QStringList());
+        QCOMPARE(m_forum.js(layeredBoxesScript(".post")).toStringList(), QStringList());
 
         // The arrow stands on the bubble and takes no room in it; the tag sits in its tile's corner.
         const QRect bubble = box("#s2 .bubble");
@@ -71,6 +68,49 @@ private slots:
         QCOMPARE(box("#s2 .praise-list").top(), box("#s2 .bubble").top() + 6);
         QCOMPARE(box("#p3 .iconTag").bottom(), box("#p3").bottom());
         QCOMPARE(box("#p3 .iconTag").right(), box("#p3").right());
+        QVERIFY(m_forum.scripts().messages.isEmpty());
+    }
+
+    // A poster's line clips for its ellipsis only when it may not fit; a shorter one fits or wraps, and never runs
+    // over the board or out of its post, also in a narrow window.
+    void onlyAPostersLineThatMayNotFitClips()
+    {
+        const QString longName(9, QChar(0x6797));
+        const QString longBoard(16, QChar(0x677f));
+        const struct
+        {
+            QString id, nick, board;
+            bool clips;
+        } lines[] = {{"w1", "Tom", "Cycling", false},
+                     {"w2", QString(8, QChar(0x6797)), "Run", false},
+                     {"w3", longName, "Cycling", true},
+                     {"w4", "Tom", longBoard, true},
+                     {"w5", "Christopher Lee", "Cycling", false}};
+        for (const auto& line : lines) {
+            DynamicResponseData post = boardPost(line.id);
+            post.setNick(line.nick);
+            post.setTopicName(line.board);
+            show(post);
+        }
+        const QSize wide = m_forum.view().size();
+        for (const int width : {wide.width(), 520}) {
+            m_forum.view().resize(width, wide.height());
+            m_forum.js("document.body.offsetHeight");
+            for (const auto& line : lines) {
+                const QString post = "#" + line.id;
+                const QStringList clipping = m_forum.js(layeredBoxesScript(post)).toStringList();
+                QCOMPARE(clipping.size(), line.clips ? 2 : 0);
+                const QRect name = box(post + " .name");
+                const QRect board = box(post + " .board");
+                QVERIFY2(name.right() < board.left() || name.bottom() < board.top(), qPrintable(post));
+                QVERIFY2(board.right() <= box(post + " .post-who").right() + 1, qPrintable(post));
+                if (line.clips)
+                    QCOMPARE(m_forum.js("getComputedStyle(document.querySelector('" + post + " .name')).textOverflow")
+                                 .toString(),
+                             "ellipsis");
+            }
+        }
+        m_forum.view().resize(wide);
         QVERIFY(m_forum.scripts().messages.isEmpty());
     }
 };

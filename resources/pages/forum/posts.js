@@ -8,6 +8,15 @@ const posts = {
         return Feed.items.copies(id).filter((post) => post.classList.contains('post') && post.dataset.statusId === id);
     },
 
+    // The longest name, and name and board, that fit the poster's line of the narrowest post without an ellipsis,
+    // in half widths: a wide character takes about two.
+    nameFits: 16,
+    lineFits: 28,
+
+    halfWidths(text) {
+        return text.length + (text.match(/[\u1100-\uffff]/g) || []).length;
+    },
+
     isShown(value) {
         return value === 'display';
     },
@@ -25,7 +34,11 @@ const posts = {
         Feed.matching(entry, '.comment-box:not([style*="none"])').forEach((box) => composer.update(box));
         const board = Feed.first(entry, 'board');
         const boardId = entry.getAttribute('data-board-id');
-        Feed.show(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
+        const boardShown = boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·';
+        Feed.show(board, boardShown);
+        const name = this.halfWidths(Feed.first(entry, 'name').textContent);
+        const line = name + (boardShown ? this.halfWidths(board.textContent.trim()) : 0);
+        Feed.setClass(entry, 'is-long-who', name > this.nameFits || line > this.lineFits);
         Feed.show(Feed.first(entry, 'post-title'), Feed.first(entry, 'post-title').textContent !== '');
         ['service-card', 'link-card'].forEach((name) => {
             const card = Feed.first(entry, name);
