@@ -13,7 +13,7 @@ const areas = {
 
     // An entry's element id is its post id: the kept entries answer without a pass over the whole list.
     holds(view, postId) {
-        return Feed.items.copies(postId).some((entry) => Feed.views.holds(view, entry) && entry.dataset.postId === postId);
+        return Feed.items.copies(postId).some((entry) => Feed.views.holds(view, entry) && entry.getAttribute('data-post-id') === postId);
     },
 
     // Only the main list offers to write a post; it moves there when the page is set up.

@@ -23,9 +23,9 @@ const comments = {
     updateBubble(post) {
         const box = Feed.first(post, 'post-box');
         const holdsSomething = this.ofPost(post).length > 0 || box.style.display !== 'none'
-            || Feed.first(post, 'praise-list').style.display !== 'none' || post.dataset.detail === '1';
+            || Feed.first(post, 'praise-list').style.display !== 'none' || post.getAttribute('data-detail') === '1';
         Feed.first(post, 'bubble').style.display = holdsSomething ? '' : 'none';
-        Feed.first(post, 'sofa').style.display = post.dataset.detail === '1' && this.ofPost(post).length === 0
+        Feed.first(post, 'sofa').style.display = post.getAttribute('data-detail') === '1' && this.ofPost(post).length === 0
             ? 'block' : 'none';
     },
 };
@@ -66,7 +66,7 @@ function clearCommentContent(statusId) {
 function deleteCommentHtml(commentId) {
     const id = String(commentId);
     comments.all().forEach((comment) => {
-        if (comment.id !== id && comment.dataset.commentId !== id)
+        if (comment.id !== id && comment.getAttribute('data-comment-id') !== id)
             return;
         const post = comment.closest('.post');
         comment.parentNode.removeChild(comment);

@@ -2,12 +2,14 @@
 
 // Picture tiles come from the program as divs showing their picture as background. Each also gets a hidden <img> of
 // the full picture, marked so, which the program reads when it opens the viewer with all pictures of the page.
+// Tiles and their images are touched through attributes only: an element's data set or class list, once asked for,
+// keeps its script object in the heap for as long as the element is in the page.
 const pictures = {
     viewerMark: '双击查看原图',
     viewerKey: 'doubleclickorginalpic',
 
     isTile(element) {
-        return element.classList.contains('box') || element.classList.contains('single');
+        return Feed.hasClass(element, 'box') || Feed.hasClass(element, 'single');
     },
 
     tiles(root) {
@@ -15,7 +17,7 @@ const pictures = {
     },
 
     shownUrl(tile) {
-        return tile.dataset.src || '';
+        return tile.getAttribute('data-src') || '';
     },
 
     // A thumbnail is the full picture's file name with the thumbnail size and the extension again behind it.
@@ -26,9 +28,9 @@ const pictures = {
     show(tile, url) {
         if (!Feed.isPictureUrl(url))
             return;
-        tile.dataset.src = url;
+        tile.setAttribute('data-src', url);
         tile.style.backgroundImage = Feed.cssUrl(url);
-        tile.classList.toggle('is-loading', !/^file:/.test(url));
+        Feed.setClass(tile, 'is-loading', !/^file:/.test(url));
         if (/^file:/.test(url))
             this.mark(tile, url);
     },
@@ -45,7 +47,7 @@ const pictures = {
             full.className = 'full-picture';
             full.alt = '';
             full.title = this.viewerMark;
-            full.dataset.viewer = this.viewerKey;
+            full.setAttribute('data-viewer', this.viewerKey);
             tile.appendChild(full);
         }
         full.src = url;
@@ -83,8 +85,7 @@ const pictures = {
         probe.src = wanted;
     },
 
-    // The tiles name their picture in their style; the page takes it from there once. Through attributes: a tile's
-    // data set or class list, once asked for, would stay in the script's heap as long as the tile.
+    // The tiles name their picture in their style; the page takes it from there once.
     adopt(root) {
         this.tiles(root).forEach((tile) => {
             if (tile.hasAttribute('data-src'))

@@ -5,7 +5,7 @@ const posts = {
     // the copies come from the table of entries kept as they are placed, not from a walk over every post.
     copies(statusId) {
         const id = String(statusId);
-        return Feed.items.copies(id).filter((post) => post.classList.contains('post') && post.dataset.statusId === id);
+        return Feed.items.copies(id).filter((post) => Feed.hasClass(post, 'post') && post.getAttribute('data-status-id') === id);
     },
 
     // The longest name, and name and board, that fit the poster's line of the narrowest post without an ellipsis,
@@ -48,7 +48,7 @@ const posts = {
 
     // A new post goes above every other, but below the pinned ones.
     firstUnpinned(view) {
-        return Feed.views.find(view, (entry) => !this.isShown(entry.dataset.stick));
+        return Feed.views.find(view, (entry) => !this.isShown(entry.getAttribute('data-stick')));
     },
 
     place(html, postId, atTop) {
@@ -58,14 +58,14 @@ const posts = {
         if (!probe)
             return;
         const view = areas.current();
-        const id = postId === undefined ? probe.dataset.postId : String(postId);
+        const id = postId === undefined ? probe.getAttribute('data-post-id') : String(postId);
         if (areas.holds(view, id))
             return;
         const before = atTop ? this.firstUnpinned(view) : null;
         const added = Feed.views.add(fragment, before || false);
         Feed.items.keep(added);
         added.forEach((entry) => {
-            view.classList.toggle('notices', entry.classList.contains('notice'));
+            view.classList.toggle('notices', Feed.hasClass(entry, 'notice'));
             this.adopt(entry);
         });
     },
@@ -102,7 +102,7 @@ function updatePraise(flag, statusId, count) {
 
 function showOrCancelBoutique(flag, statusId) {
     posts.copies(statusId).forEach((post) => {
-        post.dataset.essence = Feed.isOn(flag) ? 'display' : 'none';
+        post.setAttribute('data-essence', Feed.isOn(flag) ? 'display' : 'none');
         Feed.first(post, 'essence').style.display = Feed.isOn(flag) ? '' : 'none';
     });
 }

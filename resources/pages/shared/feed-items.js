@@ -101,7 +101,7 @@
         return true;
     }
 
-    const isPicture = (element) => element.classList.contains('box') || element.classList.contains('single');
+    const isPicture = (element) => Feed.hasClass(element, 'box') || Feed.hasClass(element, 'single');
 
     /** The file of a picture that the program built with its file already in place, as the program wrote it. */
     function backgroundFile(element) {
@@ -284,7 +284,7 @@
                 return;
             }
             showPicture(element, url);
-            if (element.classList.contains('single'))
+            if (Feed.hasClass(element, 'single'))
                 fitSingle(element, url);
         });
     };
@@ -325,14 +325,14 @@
         if (!Feed.isPictureUrl(url))
             return;
         Feed.withData(document.body, 'uid', userId).forEach((element) => {
-            if (element.classList.contains('avatar'))
+            if (Feed.hasClass(element, 'avatar'))
                 setSource(element, url);
         });
     };
 
     items.refreshName = function (userId, nick) {
         Feed.withData(document.body, 'uid', userId).forEach((element) => {
-            if (element.classList.contains('nick'))
+            if (Feed.hasClass(element, 'nick'))
                 Feed.setText(element, nick);
             else if (element.hasAttribute('data-nick'))
                 element.setAttribute('data-nick', Feed.text(nick));
