@@ -38,6 +38,19 @@ void settle()
     wait(20);
 }
 
+void settle(const FeedPage& page)
+{
+    settle();
+    // A list being taken out stands beside the new one in its view until its last part is gone.
+    // Counted among each view's own children: a search of the whole page would cost as much as what it waits for.
+    const QString leaving = QStringLiteral(
+        "Array.prototype.some.call(document.getElementById('feedViews').children, (view) =>"
+        " Array.prototype.filter.call(view.children, (part) => part.classList.contains('feed-items')).length > 1)");
+    const QDeadlineTimer deadline(60'000);
+    while (page.view->page()->mainFrame()->evaluateJavaScript(leaving).toBool() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 int postCount(QWebView* view)
 {
     return view->page()->mainFrame()->findAllElements(postSelector).count();

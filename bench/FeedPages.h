@@ -37,6 +37,9 @@ void answerNextList(standin::Services& services, const QByteArray& body);
 void wait(int milliseconds);
 /// Lets the requests that a page started end, so that their replies do not fall into a measurement.
 void settle();
+/// As settle, and lets the page finish taking out the long list that it showed before, which it does a part at a
+/// time, so that this work too stays out of a measurement.
+void settle(const FeedPage& page);
 /// The posts in the page's main list.
 int postCount(QWebView* view);
 

@@ -62,7 +62,7 @@ void checkAllShown(const FeedPage& page, int count)
 double timeToLastPost(standin::Services& services, const FeedPage& page, qint64& nextId, int count)
 {
     page.open();
-    settle();
+    settle(page);
     const QList<DynamicResponseData> posts = reply(services, page, nextId, count);
     const double time = bench::timeOf([&] {
         page.deliver(posts);
@@ -90,7 +90,7 @@ double longestStall(standin::Services& services, const FeedPage& page)
 {
     constexpr qint64 firstId = 20'000'000;
     page.open();
-    settle();
+    settle(page);
     answerNextList(services, fullPostsReply(services, page.forum, firstId, stallReply));
 
     QElapsedTimer clock;
@@ -114,7 +114,7 @@ double longestStall(standin::Services& services, const FeedPage& page)
     longest = std::max(longest, now - lastTick);
     checkAllShown(page, stallReply);
     page.open();
-    settle();
+    settle(page);
     return longest / 1e9;
 }
 

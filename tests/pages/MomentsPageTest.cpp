@@ -619,6 +619,31 @@ private slots:
                      .toInt());
     }
 
+    // A long list leaves the page a part at a time after a new one has taken its place: none of it is seen or met
+    // by the pointer meanwhile, and a post that comes again stands once, in the new list.
+    void aLongListLeavesUnseenAndAPostThatComesAgainStandsOnce()
+    {
+        showPosts(250);
+        page().call("init");
+        showPosts(2);
+        const auto itemAt = [this](const QString& y) {
+            return page()
+                .run("(function (e) { const item = e ? e.closest('.feed-item') : null; return item ? item.id : ''; })"
+                     "(document.elementFromPoint(200, "
+                     + y + "))")
+                .toString();
+        };
+        QCOMPARE(itemAt("document.getElementById('box_s1').getBoundingClientRect().top + 10"), "box_s1");
+        QCOMPARE(itemAt("document.getElementById('box_s2').getBoundingClientRect().bottom + 20"), "");
+        QCOMPARE(page().run("document.querySelectorAll('[id=\"box_s1\"]').length").toInt(), 1);
+        QTRY_COMPARE(page().run("document.querySelectorAll('.feed-item').length").toInt(), 2);
+        QCOMPARE(page()
+                     .run("Array.prototype.map.call(document.querySelectorAll('#mainList .feed-item'), (p) => p.id)")
+                     .toStringList(),
+                 (QStringList{"box_s1", "box_s2"}));
+        QCOMPARE(page().run("document.querySelectorAll('#mainList .feed-items').length").toInt(), 1);
+    }
+
     void cardPicturesArriveByName()
     {
         DynamicResponseData post = makePost("s1");

@@ -57,8 +57,71 @@
         window.scrollTo(0, view.savedScroll || 0);
     }
 
+    // Taking thousands of posts out of the page at once held the window for seconds, nearly all of it spent on the
+    // engine's boxes for them. A long list is clipped to nothing where it stands, at its width so that nothing else
+    // moves, and taken out a few items at each turn of the event loop. An item that comes again first takes its
+    // old copy out, so that no id stands twice: the engine walks the whole page to tell the copies of an id apart.
+    const longList = 2;
+    const takeDownMilliseconds = 8;
+    const leaving = []; // {list, byId}: the lists being taken out, oldest first
+
+    function takeDownSome() {
+        const end = Date.now() + takeDownMilliseconds;
+        while (leaving.length && Date.now() < end) {
+            const list = leaving[0].list;
+            const group = list.lastElementChild;
+            const entry = group ? group.lastElementChild : null;
+            if (entry) {
+                group.removeChild(entry);
+            } else if (group) {
+                list.removeChild(group);
+            } else {
+                Feed.remove(list);
+                leaving.shift();
+            }
+        }
+        if (leaving.length)
+            setTimeout(takeDownSome, 0);
+    }
+
+    function takeDown(list) {
+        const byId = Object.create(null);
+        for (let group = list.firstElementChild; group; group = group.nextElementSibling) {
+            for (let entry = group.firstElementChild; entry; entry = entry.nextElementSibling) {
+                if (entry.id)
+                    byId[entry.id] = entry;
+            }
+        }
+        list.style.width = list.offsetWidth + 'px';
+        list.style.height = '0';
+        list.style.overflow = 'hidden';
+        leaving.push({list, byId});
+        if (leaving.length === 1)
+            setTimeout(takeDownSome, 0);
+    }
+
+    /** Takes out the copies of the items that a list being taken out still holds. */
+    function takeOutOldCopies(added) {
+        added.forEach((node) => {
+            leaving.forEach((entry) => {
+                const old = node.id ? entry.byId[node.id] : null;
+                if (!old)
+                    return;
+                delete entry.byId[node.id];
+                Feed.remove(old);
+            });
+        });
+    }
+
     function clearView(view) {
-        partOf(view, 'items').innerHTML = '';
+        const items = partOf(view, 'items');
+        if (items.childElementCount > longList) {
+            view.parts.items = Feed.make('div', 'feed-items');
+            items.parentNode.insertBefore(view.parts.items, items);
+            takeDown(items);
+        } else {
+            items.innerHTML = '';
+        }
         Feed.show(partOf(view, 'state'), false);
         Feed.show(partOf(view, 'end'), false);
         view.savedScroll = 0;
@@ -261,6 +324,8 @@
             if (node.nodeType === 1)
                 added.push(node);
         }
+        if (leaving.length)
+            takeOutOldCopies(added);
         const before = atTop === true ? views.find(target, () => true) : atTop || null;
         if (before) {
             before.parentNode.insertBefore(fragment, before);
