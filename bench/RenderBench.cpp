@@ -76,7 +76,7 @@ double renderRatio(standin::Services& services, const FeedPage& page)
     QString shownHtml;
     const auto ours = [&] {
         page.open();
-        settle();
+        settle(page);
         // Fresh ids each time, as new posts would have.
         const QList<DynamicResponseData> posts = readPosts(fullPostsReply(services, page.forum, nextId));
         nextId += postsPerPage;
@@ -115,7 +115,7 @@ double growthRatio(standin::Services& services)
     qint64 nextId = 5'000'000;
     for (int run = 0; run < growthRuns; ++run) {
         page.open();
-        settle();
+        settle(page);
         QList<double> times;
         for (int number = 1; number <= growthPages; ++number) {
             const QList<DynamicResponseData> posts = readPosts(fullPostsReply(services, false, nextId));

@@ -58,9 +58,9 @@
     }
 
     // Taking thousands of posts out of the page at once held the window for seconds, nearly all of it spent on the
-    // engine's boxes for them. A long list is clipped to nothing where it stands, at its width so that nothing else
-    // moves, and taken out a few items at each turn of the event loop. An item that comes again first takes its
-    // old copy out, so that no id stands twice: the engine walks the whole page to tell the copies of an id apart.
+    // engine's boxes for them. A long list is clipped to nothing where it stands, at its width so that its posts
+    // are not laid out again, and taken out a few items at each turn of the event loop. An item that comes again
+    // first takes its old copy out, so that an id stands once, as it did before.
     const longList = 2;
     const takeDownMilliseconds = 8;
     const leaving = []; // {list, byId}: the lists being taken out, oldest first
