@@ -282,6 +282,21 @@ private slots:
                      .toInt());
     }
 
+    // After a refresh a long list leaves a part at a time; a post that the new list brings again is shown, once.
+    void aPostThatComesAgainAfterARefreshStandsOnce()
+    {
+        for (int index = 1; index <= 250; ++index) {
+            const QString id = "s" + QString::number(index);
+            m_forum->append(m_forum->render.post(boardPost(id)), id);
+        }
+        js("init()");
+        m_forum->append(m_forum->render.post(boardPost("s7")), "s7");
+        QCOMPARE(js("document.querySelectorAll('[id=\"s7\"]').length").toInt(), 1);
+        QVERIFY(js("document.getElementById('s7').getBoundingClientRect().height").toInt() > 0);
+        QTRY_COMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
+        QCOMPARE(js("document.querySelector('#mainList .post').id").toString(), "s7");
+    }
+
     void emptyAndFailedListsSayWhy()
     {
         js("showLoading('1')");
