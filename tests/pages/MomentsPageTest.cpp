@@ -55,6 +55,16 @@ class MomentsPageTest : public QObject
         }
     }
 
+    /// The id of the item under the point at the height that the script gives, 200 px from the left; empty for none.
+    QString itemAt(const QString& y)
+    {
+        return page()
+            .run("(function (e) { const item = e ? e.closest('.feed-item') : null; return item ? item.id : ''; })"
+                 "(document.elementFromPoint(200, "
+                 + y + "))")
+            .toString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -626,13 +636,6 @@ private slots:
         showPosts(250);
         page().call("init");
         showPosts(2);
-        const auto itemAt = [this](const QString& y) {
-            return page()
-                .run("(function (e) { const item = e ? e.closest('.feed-item') : null; return item ? item.id : ''; })"
-                     "(document.elementFromPoint(200, "
-                     + y + "))")
-                .toString();
-        };
         QCOMPARE(itemAt("document.getElementById('box_s1').getBoundingClientRect().top + 10"), "box_s1");
         QCOMPARE(itemAt("document.getElementById('box_s2').getBoundingClientRect().bottom + 20"), "");
         QCOMPARE(page().run("document.querySelectorAll('[id=\"box_s1\"]').length").toInt(), 1);
@@ -642,6 +645,61 @@ private slots:
                      .toStringList(),
                  (QStringList{"box_s1", "box_s2"}));
         QCOMPARE(page().run("document.querySelectorAll('#mainList .feed-items').length").toInt(), 1);
+    }
+
+    // A long list stays drawn while a space stands in front of it, so it must stay out of sight and out of the
+    // pointer's way, count as hidden, and come back in order, at its place and at the window's width then.
+    void aLongListLeftForASpaceComesBackWhereItWas()
+    {
+        showPosts(250);
+        const auto topOf = [this](const QString& id) {
+            return page().run("document.getElementById('" + id + "').getBoundingClientRect().top").toDouble();
+        };
+        page().run("window.scrollTo(0, " + QString::number(topOf("box_s100")) + ")");
+        const int place = page().run("window.pageYOffset").toInt();
+        QVERIFY(place > 0);
+
+        page().call("getScroll");
+        page().call("appendSpace", QString("u1"));
+        showPosts(2, "u");
+        QCOMPARE(page().run("window.pageYOffset").toInt(), 0);
+        QCOMPARE(itemAt(QString::number(topOf("box_u1") + 10)), "box_u1");
+        QCOMPARE(itemAt("document.getElementById('box_u2').getBoundingClientRect().bottom + 20"), "");
+        QCOMPARE(page().count(".feed-main:not(.is-hidden) .post"), 0);
+        QCOMPARE(page().count(".feed-space:not(.is-hidden) .post"), 2);
+
+        const QSize size = page().view().size();
+        page().view().resize(size.width() - 200, size.height());
+        QVERIFY(page().run("document.documentElement.scrollWidth <= document.documentElement.clientWidth").toBool());
+        page().call("showMoments");
+        QCOMPARE(page().run("window.pageYOffset").toInt(), place);
+        QCOMPARE(itemAt("10"), "box_s100");
+        QStringList expected;
+        for (int index = 1; index <= 250; ++index)
+            expected << "box_s" + QString::number(index);
+        QCOMPARE(page()
+                     .run("Array.prototype.map.call(document.querySelectorAll('.feed-main:not(.is-hidden) "
+                          ".feed-item'), (p) => p.id)")
+                     .toStringList(),
+                 expected);
+        QCOMPARE(page().run("document.getElementById('mainList').getBoundingClientRect().width").toDouble(),
+                 page().run("document.getElementById('feedViews').clientWidth - 32").toDouble());
+        page().view().resize(size);
+    }
+
+    // A long space that is closed leaves a part at a time, unseen, and the list in front is whole meanwhile.
+    void aLongSpaceThatIsClosedLeavesUnseen()
+    {
+        showPosts(2);
+        page().call("getScroll");
+        page().call("appendSpace", QString("u1"));
+        showPosts(250, "u");
+        page().call("clearUidContent", QString("u1"));
+        page().call("showMoments");
+        QCOMPARE(page().count(".feed-view:not(.is-hidden) .post"), 2);
+        QCOMPARE(itemAt("document.getElementById('box_s2').getBoundingClientRect().bottom + 20"), "");
+        QTRY_COMPARE(page().count(".feed-space"), 0);
+        QCOMPARE(page().count(".post"), 2);
     }
 
     void cardPicturesArriveByName()

@@ -47,8 +47,8 @@
         if (shown !== view) {
             saveScroll();
             if (shown)
-                Feed.show(shown, false);
-            Feed.show(view, true);
+                hideView(shown);
+            showView(view);
             shown = view;
         }
         scrollKept = false;
@@ -57,13 +57,46 @@
         window.scrollTo(0, view.savedScroll || 0);
     }
 
-    // Taking thousands of posts out of the page at once held the window for seconds, nearly all of it spent on the
-    // engine's boxes for them. A long list is clipped to nothing where it stands, at its width so that its posts
-    // are not laid out again, and taken out a few items at each turn of the event loop. An item that comes again
-    // first takes its old copy out, so that an id stands once, as it did before.
+    // Thousands of posts cost seconds whenever the engine takes down the boxes it drew for them or builds them anew,
+    // as it does when a list is taken out, hidden or shown again. A long list stays drawn: hidden, it is clipped to
+    // nothing where it stands, at its width so that its posts are not laid out again; taken out, it is clipped so and
+    // emptied a few items at each turn of the event loop. An item that comes again first takes its old copy out, so
+    // that an id stands once, as it did before.
     const longList = 2;
     const takeDownMilliseconds = 8;
-    const leaving = []; // {list, byId}: the lists being taken out, oldest first
+    const leaving = []; // {box, list, byId}: what is being taken out, oldest first, and the list of its items
+
+    const isLong = (list) => list.childElementCount > longList;
+
+    /** Hides the element; one still shown keeps its boxes, clipped to nothing, and counts as hidden all the same. */
+    function tuck(element) {
+        if (!Feed.hasClass(element, 'is-hidden')) {
+            const style = element.style;
+            style.width = element.getBoundingClientRect().width + 'px';
+            style.height = '0';
+            style.overflow = 'hidden';
+            style.setProperty('display', 'block', 'important');
+        }
+        Feed.show(element, false);
+    }
+
+    function hideView(view) {
+        if (isLong(partOf(view, 'items')))
+            tuck(view);
+        else
+            Feed.show(view, false);
+    }
+
+    // The clip goes before the width: given back both at once, the engine laid every forum post out again.
+    function showView(view) {
+        const style = view.style;
+        Feed.show(view, true);
+        if (!style.width)
+            return;
+        ['height', 'overflow', 'display'].forEach((name) => style.removeProperty(name));
+        void view.offsetHeight;
+        style.removeProperty('width');
+    }
 
     function takeDownSome() {
         const end = Date.now() + takeDownMilliseconds;
@@ -76,15 +109,19 @@
             } else if (group) {
                 list.removeChild(group);
             } else {
-                Feed.remove(list);
-                leaving.shift();
+                Feed.remove(leaving.shift().box);
             }
         }
         if (leaving.length)
             setTimeout(takeDownSome, 0);
     }
 
-    function takeDown(list) {
+    /** Takes the box out of the page, a long list of items in it a part at a time. */
+    function takeDown(box, list) {
+        if (!isLong(list)) {
+            Feed.remove(box);
+            return;
+        }
         const byId = Object.create(null);
         for (let group = list.firstElementChild; group; group = group.nextElementSibling) {
             for (let entry = group.firstElementChild; entry; entry = entry.nextElementSibling) {
@@ -92,13 +129,13 @@
                     byId[entry.id] = entry;
             }
         }
-        list.style.width = list.offsetWidth + 'px';
-        list.style.height = '0';
-        list.style.overflow = 'hidden';
-        leaving.push({list, byId});
+        tuck(box);
+        leaving.push({box, list, byId});
         if (leaving.length === 1)
             setTimeout(takeDownSome, 0);
     }
+
+    const takeDownView = (view) => takeDown(view, partOf(view, 'items'));
 
     /** Takes out the copies of the items that a list being taken out still holds. */
     function takeOutOldCopies(added) {
@@ -115,10 +152,10 @@
 
     function clearView(view) {
         const items = partOf(view, 'items');
-        if (items.childElementCount > longList) {
+        if (isLong(items)) {
             view.parts.items = Feed.make('div', 'feed-items');
             items.parentNode.insertBefore(view.parts.items, items);
-            takeDown(items);
+            takeDown(items, items);
         } else {
             items.innerHTML = '';
         }
@@ -214,7 +251,7 @@
             shown = null;
         if (target === space)
             target = spaces.length ? spaces[spaces.length - 1] : main;
-        Feed.remove(space);
+        takeDownView(space);
     };
 
     views.showMain = function () {
@@ -229,10 +266,10 @@
         const key = Feed.text(name);
         saveScroll();
         if (keptMains[key])
-            Feed.remove(keptMains[key]);
+            takeDownView(keptMains[key]);
         const left = main;
         left.removeAttribute('id');
-        Feed.show(left, false);
+        hideView(left);
         keptMains[key] = left;
         main = makeView('feed-main');
         main.id = 'mainList';
@@ -257,7 +294,7 @@
             shown = null;
         if (target === replaced)
             target = main;
-        Feed.remove(replaced);
+        takeDownView(replaced);
         display(main);
         return true;
     };
