@@ -39,8 +39,8 @@ class ForumPageTest : public QObject
     /// How many posts of this id the list in front shows.
     int shownCopies(const QString& statusId) const
     {
-        return js("Array.prototype.filter.call(document.querySelectorAll('.post'), (p) => p.offsetParent !== null"
-                  " && p.dataset.statusId === "
+        return js("Array.prototype.filter.call(document.querySelectorAll('.post'), Feed.views.isShown).filter((p) =>"
+                  " p.dataset.statusId === "
                   + scriptArgument(statusId) + ").length")
             .toInt();
     }
@@ -295,6 +295,42 @@ private slots:
         QVERIFY(js("document.getElementById('s7').getBoundingClientRect().height").toInt() > 0);
         QTRY_COMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);
         QCOMPARE(js("document.querySelector('#mainList .post').id").toString(), "s7");
+    }
+
+    // A long list stays drawn, clipped to nothing, while a topic's page stands in front of it: what the page does
+    // with the post shown goes to the copy on the screen, and the list comes back whole at the window's width.
+    void aLongListLeftForAPageComesBackWhole()
+    {
+        QStringList ids;
+        for (int index = 1; index <= 250; ++index) {
+            ids << "s" + QString::number(index);
+            m_forum->append(m_forum->render.post(boardPost(ids.last())), ids.last());
+        }
+        js("getScroll(); appendSpace('t1')");
+        m_forum->append(m_forum->render.post(boardPost("s7")), "s7");
+        QCOMPARE(shownCopies("s7"), 1);
+        js("selectAll('s7')");
+        QVERIFY(js("!!window.getSelection().anchorNode.parentNode.closest('.feed-space')").toBool());
+        const QPoint inSpace = centreOf(".feed-space .post");
+        QCOMPARE(js(QString("document.elementFromPoint(%1, %2).closest('.post').parentNode.parentNode.parentNode"
+                            ".classList.contains('feed-space')")
+                        .arg(inSpace.x())
+                        .arg(inSpace.y()))
+                     .toBool(),
+                 true);
+
+        const QSize size = m_forum->view().size();
+        m_forum->view().resize(size.width() - 100, size.height());
+        js("showMoments()");
+        QCOMPARE(js("Array.prototype.filter.call(document.querySelectorAll('.feed-main .post'), Feed.views.isShown)"
+                    ".map((p) => p.id)")
+                     .toStringList(),
+                 ids);
+        QCOMPARE(js("document.getElementById('mainList').getBoundingClientRect().width").toDouble(),
+                 js("document.getElementById('feedViews').clientWidth").toDouble());
+        m_forum->view().resize(size);
+        js("clearUidContent('t1'); init()");
+        QTRY_COMPARE(js("document.querySelectorAll('.post').length").toInt(), 0);
     }
 
     void emptyAndFailedListsSayWhy()

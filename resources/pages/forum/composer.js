@@ -133,7 +133,7 @@ function selectAll(id) {
         Feed.inputs.selectAll(id);
         return;
     }
-    const post = posts.copies(id).filter((copy) => copy.offsetParent !== null)[0];
+    const post = posts.copies(id).filter(Feed.views.isShown)[0];
     const comment = Feed.withClass(document, 'comment').filter((entry) => entry.id === String(id))[0];
     const target = post ? Feed.first(post, 'post-text') : comment ? Feed.first(comment, 'comment-text') : null;
     if (!target)

@@ -348,6 +348,10 @@
         return null;
     };
 
+    /** Whether the element is on the screen's page: neither hidden itself nor in a list that is hidden or leaving,
+     *  which may still be drawn, clipped to nothing. */
+    views.isShown = (element) => element.offsetParent !== null && !element.closest('.is-hidden');
+
     /** Whether the element is an item of the view's list, not one nested in an item or in another list. */
     views.holds = (view, element) => !!element.parentNode && element.parentNode.parentNode === views.items(view);
 
