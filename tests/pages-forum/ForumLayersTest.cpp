@@ -111,6 +111,14 @@ private slots:
             }
         }
         m_forum.view().resize(wide);
+        // A name that arrives later is fitted again, both ways; every post here is by the same poster.
+        for (const QString& nick : {longName, QString("Tom")}) {
+            m_forum.call("refreshFriendName", QString("7"), nick);
+            for (const auto& line : lines) {
+                const bool clips = nick == longName || line.board == longBoard;
+                QCOMPARE(m_forum.js(layeredBoxesScript("#" + line.id)).toStringList().size(), clips ? 2 : 0);
+            }
+        }
         QVERIFY(m_forum.scripts().messages.isEmpty());
     }
 };

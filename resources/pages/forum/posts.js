@@ -21,6 +21,14 @@ const posts = {
         return value === 'display';
     },
 
+    // Only a poster's line too long for the narrowest post clips for its ellipsis: a clipping box costs every layout.
+    fitWho(entry) {
+        const board = Feed.first(entry, 'board');
+        const name = this.halfWidths(Feed.first(entry, 'name').textContent);
+        const line = name + (Feed.hasClass(board, 'is-hidden') ? 0 : this.halfWidths(board.textContent.trim()));
+        Feed.setClass(entry, 'is-long-who', name > this.nameFits || line > this.lineFits);
+    },
+
     // Once, when the program's fragment has become part of the page. Only what needs it is touched: every element
     // that script reaches stays in the script's heap for as long as it is in the page.
     adopt(entry) {
@@ -34,11 +42,8 @@ const posts = {
         Feed.matching(entry, '.comment-box:not([style*="none"])').forEach((box) => composer.update(box));
         const board = Feed.first(entry, 'board');
         const boardId = entry.getAttribute('data-board-id');
-        const boardShown = boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·';
-        Feed.show(board, boardShown);
-        const name = this.halfWidths(Feed.first(entry, 'name').textContent);
-        const line = name + (boardShown ? this.halfWidths(board.textContent.trim()) : 0);
-        Feed.setClass(entry, 'is-long-who', name > this.nameFits || line > this.lineFits);
+        Feed.show(board, boardId !== '' && boardId !== '-1' && board.textContent.trim() !== '·');
+        this.fitWho(entry);
         Feed.show(Feed.first(entry, 'post-title'), Feed.first(entry, 'post-title').textContent !== '');
         ['service-card', 'link-card'].forEach((name) => {
             const card = Feed.first(entry, name);
@@ -125,6 +130,12 @@ function refreshHead(userId, fileUrl) {
 
 function refreshFriendName(userId, nick) {
     Feed.items.refreshName(userId, nick);
+    // A poster's line may have grown past the narrowest post, or shrunk back.
+    Feed.withData(document.body, 'uid', userId).forEach((element) => {
+        const post = Feed.hasClass(element, 'name') ? element.closest('.post') : null;
+        if (post && Feed.first(post, 'name') === element)
+            posts.fitWho(post);
+    });
 }
 
 // A card's picture or a video's still has arrived.
