@@ -687,6 +687,42 @@ private slots:
         page().view().resize(size);
     }
 
+    // Tab passed a list hidden with display:none; one that keeps its boxes while hidden must be passed the same way,
+    // both ways.
+    void tabPassesAHiddenLongList()
+    {
+        const auto placed = [this](const QString& id) {
+            DynamicResponseData post = makePost(id);
+            AddressData place;
+            place.setAddress("West Lake");
+            post.setAddress(place);
+            page().callWithHtml(page().post(post), "appendMessage", post.getStatusId());
+        };
+        for (int index = 1; index <= 250; ++index)
+            placed("s" + QString::number(index));
+        page().call("getScroll");
+        page().call("appendSpace", QString("u1"));
+        placed("u1");
+        placed("u2");
+        const auto focusedItem = [this] {
+            return page()
+                .run("(function (e) { const item = e.closest('.feed-item'); return item ? item.id : e.tagName; })"
+                     "(document.activeElement)")
+                .toString();
+        };
+        page().view().setFocus();
+        QStringList forwards;
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(&page().view(), Qt::Key_Tab);
+            forwards << focusedItem();
+        }
+        // Past the last, focus comes round to the first shown again.
+        QCOMPARE(forwards, (QStringList{"box_u1", "box_u2", "box_u1"}));
+        page().run("document.querySelector('#box_u1 a[href]').focus()");
+        QTest::keyClick(&page().view(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(!focusedItem().startsWith("box_s"), qPrintable(focusedItem()));
+    }
+
     // A long space that is closed leaves a part at a time, unseen, and the list in front is whole meanwhile.
     void aLongSpaceThatIsClosedLeavesUnseen()
     {

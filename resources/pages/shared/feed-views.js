@@ -98,6 +98,47 @@
         style.removeProperty('width');
     }
 
+    // Tab would walk into a hidden list that keeps its boxes, where display:none let it pass: focus that lands in a
+    // hidden part moves on to what is shown beyond it, in the direction of the key, or leaves when nothing is.
+    const focusable = 'a[href], [contenteditable="true"], input, textarea, select, button, [tabindex]';
+    let tabBackwards = null; // the Tab being handled: true with Shift; null when focus comes another way
+
+    function shownFocusableBeside(box, backwards) {
+        const step = backwards ? 'previousElementSibling' : 'nextElementSibling';
+        for (let node = box; node && node !== document.body; node = node.parentNode) {
+            for (let sibling = node[step]; sibling; sibling = sibling[step]) {
+                if (Feed.hasClass(sibling, 'is-hidden'))
+                    continue;
+                const found = Array.prototype.filter.call(sibling.querySelectorAll(focusable), views.isShown);
+                if (found.length)
+                    return found[backwards ? found.length - 1 : 0];
+            }
+        }
+        return null;
+    }
+
+    function keepFocusShown(event) {
+        const element = event.target;
+        const box = element.closest ? element.closest('.is-hidden') : null;
+        if (!box)
+            return;
+        const beside = tabBackwards === null ? null : shownFocusableBeside(box, tabBackwards);
+        if (beside)
+            beside.focus();
+        else
+            element.blur();
+    }
+
+    function watchFocus() {
+        document.addEventListener('keydown', (event) => {
+            tabBackwards = event.keyCode === 9 ? event.shiftKey : null;
+        }, true);
+        document.addEventListener('keyup', () => {
+            tabBackwards = null;
+        }, true);
+        document.addEventListener('focusin', keepFocusShown);
+    }
+
     function takeDownSome() {
         const end = Date.now() + takeDownMilliseconds;
         while (leaving.length && Date.now() < end) {
@@ -187,6 +228,7 @@
         container().appendChild(main);
         shown = target = main;
         window.addEventListener('scroll', reportScroll);
+        watchFocus();
     };
 
     views.main = () => main;
