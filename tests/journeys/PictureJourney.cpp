@@ -428,14 +428,14 @@ private slots:
                 names << withoutThumbnailMark(QFileInfo(QUrl(picture.attribute("src")).toLocalFile()).fileName());
             return names;
         };
-        const QSet<QString> inFront = namesOf("#feedViews > .feed-view:not(.is-hidden) img");
-        QVERIFY(!(namesOf("#feedViews > .feed-view.is-hidden img") - inFront).isEmpty());
-
         m_journey->clearRequests();
         QVERIFY(m_moments->click(frontTile));
         QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
         const auto [picture, pictures] = lastViewed();
         QVERIFY(pictures.contains(picture));
+        // Read once the viewer is open: a picture whose file arrives meanwhile gets its element only then.
+        const QSet<QString> inFront = namesOf("#feedViews > .feed-view:not(.is-hidden) img");
+        QVERIFY(!(namesOf("#feedViews > .feed-view.is-hidden img") - inFront).isEmpty());
         for (const QString& listed : pictures)
             QVERIFY2(inFront.contains(withoutThumbnailMark(QFileInfo(listed).fileName())),
                      qPrintable(listed + " is not in the list in front"));
