@@ -80,8 +80,9 @@
         Feed.show(element, false);
     }
 
+    // A list that a refresh replaced may still be leaving the view, with all its boxes.
     function hideView(view) {
-        if (isLong(partOf(view, 'items')))
+        if (isLong(partOf(view, 'items')) || leaving.some((entry) => view.contains(entry.box)))
             tuck(view);
         else
             Feed.show(view, false);
