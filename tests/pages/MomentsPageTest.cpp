@@ -571,6 +571,56 @@ private slots:
 
     // A picture still downloading shows the page's loading picture. At each of its frames the engine visits every
     // element that shows it, so the posts of a long list show it under names of their own, which all load.
+    // What is at hand when a post arrives comes shown as if it had just arrived: a picture already on disk, at any
+    // address, and emoticons at their size, small or large.
+    void picturesOnDiskAndEmoticonsComeShown()
+    {
+        const QString thumbnail = writeFile(userFile("dynamic/q1.jpg.256x256_100.jpg"), pngOfSize(40, 40));
+        DynamicResponseData post = makePost("s1", "hello /:smile: and /:big-hello:");
+        post.setPictureIds({"q1", "q3"});
+        page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+        QCOMPARE(page().count("#q3.is-loaded, #q3 img"), 0);
+
+        // An address whose characters the page must read as markup: a blank and an ampersand.
+        const QString odd = CommonFun::toFileUrl(writeFile(userFile("dynamic/a & b.png"), pngOfSize(40, 40)));
+        page().callWithHtml("<div class='feed-item post' id='box_s2' data-status-id='s2'><div class='picture-box'>"
+                            "<div id='q2' name='q2' class='box' style='background-image:url("
+                                + odd.toHtmlEscaped() + ")' onclick=\"showThisPic(this)\"></div></div></div>",
+                            "appendMessage", QString("s2"));
+
+        const QList<std::pair<QString, QString>> tiles{{"q1", CommonFun::toFileUrl(thumbnail)}, {"q2", odd}};
+        for (const auto& [id, file] : tiles) {
+            const QString tile = "#" + id;
+            QCOMPARE(page().count(tile + ".is-loaded"), 1);
+            QCOMPARE(page().run("document.getElementById('" + id + "').getAttribute('data-file')").toString(), file);
+            QCOMPARE(page().count(tile + " img.picture-file"), 1);
+            QCOMPARE(
+                page().run("document.querySelector('" + tile + " img.picture-file').getAttribute('src')").toString(),
+                file);
+            QCOMPARE(page().count(tile + " .picture-save"), 1);
+            QCOMPARE(page().textOf(tile + " .picture-save"), QString(QChar(0xe811)));
+        }
+        // The tiles open as those whose picture has just arrived.
+        page().bridge().calls.clear();
+        QVERIFY(page().click("#q2"));
+        QTRY_COMPARE(page().bridge().callsOf("slot_viewImage"), QStringList{odd});
+        page().bridge().calls.clear();
+        QVERIFY(page().click("#q1"));
+        QTRY_COMPARE(page().bridge().callsOf("slot_downImage"), QStringList{CommonFun::toFileUrl(thumbnail)});
+
+        QCOMPARE(page().count(postOfTom + " .post-text img"), 2);
+        QCOMPARE(page().count(postOfTom + " [onload]"), 0);
+        const auto sizeOf = [this](const QString& selector) {
+            return page()
+                .run("(function (e) { const s = getComputedStyle(e); return e.className + ' ' + s.width + ' ' "
+                     "+ s.height; })(document.querySelector('"
+                     + selector + "'))")
+                .toString();
+        };
+        QCOMPARE(sizeOf(postOfTom + " .post-text img:not([src*=kvlarge])"), QString("emotion 24px 24px"));
+        QCOMPARE(sizeOf(postOfTom + " .post-text img[src*=kvlarge]"), QString("emotion emotion-large 64px 64px"));
+    }
+
     void picturesStillDownloadingShowTheLoadingPicture()
     {
         constexpr int posts = 60;

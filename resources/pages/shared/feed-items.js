@@ -114,6 +114,37 @@
     const imageTag = /<img\b[^>]*>/gi;
     const namedFile = /\sdata-src="([^"]*)"/;
 
+    // An emoticon asks, once loaded, for the classes that size it. Each handler that runs is compiled for its own
+    // element, and stays in the script's heap with it: with thousands of posts they made a quarter of its objects.
+    // The classes are written into the tag instead, which then needs no handler.
+    const emoticonLoad = ' onload="javascript:resizeImg(this);"';
+    const classAttribute = /(\sclass\s*=\s*)(["'])([^"']*)\2/i;
+
+    function withClasses(tag, wanted) {
+        const found = classAttribute.exec(tag);
+        if (!found)
+            return tag.replace(/\s*\/?>$/, (end) => ' class="' + wanted.join(' ') + '"' + end);
+        const had = found[3].split(/\s+/).filter((name) => name !== '');
+        const all = had.concat(wanted.filter((name) => had.indexOf(name) < 0));
+        return tag.slice(0, found.index) + found[1] + found[2] + all.join(' ') + found[2]
+               + tag.slice(found.index + found[0].length);
+    }
+
+    function sizedEmoticon(tag) {
+        if (tag.indexOf(emoticonLoad) < 0)
+            return tag;
+        const source = /\ssrc\s*=\s*"([^"]*)"/i.exec(tag);
+        const large = !!source && source[1].indexOf('kvlarge') >= 0;
+        return withClasses(tag.replace(emoticonLoad, ''), large ? ['emotion', 'emotion-large'] : ['emotion']);
+    }
+
+    function withFile(tag) {
+        const found = namedFile.exec(tag);
+        if (!found || /\ssrc=/i.test(tag) || !Feed.isPictureUrl(found[1]))
+            return tag;
+        return tag.slice(0, found.index) + ' src="' + found[1] + '"' + tag.slice(found.index);
+    }
+
     // At each frame of an animated picture the engine visits every element that shows it, on the screen or not:
     // thousands of posts waiting for their pictures kept the window busy with the loading picture alone. Given a
     // name of its own for every few hundred pictures, the loading picture of posts away from the screen stops, as
@@ -123,27 +154,48 @@
     let loadingShown = 0;
 
     function withFiles(html) {
-        const named = html.replace(imageTag, (tag) => {
-            const found = namedFile.exec(tag);
-            if (!found || /\ssrc=/i.test(tag) || !Feed.isPictureUrl(found[1]))
-                return tag;
-            return tag.slice(0, found.index) + ' src="' + found[1] + '"' + tag.slice(found.index);
-        });
+        const named = html.replace(imageTag, (tag) => sizedEmoticon(withFile(tag)));
         return named.replace(loadingPicture, (whole, before, address) =>
             before + address + '?shown=' + Math.floor(loadingShown++ / picturesPerName));
     }
 
     items.withFiles = withFiles;
 
-    /** Gives the picture tiles whose file the program wrote into their style what a shown picture has, and shows the
-     *  counters of the inputs that are open from the start. The engine finds them, so that nothing else is touched. */
+    // A tile whose file the program wrote into its style is given what a shown picture has in its markup, as the
+    // emoticons are: every tile reached from script would stay in the heap with its post. A file address that would
+    // need its characters read as the page reads them is left to hydrate, which goes through the element.
+    const tileTag = /<div\b[^>]*>/gi;
+    const plainFile = /^file:\/\/\/[^"'<>&\s()\\]*$/i;
+    const saveMark = '<a class="picture-save" data-action="save-picture">\ue811</a>';
+
+    function shownTile(tag) {
+        const classes = classAttribute.exec(tag);
+        const names = classes ? classes[3].split(/\s+/) : [];
+        if ((names.indexOf('box') < 0 && names.indexOf('single') < 0) || names.indexOf('is-loaded') >= 0
+            || /\sdata-(file|full)\s*=/i.test(tag))
+            return tag;
+        const style = /\sstyle\s*=\s*(["'])([^"']*)\1/i.exec(tag);
+        const found = style ? /background-image:\s*url\(["']?([^"')]*)["']?\)/.exec(style[2]) : null;
+        if (!found || !plainFile.test(found[1]))
+            return tag;
+        const file = found[1];
+        const shown = withClasses(tag, ['is-loaded']).replace(/\s*>$/, ' data-file="' + file + '">');
+        return shown + '<img class="picture-file" alt="" src="' + file + '">' + saveMark;
+    }
+
+    const withShownPictures = (html) => html.replace(tileTag, shownTile);
+
+    /** Gives the picture tiles whose file the program wrote into their style, and that the markup could not give
+     *  it, what a shown picture has, and shows the counters of the inputs that are open from the start. The engine
+     *  finds them, so that nothing else is touched. */
     items.hydrate = function (nodes) {
         nodes.forEach((node) => {
-            Feed.matching(node, '.box[style*="file:"], .single[style*="file:"]').forEach((element) => {
-                const file = backgroundFile(element);
-                if (file)
-                    showPicture(element, file);
-            });
+            Feed.matching(node, '.box[style*="file:"]:not(.is-loaded), .single[style*="file:"]:not(.is-loaded)')
+                .forEach((element) => {
+                    const file = backgroundFile(element);
+                    if (file)
+                        showPicture(element, file);
+                });
             // A closed box's counter is set as it opens.
             if (Feed.inputs)
                 Feed.matching(node, '.comment-box:not([style*="none"]) .feed-input').forEach(Feed.inputs.changed);
@@ -152,7 +204,7 @@
     };
 
     items.add = function (html, atTop) {
-        const added = Feed.views.add(withFiles(html), atTop);
+        const added = Feed.views.add(withShownPictures(withFiles(html)), atTop);
         keep(added);
         items.hydrate(added);
         return added;
@@ -172,7 +224,7 @@
             return;
         const list = Feed.first(post, 'comment-list');
         Feed.withId(list, elementId).forEach(Feed.remove);
-        const fragment = Feed.fragment(withFiles(html));
+        const fragment = Feed.fragment(withShownPictures(withFiles(html)));
         const added = [];
         for (let node = fragment.firstChild; node; node = node.nextSibling) {
             if (node.nodeType === 1)
