@@ -162,28 +162,36 @@
     items.withFiles = withFiles;
 
     // A tile whose file the program wrote into its style is given what a shown picture has in its markup, as the
-    // emoticons are: every tile reached from script would stay in the heap with its post. A file address that would
-    // need its characters read as the page reads them is left to hydrate, which goes through the element.
-    const tileTag = /<div\b[^>]*>/gi;
+    // emoticons are: every tile reached from script would stay in the heap with its post. Tiles are found by the one
+    // class that the program gives them, not by a look at every tag, which took as long as the rest of the page's
+    // work on a post. A tile whose address would need its characters read as the page reads them is left to hydrate.
     const plainFile = /^file:\/\/\/[^"'<>&\s()\\]*$/i;
     const saveMark = '<a class="picture-save" data-action="save-picture">\ue811</a>';
+    const tileClass = /\sclass\s*=\s*(["'])(box|single)\1/gi;
+    const tileFile = /\sstyle\s*=\s*(["'])background-image:\s*url\(([^"')]*)\)/i;
+    const givenFile = /\sdata-(file|full)\s*=/i;
 
-    function shownTile(tag) {
-        const classes = classAttribute.exec(tag);
-        const names = classes ? classes[3].split(/\s+/) : [];
-        if ((names.indexOf('box') < 0 && names.indexOf('single') < 0) || names.indexOf('is-loaded') >= 0
-            || /\sdata-(file|full)\s*=/i.test(tag))
-            return tag;
-        const style = /\sstyle\s*=\s*(["'])([^"']*)\1/i.exec(tag);
-        const found = style ? /background-image:\s*url\(["']?([^"')]*)["']?\)/.exec(style[2]) : null;
-        if (!found || !plainFile.test(found[1]))
-            return tag;
-        const file = found[1];
-        const shown = withClasses(tag, ['is-loaded']).replace(/\s*>$/, ' data-file="' + file + '">');
-        return shown + '<img class="picture-file" alt="" src="' + file + '">' + saveMark;
+    function withShownPictures(html) {
+        let shown = '';
+        let done = 0;
+        tileClass.lastIndex = 0;
+        for (let found = tileClass.exec(html); found; found = tileClass.exec(html)) {
+            const start = html.lastIndexOf('<', found.index);
+            const end = html.indexOf('>', found.index);
+            const tag = html.slice(start, end + 1);
+            const file = tileFile.exec(tag);
+            if (start < done || end < 0 || !/^<div\s/i.test(tag) || !file || !plainFile.test(file[2])
+                || givenFile.test(tag))
+                continue;
+            const classAt = found.index - start;
+            shown += html.slice(done, start) + tag.slice(0, classAt) + ' class="' + found[2] + ' is-loaded"'
+                     + tag.slice(classAt + found[0].length, -1) + ' data-file="' + file[2] + '">'
+                     + '<img class="picture-file" alt="" src="' + file[2] + '">' + saveMark;
+            done = end + 1;
+            tileClass.lastIndex = done;
+        }
+        return shown + html.slice(done);
     }
-
-    const withShownPictures = (html) => html.replace(tileTag, shownTile);
 
     /** Gives the picture tiles whose file the program wrote into their style, and that the markup could not give
      *  it, what a shown picture has, and shows the counters of the inputs that are open from the start. The engine
