@@ -627,14 +627,14 @@ private slots:
         js("refreshPic('p2.png', " + scriptArgument(CommonFun::toFileUrl(p2Thumbnail)) + ")");
 
         // What the viewer takes from the page: the marked pictures, in page order; the full picture where it is
-        // on disk, else the thumbnail. A picture still loading has none yet.
+        // on disk, else the thumbnail. A picture still loading has none yet. The page writes "&" as "&amp;".
         const QRegularExpression tag("<img[^>]+src\\s*=\\s*['\"]([^'\"]+)['\"][^>]*>");
         const auto listed = [&] {
             QStringList names;
             for (auto match = tag.globalMatch(frame()->toHtml()); match.hasNext();) {
                 const QRegularExpressionMatch found = match.next();
                 if (found.captured(0).contains(QObject::tr("doubleclickorginalpic")))
-                    names << QFileInfo(QUrl(found.captured(1)).path()).fileName();
+                    names << QFileInfo(QUrl(found.captured(1).replace("&amp;", "&")).path()).fileName();
             }
             return names;
         };
@@ -642,6 +642,16 @@ private slots:
 
         click("#p1");
         QCOMPARE(lastCall("slot_viewImage"), "slot_viewImage|" + CommonFun::toFileUrl(p1));
+
+        // A picture whose address the page must read as markup, a blank and an ampersand, is marked all the same.
+        const QString odd = CommonFun::toFileUrl(writeFile(userFile("dynamic/a & b.png"), pngOfSize(80, 60)));
+        m_forum->append("<div class='entry' id='s2'><div class='pictures'><div id='q2' name='q2' class='box' "
+                        "style='background-image:url("
+                            + odd.toHtmlEscaped() + ")'></div></div></div>",
+                        "s2");
+        QCOMPARE(js("document.getElementById('q2').getAttribute('data-src')").toString(), odd);
+        QCOMPARE(js("document.querySelector('#q2 .full-picture').getAttribute('src')").toString(), odd);
+        QTRY_COMPARE(listed(), QStringList({"p1.jpg", "p2.png.256x256_100.png", "a & b.png"}));
     }
 
     void noticesOpenTheirPost()
