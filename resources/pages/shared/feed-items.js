@@ -167,7 +167,7 @@
     // work on a post. A tile whose address would need its characters read as the page reads them is left to hydrate.
     const plainFile = /^file:\/\/\/[^"'<>&\s()\\]*$/i;
     const saveMark = '<a class="picture-save" data-action="save-picture">\ue811</a>';
-    const tileClass = /\sclass\s*=\s*(["'])(box|single)\1/gi;
+    const tileClass = /\sclass\s*=\s*(["'])(?:box|single)\1/gi;
     const tileFile = /\sstyle\s*=\s*(["'])background-image:\s*url\(([^"')]*)\)/i;
     const givenFile = /\sdata-(file|full)\s*=/i;
 
@@ -183,10 +183,9 @@
             if (start < done || end < 0 || !/^<div\s/i.test(tag) || !file || !plainFile.test(file[2])
                 || givenFile.test(tag))
                 continue;
-            const classAt = found.index - start;
-            shown += html.slice(done, start) + tag.slice(0, classAt) + ' class="' + found[2] + ' is-loaded"'
-                     + tag.slice(classAt + found[0].length, -1) + ' data-file="' + file[2] + '">'
-                     + '<img class="picture-file" alt="" src="' + file[2] + '">' + saveMark;
+            const opening = withClasses(tag, ['is-loaded']).replace(/\s*>$/, ' data-file="' + file[2] + '">');
+            shown += html.slice(done, start) + opening + '<img class="picture-file" alt="" src="' + file[2] + '">'
+                     + saveMark;
             done = end + 1;
             tileClass.lastIndex = done;
         }
@@ -328,11 +327,8 @@
         Feed.setClass(element, 'is-loaded', true);
         element.setAttribute('data-file', url);
         keepCopy(element, element.getAttribute('data-full') || url);
-        if (!Feed.first(element, 'picture-save')) {
-            const save = Feed.make('a', 'picture-save', '\ue811');
-            save.setAttribute('data-action', 'save-picture');
-            element.appendChild(save);
-        }
+        if (!Feed.first(element, 'picture-save'))
+            element.insertAdjacentHTML('beforeend', saveMark);
     }
 
     items.refreshPicture = function (pictureId, url) {
