@@ -1,6 +1,8 @@
 #include "HostDialogs.h"
 
+#include "HostPlacement.h"
 #include "StandInHost.h"
+#include "common/Dpi.h"
 #include "host/HostProtocol.h"
 
 #include <QDateTime>
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int cardAvatarSide = 64;
+/// At the scale of 1.0; the picker follows the window's scale, as the client's own windows do.
 constexpr int emoticonSide = 28;
 constexpr int emoticonColumns = 8;
 constexpr QSize viewerSize(640, 520);
@@ -262,7 +265,7 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         auto* const button = new QToolButton;
         button->setObjectName(emoticon.shortcut);
         button->setIcon(QIcon(folder + emoticon.image));
-        button->setIconSize({emoticonSide, emoticonSide});
+        button->setIconSize(dpiScaleSize(emoticonSide, emoticonSide));
         button->setToolTip(emoticon.explain);
         button->setAutoRaise(true);
         // The client hands over the picture's whole path: the plug-in shows the file, wherever it lies.
@@ -274,7 +277,8 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         grid->addWidget(button, i / emoticonColumns, i % emoticonColumns);
     }
     picker->adjustSize();
-    picker->move(at - QPoint(0, picker->height()));
+    // Beside the point rather than over it: the point lies on the input or the tool that asked.
+    picker->move(HostPlacement::besidePoint(at, picker->size(), HostPlacement::freeAreaAt(at)).topLeft());
     picker->show();
 }
 

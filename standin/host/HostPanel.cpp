@@ -1,6 +1,7 @@
 #include "HostPanel.h"
 
 #include "HostDialogs.h"
+#include "HostPlacement.h"
 #include "StandInHost.h"
 #include "data/VoteShareData.h"
 
@@ -79,6 +80,13 @@ HostPanel::HostPanel(StandInHost& host)
     m_online->setChecked(m_host.isOnline());
     connect(m_online, &QCheckBox::toggled, this, [this](bool online) { m_host.setOnline(online); });
     layout->addWidget(m_online);
+}
+
+void HostPanel::placeBeside(const QWidget* window)
+{
+    adjustSize();
+    const QRect next = window->frameGeometry();
+    move(HostPlacement::besideWindow(next, frameGeometry().size(), HostPlacement::freeAreaAt(next.center())).topLeft());
 }
 
 QString HostPanel::chosenId() const

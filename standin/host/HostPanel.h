@@ -19,6 +19,9 @@ class HostPanel : public QWidget
 public:
     explicit HostPanel(StandInHost& host);
 
+    /// Moves the panel beside the window, inside the free area of the window's screen.
+    void placeBeside(const QWidget* window);
+
 private:
     void addPages();
     void addMessages();

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 
     HostPanel panel(host);
     if (screenshot.isEmpty()) {
-        panel.move(host.window()->geometry().topRight() + QPoint(16, 0));
+        panel.placeBeside(host.window());
         panel.show();
     }
     host.showPage(pageName == "forum" ? StandInHost::Page::Forum : StandInHost::Page::Moments);

@@ -1,0 +1,21 @@
+// Where the client's own small windows open: beside what they belong to, and never off the screen.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace HostPlacement {
+
+/// The free area (less the task bars) of the screen that holds the point, or of the nearest one.
+QRect freeAreaAt(const QPoint& global);
+
+/// Below and right of the point, turned to its left or above it where the area ends on that side; inside the area.
+/// Only a window larger than the room on both sides of the point covers it.
+QRect besidePoint(const QPoint& point, const QSize& size, const QRect& area);
+
+/// Right of the window, else left of it where there is no room on the right, else inside the area's right edge;
+/// level with the window's top as far as the area allows.
+QRect besideWindow(const QRect& window, const QSize& size, const QRect& area);
+
+} // namespace HostPlacement
