@@ -89,6 +89,16 @@ void HostPanel::placeBeside(const QWidget* window)
     move(HostPlacement::besideWindow(next, frameGeometry().size(), HostPlacement::freeAreaAt(next.center())).topLeft());
 }
 
+void HostPanel::openBeside(QWidget* window)
+{
+    adjustSize();
+    const QRect next = window->frameGeometry();
+    window->move(
+        HostPlacement::besideEachOther(next, frameGeometry().size(), HostPlacement::freeAreaAt(next.center())));
+    placeBeside(window);
+    show();
+}
+
 QString HostPanel::chosenId() const
 {
     return m_people->currentData().toString();

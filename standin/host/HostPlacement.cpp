@@ -7,11 +7,18 @@
 
 namespace {
 
+/// Between the social window and the control window.
+constexpr int windowGap = 16;
+
 /// The start of a span of `length` along one side: at `after`, or ending just before `before` where it would pass
-/// `high` there and fits on that side; then moved inside [low, high).
+/// `high` there and fits on that side, or where that side has more room when neither fits; then moved inside
+/// [low, high).
 int placedSpan(int after, int before, int length, int low, int high)
 {
-    const int start = after + length <= high || before - length < low ? after : before - length;
+    const bool fitsAfter = after + length <= high;
+    const bool fitsBefore = before - length >= low;
+    const bool takeAfter = fitsAfter || (!fitsBefore && high - after >= before - low);
+    const int start = takeAfter ? after : before - length;
     return std::max(low, std::min(start, high - length));
 }
 
@@ -37,11 +44,19 @@ QRect besidePoint(const QPoint& point, const QSize& size, const QRect& area)
 
 QRect besideWindow(const QRect& window, const QSize& size, const QRect& area)
 {
-    constexpr int gap = 16;
     const int areaRight = area.left() + area.width();
     const int areaBottom = area.top() + area.height();
-    return {placedSpan(window.left() + window.width() + gap, window.left() - gap, size.width(), area.left(), areaRight),
+    return {placedSpan(window.left() + window.width() + windowGap, window.left() - windowGap, size.width(), area.left(),
+                       areaRight),
             std::max(area.top(), std::min(window.top(), areaBottom - size.height())), size.width(), size.height()};
+}
+
+QPoint besideEachOther(const QRect& window, const QSize& size, const QRect& area)
+{
+    const int both = window.width() + windowGap + size.width();
+    if (both > area.width())
+        return window.topLeft();
+    return {area.left() + (area.width() - both) / 2, window.top()};
 }
 
 } // namespace HostPlacement

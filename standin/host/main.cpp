@@ -90,11 +90,12 @@ int main(int argc, char** argv)
     QObject::connect(&host, &StandInHost::closed, &application, &QCoreApplication::quit);
 
     HostPanel panel(host);
-    if (screenshot.isEmpty()) {
-        panel.placeBeside(host.window());
-        panel.show();
-    }
+    if (screenshot.isEmpty())
+        panel.openBeside(host.window());
     host.showPage(pageName == "forum" ? StandInHost::Page::Forum : StandInHost::Page::Moments);
+    // Where the screen is too narrow for both, the panel stands over the window's edge.
+    if (screenshot.isEmpty())
+        panel.raise();
 
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(screenshotDelayMs, &application, [&] {

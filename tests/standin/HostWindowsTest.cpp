@@ -87,7 +87,8 @@ private slots:
     void controlWindowOpensBesideTheWindowOnTheScreen_data()
     {
         QTest::addColumn<QString>("place");
-        for (const char* place : {"as opened", "at the left", "at the right", "at the top right", "maximised"})
+        for (const char* place :
+             {"opened by the client", "as opened", "at the left", "at the right", "at the top right", "maximised"})
             QTest::newRow(place) << place;
     }
 
@@ -112,13 +113,23 @@ private slots:
             window->move(area.center() - window->rect().center());
 
         HostPanel panel(host());
-        panel.placeBeside(window);
-        panel.show();
+        if (place == "opened by the client") {
+            panel.openBeside(window);
+        } else {
+            panel.placeBeside(window);
+            panel.show();
+        }
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         const QRect shown = panel.frameGeometry();
         QVERIFY2(area.contains(shown), qPrintable(text(shown) + " outside " + text(area)));
+
+        // Where the screen leaves room for the panel beside the window, it does not cover the window.
+        constexpr int room = 32;
         const QRect beside = window->frameGeometry();
-        const bool roomBeside = std::max(beside.left() - area.left(), area.right() - beside.right()) > shown.width();
+        const bool roomBeside =
+            place == "opened by the client"
+                ? area.width() - beside.width() - shown.width() > room
+                : std::max(beside.left() - area.left(), area.right() - beside.right()) > shown.width() + room;
         if (roomBeside)
             QVERIFY2(!shown.intersects(beside), qPrintable(text(shown) + " over " + text(beside)));
     }
