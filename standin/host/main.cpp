@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ bool enterHome(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // A client on a Chinese system: Qt's calendars, dates and numbers speak as the rest of the window does.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const QCommandLineOption pageOption("page", "Open the moments or the forum <page> (default: moments).", "page",
                                         "moments");
     const QCommandLineOption homeOption("home", "Keep the user's files in <folder> instead of the home folder.",
