@@ -46,9 +46,12 @@ QRect besideWindow(const QRect& window, const QSize& size, const QRect& area)
 {
     const int areaRight = area.left() + area.width();
     const int areaBottom = area.top() + area.height();
-    return {placedSpan(window.left() + window.width() + windowGap, window.left() - windowGap, size.width(), area.left(),
-                       areaRight),
-            std::max(area.top(), std::min(window.top(), areaBottom - size.height())), size.width(), size.height()};
+    const int left = placedSpan(window.left() + window.width() + windowGap, window.left() - windowGap, size.width(),
+                                area.left(), areaRight);
+    // Over the window, the panel keeps to its foot, clear of the title area and its buttons.
+    const bool over = left < window.left() + window.width() && left + size.width() > window.left();
+    const int top = over ? window.top() + window.height() - size.height() : window.top();
+    return {left, std::max(area.top(), std::min(top, areaBottom - size.height())), size.width(), size.height()};
 }
 
 QPoint besideEachOther(const QRect& window, const QSize& size, const QRect& area)

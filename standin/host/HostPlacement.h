@@ -14,8 +14,8 @@ QRect freeAreaAt(const QPoint& global);
 /// Only a window larger than the room on both sides of the point covers it.
 QRect besidePoint(const QPoint& point, const QSize& size, const QRect& area);
 
-/// Right of the window, else left of it where there is no room on the right; where neither side has room, on the
-/// side with more, over the window's edge. Level with the window's top as far as the area allows; inside the area.
+/// Right of the window, else left of it where there is no room on the right, level with the window's top; where
+/// neither side has room, on the side with more, over the window's edge and level with its foot. Inside the area.
 QRect besideWindow(const QRect& window, const QSize& size, const QRect& area);
 
 /// Where the window goes so that it and a window of `size` beside it stand centred in the area; where the area is

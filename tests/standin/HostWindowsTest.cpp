@@ -132,6 +132,13 @@ private slots:
                 : std::max(beside.left() - area.left(), area.right() - beside.right()) > shown.width() + room;
         if (roomBeside)
             QVERIFY2(!shown.intersects(beside), qPrintable(text(shown) + " over " + text(beside)));
+        // Where it must cover the window, it leaves the window's own buttons free.
+        for (const char* name : {"btnMin", "btnMax", "btnClose"}) {
+            const QWidget* button = m_journey->find(name);
+            QVERIFY(button && button->isVisible());
+            const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+            QVERIFY2(!shown.intersects(onScreen), qPrintable(text(shown) + " over " + name));
+        }
     }
 };
 
