@@ -56,6 +56,8 @@ constexpr Skin skins[] = {
 struct Emoticon
 {
     QString image;
+    /// The same, larger, for a preview.
+    QString largeImage;
     QString shortcut;
     QString explain;
 };
@@ -75,6 +77,8 @@ QList<Emoticon> readEmoticons(const QString& indexFile)
             const QString value = xml.readElementText();
             if (xml.name() == QLatin1String("image"))
                 emoticon.image = value;
+            else if (xml.name() == QLatin1String("showimage"))
+                emoticon.largeImage = value;
             else if (xml.name() == QLatin1String("shortcut"))
                 emoticon.shortcut = value;
             else if (xml.name() == QLatin1String("explain"))
@@ -264,8 +268,11 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         const Emoticon& emoticon = emoticons[i];
         auto* const button = new QToolButton;
         button->setObjectName(emoticon.shortcut);
-        button->setIcon(QIcon(folder + emoticon.image));
-        button->setIconSize(dpiScaleSize(emoticonSide, emoticonSide));
+        // An icon is never drawn larger than its picture, so the larger one is drawn smaller.
+        const QSize side = dpiScaleSize(emoticonSide, emoticonSide);
+        const QPixmap large(folder + (emoticon.largeImage.isEmpty() ? emoticon.image : emoticon.largeImage));
+        button->setIcon(large.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        button->setIconSize(side);
         button->setToolTip(emoticon.explain);
         button->setAutoRaise(true);
         // The client hands over the picture's whole path: the plug-in shows the file, wherever it lies.

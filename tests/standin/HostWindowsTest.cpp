@@ -75,8 +75,10 @@ private slots:
 
         const QList<QToolButton*> emoticons = picker->findChildren<QToolButton*>();
         QVERIFY(!emoticons.isEmpty());
+        // As drawn: an icon is never drawn larger than its picture.
+        const QSize side = QSize(emoticonSide, emoticonSide) * screenScale();
         for (const QToolButton* emoticon : emoticons)
-            QCOMPARE(emoticon->iconSize(), QSize(emoticonSide, emoticonSide) * screenScale());
+            QCOMPARE(emoticon->icon().pixmap(emoticon->iconSize()).size(), side);
 
         const QRect shown = picker->frameGeometry();
         QVERIFY2(!shown.contains(point), qPrintable(text(shown)));
