@@ -85,16 +85,17 @@ HostPanel::HostPanel(StandInHost& host)
 void HostPanel::placeBeside(const QWidget* window)
 {
     adjustSize();
-    const QRect next = window->frameGeometry();
-    move(HostPlacement::besideWindow(next, frameGeometry().size(), HostPlacement::freeAreaAt(next.center())).topLeft());
+    const QRect placed = window->frameGeometry();
+    move(HostPlacement::besideWindow(placed, frameGeometry().size(), HostPlacement::freeAreaAt(placed.center()))
+             .topLeft());
 }
 
 void HostPanel::openBeside(QWidget* window)
 {
     adjustSize();
-    const QRect next = window->frameGeometry();
+    const QRect placed = window->frameGeometry();
     window->move(
-        HostPlacement::besideEachOther(next, frameGeometry().size(), HostPlacement::freeAreaAt(next.center())));
+        HostPlacement::besideEachOther(placed, frameGeometry().size(), HostPlacement::freeAreaAt(placed.center())));
     placeBeside(window);
     show();
 }

@@ -7,7 +7,7 @@
 
 namespace HostPlacement {
 
-/// The free area (less the task bars) of the screen that holds the point, or of the nearest one.
+/// The free area (less the task bars) of the screen that holds the point, or of the primary screen.
 QRect freeAreaAt(const QPoint& global);
 
 /// Below and right of the point, turned to its left or above it where the area ends on that side; inside the area.
