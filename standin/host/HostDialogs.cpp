@@ -1,6 +1,8 @@
 #include "HostDialogs.h"
 
+#include "HostPlacement.h"
 #include "StandInHost.h"
+#include "common/Dpi.h"
 #include "host/HostProtocol.h"
 
 #include <QDateTime>
@@ -29,6 +31,7 @@
 namespace {
 
 constexpr int cardAvatarSide = 64;
+/// At the scale of 1.0; the picker follows the window's scale, as the client's own windows do.
 constexpr int emoticonSide = 28;
 constexpr int emoticonColumns = 8;
 constexpr QSize viewerSize(640, 520);
@@ -53,6 +56,8 @@ constexpr Skin skins[] = {
 struct Emoticon
 {
     QString image;
+    /// The same, larger, for a preview.
+    QString largeImage;
     QString shortcut;
     QString explain;
 };
@@ -72,6 +77,8 @@ QList<Emoticon> readEmoticons(const QString& indexFile)
             const QString value = xml.readElementText();
             if (xml.name() == QLatin1String("image"))
                 emoticon.image = value;
+            else if (xml.name() == QLatin1String("showimage"))
+                emoticon.largeImage = value;
             else if (xml.name() == QLatin1String("shortcut"))
                 emoticon.shortcut = value;
             else if (xml.name() == QLatin1String("explain"))
@@ -261,8 +268,11 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         const Emoticon& emoticon = emoticons[i];
         auto* const button = new QToolButton;
         button->setObjectName(emoticon.shortcut);
-        button->setIcon(QIcon(folder + emoticon.image));
-        button->setIconSize({emoticonSide, emoticonSide});
+        // An icon is never drawn larger than its picture, so the larger one is drawn smaller.
+        const QSize side = dpiScaleSize(emoticonSide, emoticonSide);
+        const QPixmap large(folder + (emoticon.largeImage.isEmpty() ? emoticon.image : emoticon.largeImage));
+        button->setIcon(large.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        button->setIconSize(side);
         button->setToolTip(emoticon.explain);
         button->setAutoRaise(true);
         // The client hands over the picture's whole path: the plug-in shows the file, wherever it lies.
@@ -274,7 +284,8 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         grid->addWidget(button, i / emoticonColumns, i % emoticonColumns);
     }
     picker->adjustSize();
-    picker->move(at - QPoint(0, picker->height()));
+    // Beside the point rather than over it: the point lies on the input or the tool that asked.
+    picker->move(HostPlacement::besidePoint(at, picker->size(), HostPlacement::freeAreaAt(at)).topLeft());
     picker->show();
 }
 

@@ -1,6 +1,7 @@
 #include "HostPanel.h"
 
 #include "HostDialogs.h"
+#include "HostPlacement.h"
 #include "StandInHost.h"
 #include "data/VoteShareData.h"
 
@@ -79,6 +80,24 @@ HostPanel::HostPanel(StandInHost& host)
     m_online->setChecked(m_host.isOnline());
     connect(m_online, &QCheckBox::toggled, this, [this](bool online) { m_host.setOnline(online); });
     layout->addWidget(m_online);
+}
+
+void HostPanel::placeBeside(const QWidget* window)
+{
+    adjustSize();
+    const QRect placed = window->frameGeometry();
+    move(HostPlacement::besideWindow(placed, frameGeometry().size(), HostPlacement::freeAreaAt(placed.center()))
+             .topLeft());
+}
+
+void HostPanel::openBeside(QWidget* window)
+{
+    adjustSize();
+    const QRect placed = window->frameGeometry();
+    window->move(
+        HostPlacement::besideEachOther(placed, frameGeometry().size(), HostPlacement::freeAreaAt(placed.center())));
+    placeBeside(window);
+    show();
 }
 
 QString HostPanel::chosenId() const

@@ -19,6 +19,11 @@ class HostPanel : public QWidget
 public:
     explicit HostPanel(StandInHost& host);
 
+    /// Moves the panel beside the window, inside the free area of the window's screen.
+    void placeBeside(const QWidget* window);
+    /// As the client opens both: side by side where the screen is wide enough, the window moved for it.
+    void openBeside(QWidget* window);
+
 private:
     void addPages();
     void addMessages();

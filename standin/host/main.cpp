@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -41,6 +42,8 @@ bool enterHome(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // A client on a Chinese system: Qt's calendars, dates and numbers speak as the rest of the window does.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     const QCommandLineOption pageOption("page", "Open the moments or the forum <page> (default: moments).", "page",
                                         "moments");
     const QCommandLineOption homeOption("home", "Keep the user's files in <folder> instead of the home folder.",
@@ -90,11 +93,12 @@ int main(int argc, char** argv)
     QObject::connect(&host, &StandInHost::closed, &application, &QCoreApplication::quit);
 
     HostPanel panel(host);
-    if (screenshot.isEmpty()) {
-        panel.move(host.window()->geometry().topRight() + QPoint(16, 0));
-        panel.show();
-    }
+    if (screenshot.isEmpty())
+        panel.openBeside(host.window());
     host.showPage(pageName == "forum" ? StandInHost::Page::Forum : StandInHost::Page::Moments);
+    // Where the screen is too narrow for both, the panel stands over the window's edge.
+    if (screenshot.isEmpty())
+        panel.raise();
 
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(screenshotDelayMs, &application, [&] {

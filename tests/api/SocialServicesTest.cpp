@@ -266,6 +266,40 @@ private slots:
         QVERIFY(!publish(stranger, "动态照常").getStatusId().isEmpty());
     }
 
+    void aStickyPostHeadsItsAuthorsPage()
+    {
+        const QString id = publish(colleague, "置顶的帖子", ownBoard).getStatusId();
+        const QString later = publish(colleague, "后来的帖子", ownBoard).getStatusId();
+        manager.setForumTop(id, 1, ownBoard, 3);
+        QVERIFY(result<bool>());
+
+        DynamicRequestData request = listRequest(true);
+        request.setReqType(DynamicRequestData::UserPageType);
+        request.setStatusUid(colleague);
+        manager.getDynamic(request, 1);
+        const auto page = result<Posts>();
+        QVERIFY(!page.isEmpty());
+        QCOMPARE(page.first().getStatusId(), id);
+        QVERIFY(page.first().getIsSticky());
+        QStringList ordinary;
+        for (const Post& post : page) {
+            if (!post.getIsSticky())
+                ordinary << post.getStatusId();
+        }
+        QCOMPARE(ordinary.value(0), later);
+        QVERIFY(!ordinary.contains(id));
+    }
+
+    void anAdministratorCannotBlacklistHerself()
+    {
+        const QString id = publish(self, "自己的帖子", ownBoard).getStatusId();
+        manager.addForumBlackList(id, 7);
+        QVERIFY(!result<bool>());
+        manager.getSquareList(listRequest(true), false, 1);
+        QVERIFY(settle().startsWith("getSquareListFinished(true"));
+        QVERIFY(!publish(self, "还能发帖", ownBoard).getStatusId().isEmpty());
+    }
+
     void aVoteIsCreatedAnsweredAndRemoved()
     {
         VoteOptionData option;

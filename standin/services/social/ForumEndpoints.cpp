@@ -49,6 +49,15 @@ void blacklistAuthor(Feed& feed, Post& post, const Request& request)
     feed.blacklist(post.author, endOfLimit(request));
 }
 
+/// An administrator who blacklisted herself would shut herself out of the boards she keeps.
+Reply blacklistOthers(Feed& feed, const Request& request)
+{
+    const Post* post = feed.findPost(numberIn(request, "statusId"));
+    if (post && post->author == feed.company().userOf(request))
+        return refuse(Refusal::BadForm);
+    return moderate<blacklistAuthor>(feed, request);
+}
+
 Reply essencePosts(Feed& feed, const Request& request)
 {
     const FeedView view(feed, request);
@@ -80,7 +89,7 @@ Reply administeredBoards(Feed& feed, const Request& request)
 void routeForum(Server& server, Feed& feed)
 {
     routeFeedEndpoints(server, feed,
-                       {{"addForumBlackList", moderate<blacklistAuthor>},
+                       {{"addForumBlackList", blacklistOthers},
                         {"getForumEssenseStatus", essencePosts},
                         {"queryForumAdmin", administeredBoards},
                         {"setForumEssense", moderate<markEssence>},

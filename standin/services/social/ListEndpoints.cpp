@@ -51,7 +51,8 @@ QJsonObject userPage(const Feed& feed, const FeedView& view, const Request& requ
         return post.author == owner && post.isForum() == isForum
                && (post.audit == Post::Approved || owner == view.user());
     });
-    return {{"statuses", view.pageAfterLastId(posts)}};
+    // The owner's sticky forum posts head the first page, as they head the square and their boards.
+    return view.pageWithStickies(posts);
 }
 
 Reply topicPage(Feed& feed, const Request& request)
