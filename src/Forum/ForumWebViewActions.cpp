@@ -171,8 +171,9 @@ void ForumWebView::slot_selectFriend(const QString& id)
                 ? desktop.width() - pickerWidth - dpiScale(SharedSize::popupLeftShift)
                 : besideCentre;
     Placement::moveInside(m_friendPicker, {x, y});
-    m_friendPicker->activatePopup();
+    // A window that is not shown yet cannot take the keyboard.
     m_friendPicker->show();
+    m_friendPicker->activatePopup();
     connect(m_friendPicker, &FriendSelect::signal_close, this, &ForumWebView::slot_clearFriendSelect);
     connect(m_friendPicker, &FriendSelect::signal_appendMetionFriend, this, &ForumWebView::slot_appendMetionFriend);
 }

@@ -123,8 +123,9 @@ void DynamicDialog::slot_selectFriend(const QString& id)
         m_inputPosX.clear();
         m_inputPosY.clear();
     }
-    m_friendSelect->activatePopup();
+    // A window that is not shown yet cannot take the keyboard.
     m_friendSelect->show();
+    m_friendSelect->activatePopup();
     connect(m_friendSelect, &FriendSelect::signal_close, m_friendSelect, &QObject::deleteLater);
     connect(m_friendSelect, &FriendSelect::signal_close, this, &DynamicDialog::slot_clearFriendSelect);
     connect(m_friendSelect, &FriendSelect::signal_appendMetionFriend, this, &DynamicDialog::slot_appendMetionFriend);

@@ -38,7 +38,7 @@ DynamicWarnDialog::DynamicWarnDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
 
     QFont font(QStringLiteral("Microsoft Yahei"));
-    font.setPixelSize(textPixelSize);
+    font.setPixelSize(dpiScale(textPixelSize));
     m_ui->text_label->setFont(font);
     dpiScaleWidget(this);
 }

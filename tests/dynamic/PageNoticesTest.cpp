@@ -8,9 +8,11 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +32,20 @@ QString successIcon()
     DynamicWarnDialog notice;
     notice.setIconType(DynamicWarnDialog::SuccessIcon);
     return notice.findChild<QLabel*>("pic_label")->styleSheet();
+}
+
+/// Runs one row of the current test function in a process of its own at that DPI, since the scale factor is taken
+/// once for a process. True when the row passed there.
+bool passesAtDpi(int dpi)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_FONT_DPI", QString::number(dpi));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QFileInfo("/proc/self/exe").canonicalFilePath(),
+                {QString("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag())});
+    return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 } // namespace
@@ -99,6 +115,32 @@ private slots:
         QCOMPARE(label->width(), dpiScale(450));
         QCOMPARE(notice.width(), dpiScale(500));
         QVERIFY(label->height() > label->fontMetrics().height());
+    }
+
+    void theNoticeTextIsAtTheScreensScale_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("1.0") << 96 << 20;
+        QTest::newRow("1.5") << 144 << 30;
+        QTest::newRow("2.0") << 192 << 40;
+    }
+
+    void theNoticeTextIsAtTheScreensScale()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, pixelSize);
+        if (dpiScaleFactorFor(dpi) != currentDpiScaleFactor()) {
+            QVERIFY(passesAtDpi(dpi));
+            return;
+        }
+        DynamicWarnDialog notice;
+        notice.setText(QStringLiteral("发表成功"));
+        const auto* const label = notice.findChild<QLabel*>("text_label");
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        // The box is sized for the text at that size, on one line.
+        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("发表成功")));
+        QVERIFY(label->height() >= label->fontMetrics().height());
     }
 
     void theSuccessIconFollowsTheSkin()
