@@ -459,6 +459,26 @@ private slots:
         menu->hide();
     }
 
+    void anAdministratorMayNotBlacklistHerself()
+    {
+        dialog()->showTopicPage(adminBoard);
+        QString own;
+        for (const QString& id : shownPosts()) {
+            if (js(QString("shown.post('%1').dataset.uid").arg(id)).toString() == "10001")
+                own = id;
+        }
+        QVERIFY(!own.isEmpty());
+        click("#operate_" + own);
+        QMenu* const menu = shownMenu();
+        QVERIFY(menu);
+        const QStringList actions = visibleActions(menu);
+        menu->hide();
+        QVERIFY2(!actions.contains(QString("addblack")), qPrintable(actions.join(',')));
+        QVERIFY(actions.contains(QString("delete")));
+        QVERIFY(actions.contains(QString("setessense")) || actions.contains(QString("cancelsetessense")));
+        QVERIFY(actions.contains(QString("setpaneltop")) || actions.contains(QString("cancelsetpaneltop")));
+    }
+
     void dialogsAndMenusOpenOverTheWindowAndStayOnScreen()
     {
         dialog()->showAllPage();
@@ -528,6 +548,13 @@ private slots:
         settle();
         QCOMPARE(menuFor(adminBoard, "10018", "0"), QStringList{"setpaneltop"} + moderation);
         QCOMPARE(menuFor(adminBoard, "10018", "1"), QStringList{"cancelsetpaneltop"} + moderation);
+        // Her own post on a board she runs: no blacklisting of herself.
+        QCOMPARE(menuFor(adminBoard, "10001", "0"), (QStringList{"setpaneltop", "cancelsetessense", "delete"}));
+        dialog()->showAllPage();
+        settle();
+        QCOMPARE(menuFor(adminBoard, "10001", "0"), (QStringList{"cancelsetessense", "delete"}));
+        dialog()->showTopicPage(adminBoard);
+        settle();
         // The author of a post on a board that the user does not run may only delete it.
         QCOMPARE(menuFor(otherBoard, "10001", "0"), QStringList{"delete"});
         QCOMPARE(menuFor(otherBoard, "10018", "0"), QStringList());
