@@ -1415,6 +1415,57 @@ private slots:
         QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
     }
 
+    void eachBoardNamesItsOwnAdministratorsOnTheWayBack()
+    {
+        // The administrators' line as the reader sees it: "" when the header shows none.
+        const auto shownAdmins = [] {
+            settle();
+            if (!js("shown.visible(document.querySelector('#boardHeader .board-admins'))").toBool())
+                return QString();
+            return js("document.querySelector('#boardHeader .admin-list').textContent").toString();
+        };
+        // The seed's boards and their administrators, in their order.
+        const QString notices = "201";
+        const QString ideas = "203";
+        const QString noticesAdmins = "马文博、何静";
+        const QString ideasAdmins = "刘佳宁、林晓";
+        const QString adminsOfAdminBoard = "林晓、陈思远";
+
+        dialog()->showAllPage();
+        settle();
+        dialog()->showTopicPage(notices);
+        QCOMPARE(shownAdmins(), noticesAdmins);
+        dialog()->showTopicPage(ideas);
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->showTopicPage(adminBoard);
+        QCOMPARE(shownAdmins(), adminsOfAdminBoard);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(ideas));
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(notices));
+        QCOMPARE(shownAdmins(), noticesAdmins);
+
+        // A board whose list now comes without administrators has no line for them on the way back either.
+        QJsonObject bare{{"name", "公司公告"}, {"desc", ""}, {"photoid", "topicNotice"}, {"admin", QJsonArray()}};
+        m_services.server.script(topicKey, Reply::json(QJsonObject{{"code", 0}, {"data", bare}}));
+        auto* const view = dialog()->findChild<ForumWebView*>();
+        view->refreshCurrentPage();
+        settle();
+        dialog()->showTopicPage(ideas);
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(notices));
+        QCOMPARE(shownAdmins(), QString());
+
+        // The board's own list brings its administrators back.
+        view->refreshCurrentPage();
+        settle();
+        dialog()->showTopicPage(notices);
+        QCOMPARE(shownAdmins(), noticesAdmins);
+        dialog()->goBack();
+    }
+
     void aBoardsHeaderShowsItsPictureAlsoWhenThatArrivesLater()
     {
         const auto shownPicture = [] {
