@@ -425,6 +425,15 @@ private slots:
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");
         QTest::newRow("essence failed") << ForumKey::essence << false << "" << QString("getessensefail");
         QTest::newRow("deleted post") << ForumKey::detail("1", "7") << false << "" << QString("newIsDeleted");
+        // A user's page and the friends' posts that failed say so, and not that there is nothing.
+        QTest::newRow("own page failed") << ForumKey::user("10001") << false << "" << QString("getallfail");
+        QTest::newRow("another's page failed") << ForumKey::user("10007") << false << "" << QString("getallfail");
+        QTest::newRow("friends' posts failed") << ForumKey::timeline << false << "" << QString("getallfail");
+        QTest::newRow("own page, a later batch failed") << ForumKey::user("10001") << false << "9"
+                                                        << "";
+        QTest::newRow("friends' posts, a later batch failed") << ForumKey::timeline << false << "9"
+                                                              << "";
+        QTest::newRow("no friends' posts") << ForumKey::timeline << true << "" << QString("nomoments");
     }
 
     void anEmptyOrFailedListSaysSoForItsView()
