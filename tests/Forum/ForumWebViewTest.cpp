@@ -384,6 +384,39 @@ private slots:
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
     }
 
+    void aDetailLeavesTheListsCopyOfThePostAsItWas()
+    {
+        dialog()->showTopicPage(adminBoard);
+        QString post;
+        for (const QString& id : shownPosts()) {
+            if (js(QString("shown.visible(shown.post('%1').querySelector('.view-detail'))").arg(id)).toBool())
+                post = id;
+        }
+        QVERIFY2(!post.isEmpty(), "no post of the board offers its detail");
+        // Every copy but the detail's: the board's, and any that a list kept behind it holds.
+        const auto listCopies = [&post] {
+            return js(QString(
+                          "Array.prototype.filter.call(document.querySelectorAll('.post'), (p) =>"
+                          " p.dataset.postId === '%1' && p.getAttribute('data-detail') !== '1').map((p) =>"
+                          " p.querySelectorAll('.comment').length + '|' + p.querySelector('.view-detail').style.display"
+                          " + '|' + p.querySelector('.more-comments').style.display).join(',')")
+                          .arg(post))
+                .toString();
+        };
+        const QString before = listCopies();
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        click(QString("[id=\"%1\"] .view-detail").arg(post));
+        settle();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        QVERIFY(js(QString("shown.post('%1').querySelectorAll('.comment').length").arg(post)).toInt()
+                > before.section('|', 0, 0).toInt());
+        QCOMPARE(listCopies(), before);
+        dialog()->goBack();
+        settle();
+        QCOMPARE(listCopies(), before);
+        QVERIFY(js(QString("shown.visible(shown.post('%1').querySelector('.view-detail'))").arg(post)).toBool());
+    }
+
     void offlineTheForumSaysSoAndAsksNothing()
     {
         dialog()->showAllPage();
