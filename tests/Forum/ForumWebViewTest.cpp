@@ -417,6 +417,30 @@ private slots:
         QVERIFY(js(QString("shown.visible(shown.post('%1').querySelector('.view-detail'))").arg(post)).toBool());
     }
 
+    void aStickyPostsDetailSaysItIsSticky()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const auto stickShown = [](const QString& id) {
+            return js(QString("shown.visible(shown.post('%1').querySelector('.badge.stick'))").arg(id)).toBool();
+        };
+        QString sticky;
+        for (const QString& id : shownPosts()) {
+            if (stickShown(id))
+                sticky = id;
+        }
+        QVERIFY2(!sticky.isEmpty(), "the board shows no sticky post");
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(sticky)).toString();
+        click(QString("[id=\"%1\"] .post-title").arg(sticky));
+        settle();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(sticky, uid));
+        QCOMPARE(shownPosts(), QStringList(sticky));
+        QVERIFY(stickShown(sticky));
+        QCOMPARE(js(QString("shown.post('%1').querySelector('.badge.stick').textContent").arg(sticky)).toString(),
+                 QString("stick"));
+        dialog()->goBack();
+        settle();
+    }
+
     void offlineTheForumSaysSoAndAsksNothing()
     {
         dialog()->showAllPage();
