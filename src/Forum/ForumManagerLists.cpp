@@ -190,8 +190,8 @@ void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, Dyna
         return;
     }
 
-    if (post.getIsForum())
-        post.setStickDisplay(m_detailIsStuck);
+    // The reply of one post carries no forum flag; the request was the forum's, and the list said whether it sticks.
+    post.setStickDisplay(m_detailIsStuck);
     QList<RenderSlices::Step> steps{[this, post] {
         renderDynamicHtml(post, false, true, true);
         m_paging.comments.noteDetail(post);

@@ -194,6 +194,8 @@ private:
     /// The texts of a board's header, and its id, in the order that the page takes them.
     QStringList boardHeader(const QString& id, const QString& name);
     void showBoardHeader(const QStringList& header);
+    /// The page has one header for all boards, so each board that is shown writes its own administrators.
+    void showBoardAdmins(const QString& boardId);
     void showMenuLeftOfCursor(QMenu* menu);
     void setClipboardText(const QString& text);
 

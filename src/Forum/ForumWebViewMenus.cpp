@@ -107,6 +107,7 @@ void ForumWebView::slot_showOperateMenu(const QString& id, const QString& topica
 
     ForumPageMenus& menus = *m_menus;
     ForumManager* const forum = ForumManager::instance();
+    const bool isOwnPost = fromUserId == CommonFun::selfUserId();
     if (forum->getAdminTopicalIds().contains(topicalId)) {
         const bool stuck = isShowStick == QLatin1String("1");
         menus.stick->setText(stuck ? QObject::tr("cancelsetpaneltop") : QObject::tr("setpaneltop"));
@@ -116,8 +117,9 @@ void ForumWebView::slot_showOperateMenu(const QString& id, const QString& topica
         menus.essence->setText(essence ? QObject::tr("cancelsetessense") : QObject::tr("setessense"));
         menus.essence->setData(!essence);
         menus.essence->setVisible(true);
-        menus.blacklist->setVisible(true);
-    } else if (fromUserId == CommonFun::selfUserId()) {
+        // The blacklist shuts out the post's author, which would leave an administrator no way back in.
+        menus.blacklist->setVisible(!isOwnPost);
+    } else if (isOwnPost) {
         menus.stick->setVisible(false);
         menus.essence->setVisible(false);
         menus.blacklist->setVisible(false);

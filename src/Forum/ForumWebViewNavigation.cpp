@@ -246,6 +246,12 @@ void ForumWebView::showBoardHeader(const QStringList& header)
     call("setTopicalHeaderSpaceDisplay", ScriptLiteral::One, header[0], header[1], header[2], header[3], header[4]);
 }
 
+void ForumWebView::showBoardAdmins(const QString& boardId)
+{
+    m_bridge.setAdminListLine(adminListHtml(forum()->getTopicData(boardId).getAdmins()));
+    call("addTopicalAdminNameListHtml");
+}
+
 void ForumWebView::updateBoardPicture(const QString& boardId, const QString& path)
 {
     constexpr int pictureField = 2;
@@ -279,8 +285,7 @@ void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
 
     hideHeader();
     showBoardHeader(header);
-    m_bridge.setAdminListLine(adminListHtml(board.getAdmins()));
-    call("addTopicalAdminNameListHtml");
+    showBoardAdmins(strTopicalId);
     forum()->requestDynamic(true, strTopicalId, DynamicRequestData::TopicPageType);
     emit signal_setBtnWidgetShow(true, key);
 }
@@ -359,6 +364,7 @@ void ForumWebView::restorePage(const QString& id, int kind, const QString& name)
         const QStringList header = boardHeader(id, name);
         call("setTitleNew", header[0], "", MurmelEventProcess::getSelfInfo().getVcardInfo().getAvatarPath());
         showBoardHeader(header);
+        showBoardAdmins(id);
         forum()->setCurrentPage(ForumKey::board(id));
         call("checkContentIsEmpty");
     } else if (kind == DynamicRequestData::UserPageType) {

@@ -14,7 +14,7 @@ QString currentKey()
     return ForumManager::instance()->getCurrentPage();
 }
 
-/// The text of a list that came back empty; a failed one uses it only where it has no text of its own.
+/// The text of a list that came back empty.
 QString emptyListText()
 {
     const QString key = currentKey();
@@ -33,7 +33,7 @@ QString emptyListText()
     return QObject::tr("yourfriendout");
 }
 
-/// Empty where a failed first batch shows nothing.
+/// Empty where a failed first batch shows nothing. A list that could not be fetched never reads as an empty one.
 QString failedListText()
 {
     const QString key = currentKey();
@@ -47,7 +47,7 @@ QString failedListText()
         return QObject::tr("sharenew");
     if (key.contains(ForumKey::detailPrefix))
         return QObject::tr("newIsDeleted");
-    return emptyListText();
+    return QObject::tr("getallfail");
 }
 
 } // namespace

@@ -384,6 +384,63 @@ private slots:
         QCOMPARE(forum()->getCurrentPage(), ForumKey::board(adminBoard));
     }
 
+    void aDetailLeavesTheListsCopyOfThePostAsItWas()
+    {
+        dialog()->showTopicPage(adminBoard);
+        QString post;
+        for (const QString& id : shownPosts()) {
+            if (js(QString("shown.visible(shown.post('%1').querySelector('.view-detail'))").arg(id)).toBool())
+                post = id;
+        }
+        QVERIFY2(!post.isEmpty(), "no post of the board offers its detail");
+        // Every copy but the detail's: the board's, and any that a list kept behind it holds.
+        const auto listCopies = [&post] {
+            return js(QString(
+                          "Array.prototype.filter.call(document.querySelectorAll('.post'), (p) =>"
+                          " p.dataset.postId === '%1' && p.getAttribute('data-detail') !== '1').map((p) =>"
+                          " p.querySelectorAll('.comment').length + '|' + p.querySelector('.view-detail').style.display"
+                          " + '|' + p.querySelector('.more-comments').style.display).join(',')")
+                          .arg(post))
+                .toString();
+        };
+        const QString before = listCopies();
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        click(QString("[id=\"%1\"] .view-detail").arg(post));
+        settle();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        QVERIFY(js(QString("shown.post('%1').querySelectorAll('.comment').length").arg(post)).toInt()
+                > before.section('|', 0, 0).toInt());
+        QCOMPARE(listCopies(), before);
+        dialog()->goBack();
+        settle();
+        QCOMPARE(listCopies(), before);
+        QVERIFY(js(QString("shown.visible(shown.post('%1').querySelector('.view-detail'))").arg(post)).toBool());
+    }
+
+    void aStickyPostsDetailSaysItIsSticky()
+    {
+        dialog()->showTopicPage(adminBoard);
+        const auto stickShown = [](const QString& id) {
+            return js(QString("shown.visible(shown.post('%1').querySelector('.badge.stick'))").arg(id)).toBool();
+        };
+        QString sticky;
+        for (const QString& id : shownPosts()) {
+            if (stickShown(id))
+                sticky = id;
+        }
+        QVERIFY2(!sticky.isEmpty(), "the board shows no sticky post");
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(sticky)).toString();
+        click(QString("[id=\"%1\"] .post-title").arg(sticky));
+        settle();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(sticky, uid));
+        QCOMPARE(shownPosts(), QStringList(sticky));
+        QVERIFY(stickShown(sticky));
+        QCOMPARE(js(QString("shown.post('%1').querySelector('.badge.stick').textContent").arg(sticky)).toString(),
+                 QString("stick"));
+        dialog()->goBack();
+        settle();
+    }
+
     void offlineTheForumSaysSoAndAsksNothing()
     {
         dialog()->showAllPage();
@@ -425,6 +482,15 @@ private slots:
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");
         QTest::newRow("essence failed") << ForumKey::essence << false << "" << QString("getessensefail");
         QTest::newRow("deleted post") << ForumKey::detail("1", "7") << false << "" << QString("newIsDeleted");
+        // A user's page and the friends' posts that failed say so, and not that there is nothing.
+        QTest::newRow("own page failed") << ForumKey::user("10001") << false << "" << QString("getallfail");
+        QTest::newRow("another's page failed") << ForumKey::user("10007") << false << "" << QString("getallfail");
+        QTest::newRow("friends' posts failed") << ForumKey::timeline << false << "" << QString("getallfail");
+        QTest::newRow("own page, a later batch failed") << ForumKey::user("10001") << false << "9"
+                                                        << "";
+        QTest::newRow("friends' posts, a later batch failed") << ForumKey::timeline << false << "9"
+                                                              << "";
+        QTest::newRow("no friends' posts") << ForumKey::timeline << true << "" << QString("nomoments");
     }
 
     void anEmptyOrFailedListSaysSoForItsView()
@@ -457,6 +523,26 @@ private slots:
         QVERIFY(visibleActions(menu).contains(QString("addblack")));
         QVERIFY(visibleActions(menu).contains(QString("delete")));
         menu->hide();
+    }
+
+    void anAdministratorMayNotBlacklistHerself()
+    {
+        dialog()->showTopicPage(adminBoard);
+        QString own;
+        for (const QString& id : shownPosts()) {
+            if (js(QString("shown.post('%1').dataset.uid").arg(id)).toString() == "10001")
+                own = id;
+        }
+        QVERIFY(!own.isEmpty());
+        click("#operate_" + own);
+        QMenu* const menu = shownMenu();
+        QVERIFY(menu);
+        const QStringList actions = visibleActions(menu);
+        menu->hide();
+        QVERIFY2(!actions.contains(QString("addblack")), qPrintable(actions.join(',')));
+        QVERIFY(actions.contains(QString("delete")));
+        QVERIFY(actions.contains(QString("setessense")) || actions.contains(QString("cancelsetessense")));
+        QVERIFY(actions.contains(QString("setpaneltop")) || actions.contains(QString("cancelsetpaneltop")));
     }
 
     void dialogsAndMenusOpenOverTheWindowAndStayOnScreen()
@@ -528,6 +614,13 @@ private slots:
         settle();
         QCOMPARE(menuFor(adminBoard, "10018", "0"), QStringList{"setpaneltop"} + moderation);
         QCOMPARE(menuFor(adminBoard, "10018", "1"), QStringList{"cancelsetpaneltop"} + moderation);
+        // Her own post on a board she runs: no blacklisting of herself.
+        QCOMPARE(menuFor(adminBoard, "10001", "0"), (QStringList{"setpaneltop", "cancelsetessense", "delete"}));
+        dialog()->showAllPage();
+        settle();
+        QCOMPARE(menuFor(adminBoard, "10001", "0"), (QStringList{"cancelsetessense", "delete"}));
+        dialog()->showTopicPage(adminBoard);
+        settle();
         // The author of a post on a board that the user does not run may only delete it.
         QCOMPARE(menuFor(otherBoard, "10001", "0"), QStringList{"delete"});
         QCOMPARE(menuFor(otherBoard, "10018", "0"), QStringList());
@@ -1386,6 +1479,57 @@ private slots:
         forum()->requestTopicListById(ForumManager::allBoards);
         settle();
         QCOMPARE(forum()->getTopicData(adminBoard).getTopicId(), adminBoard);
+    }
+
+    void eachBoardNamesItsOwnAdministratorsOnTheWayBack()
+    {
+        // The administrators' line as the reader sees it: "" when the header shows none.
+        const auto shownAdmins = [] {
+            settle();
+            if (!js("shown.visible(document.querySelector('#boardHeader .board-admins'))").toBool())
+                return QString();
+            return js("document.querySelector('#boardHeader .admin-list').textContent").toString();
+        };
+        // The seed's boards and their administrators, in their order.
+        const QString notices = "201";
+        const QString ideas = "203";
+        const QString noticesAdmins = "马文博、何静";
+        const QString ideasAdmins = "刘佳宁、林晓";
+        const QString adminsOfAdminBoard = "林晓、陈思远";
+
+        dialog()->showAllPage();
+        settle();
+        dialog()->showTopicPage(notices);
+        QCOMPARE(shownAdmins(), noticesAdmins);
+        dialog()->showTopicPage(ideas);
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->showTopicPage(adminBoard);
+        QCOMPARE(shownAdmins(), adminsOfAdminBoard);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(ideas));
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(notices));
+        QCOMPARE(shownAdmins(), noticesAdmins);
+
+        // A board whose list now comes without administrators has no line for them on the way back either.
+        QJsonObject bare{{"name", "公司公告"}, {"desc", ""}, {"photoid", "topicNotice"}, {"admin", QJsonArray()}};
+        m_services.server.script(topicKey, Reply::json(QJsonObject{{"code", 0}, {"data", bare}}));
+        auto* const view = dialog()->findChild<ForumWebView*>();
+        view->refreshCurrentPage();
+        settle();
+        dialog()->showTopicPage(ideas);
+        QCOMPARE(shownAdmins(), ideasAdmins);
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::board(notices));
+        QCOMPARE(shownAdmins(), QString());
+
+        // The board's own list brings its administrators back.
+        view->refreshCurrentPage();
+        settle();
+        dialog()->showTopicPage(notices);
+        QCOMPARE(shownAdmins(), noticesAdmins);
+        dialog()->goBack();
     }
 
     void aBoardsHeaderShowsItsPictureAlsoWhenThatArrivesLater()

@@ -107,10 +107,10 @@ void ForumPage::append(const QString& html, const QString& id)
     call("appendMessage", id);
 }
 
-void ForumPage::appendComment(const QString& statusId, const QString& html, const QString& elementId)
+void ForumPage::appendComment(const QString& statusId, const QString& html, const QString& elementId, bool detail)
 {
     bridge.html = html;
-    call("appendComment", statusId, false, elementId, false);
+    call("appendComment", statusId, false, elementId, detail);
 }
 
 DynamicResponseData boardPost(const QString& statusId)

@@ -105,9 +105,9 @@ public:
         return js(scriptCall(function, arguments...));
     }
 
-    /// The program's two ways of putting a fragment in.
+    /// The program's two ways of putting a fragment in; detail when the comments are for a post's detail.
     void append(const QString& html, const QString& id);
-    void appendComment(const QString& statusId, const QString& html, const QString& elementId);
+    void appendComment(const QString& statusId, const QString& html, const QString& elementId, bool detail = false);
 
     PageBridge bridge;
     Renderer render;

@@ -190,9 +190,20 @@ private slots:
         m_forum->append(m_forum->render.post(boardPost("s1"), false, true), "s1");
         QCOMPARE(copies("true"), 2);
 
-        js("showMoreCommentBtn('s1', '1'); showOrCancelBoutique(1, 's1')");
-        QCOMPARE(copies("p.querySelector('.more-comments').style.display === ''"), 2);
+        js("showOrCancelBoutique(1, 's1')");
         QCOMPARE(copies("p.dataset.essence === 'display'"), 2);
+        // The buttons and the comments of the detail are the detail's: the list's copy keeps its own for the way back.
+        js("showMoreCommentBtn('s1', '1'); showDynamicDetailBtn('s1', '1')");
+        QCOMPARE(copies("p.querySelector('.more-comments').style.display === ''"), 1);
+        QCOMPARE(copies("p.querySelector('.view-detail').style.display === ''"), 1);
+        QCOMPARE(copies("p.closest('.feed-main') && p.querySelector('.more-comments').style.display === 'none'"), 1);
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c1", "8", "Ann"), "s1"), "s1c1", true);
+        QCOMPARE(copies("p.querySelectorAll('.comment').length === 1 && !p.closest('.feed-main')"), 1);
+        QCOMPARE(copies("p.querySelectorAll('.comment').length === 0 && p.closest('.feed-main')"), 1);
+        // A comment just sent shows wherever its post does.
+        m_forum->appendComment("s1", m_forum->render.comment(commentBy("c2", "8", "Ann"), "s1"), "s1c2");
+        QCOMPARE(copies("p.querySelectorAll('.comment').length === 2"), 1);
+        QCOMPARE(copies("p.querySelectorAll('.comment').length === 1 && p.closest('.feed-main')"), 1);
         js("deleteDynamicHtml('s1')");
         QCOMPARE(copies("true"), 0);
         QCOMPARE(js("document.querySelectorAll('.post').length").toInt(), 1);

@@ -33,7 +33,7 @@ const comments = {
 function appendComment(statusId, flag, elementId, detail) {
     const html = Feed.newLine();
     const id = String(elementId);
-    posts.copies(statusId).forEach((post) => {
+    (Feed.isOn(detail) ? posts.copiesInFront(statusId) : posts.copies(statusId)).forEach((post) => {
         if (comments.ofPost(post).some((comment) => comment.id === id))
             return;
         const comment = forum.element(Feed.items.withFiles(html));
