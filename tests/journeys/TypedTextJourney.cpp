@@ -75,7 +75,7 @@ class TypedTextJourney : public QObject
     static QWebElement elementWith(const JourneyPage& page, const QString& selector, const QString& marker)
     {
         QWebElement found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (const QWebElement& element : page.frame()->findAllElements(selector)) {
                     if (element.toPlainText().contains(marker))
@@ -164,10 +164,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(ownPost + " .comment"), 2, patience);
         QVERIFY(server().requests(commentKey).last().field("replyCMTId") != "0");
 
-        for (const QString& kind : {" a-comment", " a-reply"}) {
+        for (const char* kind : {" a-comment", " a-reply"}) {
             const QWebElement text = squareElementWith(ownPost + " .comment-text", kind);
             QVERIFY2(!text.isNull(), qPrintable(kind));
-            QCOMPARE(shownText(text), forged + kind);
+            QCOMPARE(shownText(text), forged + QLatin1String(kind));
             QCOMPARE(text.findAll("a").count(), 0);
         }
     }
