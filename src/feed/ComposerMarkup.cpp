@@ -13,6 +13,10 @@ namespace {
 /// Keeps the search for a name in its span cheap, whatever was pasted.
 constexpr int longestName = 256;
 
+/// Stands between two braces that were typed, so that they read as typed and never open a mention or a topic.
+/// It does not show, and it is an ordinary character to whatever stores or sends the text.
+constexpr QChar braceBreak(0x200B);
+
 bool isAnyOf(const HtmlToken& tag, std::initializer_list<const char*> names)
 {
     return std::ranges::any_of(names, [&](const char* name) { return tag.is(name); });
@@ -51,7 +55,15 @@ public:
         m_text += text.replace(QChar::Nbsp, ' ');
     }
 
-    void addEmoticon(const QString& shortcut) { addMarkup(shortcut); }
+    void addEmoticon(const QString& shortcut)
+    {
+        if (shortcut.isEmpty())
+            return;
+        flushText();
+        // The shortcut is the picture's id, which a paste may have set to anything.
+        addTyped(shortcut);
+        m_isAtLineStart = false;
+    }
 
     void addMention(const QString& userId, const QString& name, QStringView spanHtml)
     {
@@ -96,6 +108,16 @@ private:
         m_isAtLineStart = false;
     }
 
+    /// Typed text goes into the markup as it stands, except that no brace in it follows another brace.
+    void addTyped(QStringView text)
+    {
+        for (const QChar character : text) {
+            if (character == '{' && m_markup.endsWith('{'))
+                m_markup += braceBreak;
+            m_markup += character;
+        }
+    }
+
     /// Moves the text into the markup, tagging the known topics in it.
     void flushText()
     {
@@ -103,17 +125,20 @@ private:
         int done = 0;
         for (int opening = m_text.indexOf('#'); opening >= 0;) {
             const int end = int(std::find_if(m_text.cbegin() + opening + 1, m_text.cend(), endsName) - m_text.cbegin());
-            if (end < m_text.size() && m_text[end] == '#') {
+            // "{{#name#|id}}" typed as it stands is text like any other, not a name in braces.
+            const bool isTypedMarkup = m_text.midRef(0, opening).endsWith(QLatin1String("{{"));
+            if (end < m_text.size() && m_text[end] == '#' && !isTypedMarkup) {
                 const QString name = m_text.mid(opening + 1, end - opening - 1);
                 const QString id = m_topicIdByName(m_options.sendsReferences ? decodeReferences(name) : name);
                 if (!id.isEmpty()) {
-                    m_markup += m_text.mid(done, opening - done) + topicMarkup(name, id);
+                    addTyped(QStringView(m_text).mid(done, opening - done));
+                    m_markup += topicMarkup(name, id);
                     done = end + 1;
                 }
             }
             opening = m_text.indexOf('#', end + 1);
         }
-        m_markup += m_text.midRef(done);
+        addTyped(QStringView(m_text).mid(done));
         m_text.clear();
     }
 

@@ -12,4 +12,5 @@ using TopicIdByName = std::function<QString(const QString& name)>;
 
 /// A span with "jid" and "name" is a mention, an image is the emoticon whose shortcut is its "id", and "#name#"
 /// is a topic when one of that name is known. Lines are those that an editor shows. All other tags are dropped.
+/// Whatever else was typed reads back as typed and never as markup, however much it looks like it.
 QString htmlToMarkup(const QString& html, const FeedOptions& options, const TopicIdByName& topicIdByName);

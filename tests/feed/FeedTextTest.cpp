@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTextDocument>
 #include <QUrl>
 
 Q_DECLARE_METATYPE(PageLink::Kind)
@@ -237,6 +238,48 @@ private slots:
         QTEST(typed(html, true), "forum");
     }
 
+    /// Typed text that looks like markup is shown as it was typed, as text: nobody's mention, no topic.
+    void typedMarkupReadsBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("links");
+
+        const QString forged = QStringLiteral("{{@10004|总经理}}");
+        QTest::newRow("mention") << forged << forged << 0;
+        QTest::newRow("topic of a known name") << "{{#News#|t1}}"
+                                               << "{{#News#|t1}}" << 0;
+        QTest::newRow("topic of an unknown name") << "{{#Old#|7}} x"
+                                                  << "{{#Old#|7}} x" << 0;
+        QTest::newRow("more braces") << "{{{@1|a}}}{{{{#b#|2}}"
+                                     << "{{{@1|a}}}{{{{#b#|2}}" << 0;
+        QTest::newRow("braces apart in the editor") << "{<b>{</b>@1|a}}"
+                                                    << "{{@1|a}}" << 0;
+        QTest::newRow("after a picked mention") << "<span jid='1' name='Tom'>@Tom</span>{{@2|Ann}}"
+                                                << "@Tom {{@2|Ann}}" << 1;
+        QTest::newRow("beside an emoticon") << "{<img src='a.png' id='/:smile:'>{@1|a}}"
+                                            << "{{@1|a}}" << 0;
+        QTest::newRow("a picture's id") << "{<img src='a.png' id='{@1|a}}'>"
+                                        << "{{@1|a}}" << 0;
+    }
+
+    void typedMarkupReadsBackAsTyped()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, shown);
+        QFETCH(int, links);
+        for (const bool forum : {false, true}) {
+            const QString page = markupToHtml(typed(html, forum), optionsOf(forum), colors).toString();
+            QTextDocument document;
+            document.setHtml(page);
+            QString text = document.toPlainText();
+            text.remove(QRegularExpression("\\p{Cf}"));
+            text.remove(QChar::ObjectReplacementCharacter);
+            QCOMPARE(text, shown);
+            QVERIFY2(page.count("<a ") == links, qPrintable(page));
+        }
+    }
+
     void noMarkupYieldsForeignHtml()
     {
         const QStringList parts{"{{@", "{{#", "#|", "|",    "}}",      "1",        "a", "'",  "\"",     "<", ">", "&",
@@ -269,7 +312,8 @@ private slots:
         const Html html = markupToHtml(text, momentsOptions, colors);
         QVERIFY(decodeReferences(html.toString()) == text);
         QVERIFY(decodeReferences(shortForm(html, postTextWidth, momentsOptions).toString()) == text.left(274));
-        QVERIFY(typed(text) == text);
+        // What is sent differs from what was typed at most by characters that do not show.
+        QVERIFY(typed(text).remove(QRegularExpression("\\p{Cf}")) == text);
     }
 
     void templatesAreFilledInOnePass()
