@@ -1,12 +1,12 @@
 #include "data/MessageBodyData.h"
 
 #include "common/CommonFun.h"
+#include "common/XmlNesting.h"
 #include "data/JsonFields.h"
 #include "data/VirtualTeamNotice.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -40,20 +40,6 @@ QString toDisplayHtml(const QString& text)
         html += escaped;
     }
     return html.replace(u'\n', "<br/>\n");
-}
-
-// QDomDocument recurses once for each level, so a message could exhaust the stack.
-bool isNestedTooDeeply(const QString& xml)
-{
-    constexpr int maxDepth = 100;
-    int depth = 0;
-    for (QXmlStreamReader reader(xml); !reader.atEnd() && depth <= maxDepth; reader.readNext()) {
-        if (reader.isStartElement())
-            ++depth;
-        else if (reader.isEndElement())
-            --depth;
-    }
-    return depth > maxDepth;
 }
 
 QString childText(const QDomElement& parent, const char* name)

@@ -2,6 +2,7 @@
 #include "common/CommonFun.h"
 
 #include "common/Palette.h"
+#include "common/XmlNesting.h"
 #include "data/SysUIData.h"
 #include "host/HostContext.h"
 
@@ -51,7 +52,7 @@ QString CommonFun::formatMessageHtml(const QString& html, bool plainText)
     QString linkStyle;
     if (plainText) {
         escapeDoubleSpaces(result);
-    } else if (QDomDocument document; document.setContent(html)) {
+    } else if (QDomDocument document; !isNestedTooDeeply(html) && document.setContent(html)) {
         for (const QDomElement& span : paragraphSpans(document)) {
             if (const QString style = span.attribute("style"); linkStyle.isEmpty() && !style.isEmpty())
                 linkStyle = linkAttributes(style);

@@ -121,6 +121,57 @@ private slots:
         QCOMPARE(CommonFun::formatMessageHtml("x<p>a   b</p>", true), "x<p>a&nbsp;&nbsp; b</p>");
     }
 
+    void htmlNestedTooDeeplyIsShownAsHtmlThatDoesNotParse_data()
+    {
+        // Deep enough to exhaust the stack of a recursive reader.
+        constexpr int depth = 200'000;
+        QTest::addColumn<QString>("prolog");
+        QTest::addColumn<QString>("nesting");
+
+        const QString elements = QString("<b>").repeated(depth) + QString("</b>").repeated(depth);
+        const QString noProlog;
+        QTest::newRow("elements") << noProlog << elements;
+        QTest::newRow("after an unknown entity") << noProlog << QString("&nbsp;" + elements);
+        QTest::newRow("after an unknown prefix") << noProlog << QString("<x:b/>" + elements);
+        QTest::newRow("after a repeated attribute") << noProlog << QString("<b c='1' c='2'/>" + elements);
+        const QString ownEntities = R"(<!DOCTYPE html [<!ENTITY o "<b>"><!ENTITY c "</b>">]>)";
+        QTest::newRow("through entities of its own")
+            << ownEntities << QString("&o;").repeated(depth) + QString("&c;").repeated(depth);
+    }
+
+    void htmlNestedTooDeeplyIsShownAsHtmlThatDoesNotParse()
+    {
+        QFETCH(QString, prolog);
+        QFETCH(QString, nesting);
+        const QString paragraph = "<p><span style='font-size:12px;'>%1</span>%2</p>";
+        const QString html = prolog + document(paragraph.arg("www.a.cn", nesting));
+        QCOMPARE(CommonFun::formatMessageHtml(html, false), paragraph.arg(anchor("www.a.cn"), nesting));
+    }
+
+    void theEditorsDocumentsStillParse_data()
+    {
+        QTest::addColumn<QString>("html");
+
+        const QString styled = "<p><span style='font-size:12px;'>www.a.cn</span>%1</p>";
+        const QString levels = QString("<b>").repeated(50) + QString("</b>").repeated(50);
+        const QString editorsDoctype =
+            R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd">)";
+        QTest::newRow("many siblings") << document(styled.arg(QString("<br /><b>x</b>").repeated(500)));
+        QTest::newRow("a few levels") << document(styled.arg(levels));
+        // What a comment, a processing instruction or a character section holds is no element.
+        const QString opened = QString("<b>").repeated(200);
+        const QString unread = "<!--" + opened + "--><?x " + opened + "?><![CDATA[" + opened + "]]>";
+        QTest::newRow("a doctype, an unknown entity and unread markup")
+            << editorsDoctype + document(styled.arg("&nbsp;<b title='a>b'/>" + unread));
+    }
+
+    void theEditorsDocumentsStillParse()
+    {
+        QFETCH(QString, html);
+        const QString style = R"(style="font-size:12px;color: #33af56;" class="UNITECLASS")";
+        QVERIFY(CommonFun::formatMessageHtml(html, false).contains(anchor("www.a.cn", style)));
+    }
+
     void aSpanStyleCannotLeaveItsAttribute()
     {
         const QString html = document("<p><span style='a&quot; onclick=&quot;b'>www.a.cn</span></p>");

@@ -185,12 +185,24 @@ private slots:
         QCOMPARE(video.getPreviewSize(), 7);
     }
 
+    void deeplyNestedXmlIsPlainText_data()
+    {
+        // Deep enough to exhaust the stack of a recursive reader.
+        constexpr int depth = 10 * absurdDepth;
+        QTest::addColumn<QString>("nesting");
+
+        const QString elements = QString("<a>").repeated(depth) + QString("</a>").repeated(depth);
+        QTest::newRow("elements") << elements;
+        QTest::newRow("after an unknown entity") << "&nbsp;" + elements;
+        QTest::newRow("after an unknown prefix") << "<x:a/>" + elements;
+        QTest::newRow("after a repeated attribute") << "<a b='1' b='2'/>" + elements;
+    }
+
     void deeplyNestedXmlIsPlainText()
     {
-        constexpr int depth = 10 * absurdDepth;
+        QFETCH(QString, nesting);
         MessageBodyData body;
-        body.parseServiceBody("<service><type>2</type><content>" + QString("<a>").repeated(depth)
-                              + QString("</a>").repeated(depth) + "</content></service>");
+        body.parseServiceBody("<service><type>2</type><content>" + nesting + "</content></service>");
         QCOMPARE(body.getType(), "1");
     }
 };
