@@ -81,6 +81,16 @@ class ForumJourney : public QObject
         });
     }
 
+    /// How many posts the services hold in the essence, all of which its first page shows.
+    int essencePosts() const
+    {
+        const auto lock = m_journey->services().server.lock();
+        return int(m_journey->services()
+                       .feed.state()
+                       .posts([](const standin::Post& post) { return post.isForum() && post.isEssence; })
+                       .size());
+    }
+
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -182,8 +192,10 @@ private slots:
     void backFromABoardFindsTheEssenceListWhereItWasLeft()
     {
         clickRow(rowOf(ForumKey::essence));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 3, patience);
+        // A slow machine draws the reply in slices, and the rest of it comes after back: the list is left whole.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), essencePosts(), patience);
         const QStringList essence = shownPosts();
+        QVERIFY(essence.size() > 3);
         QTRY_VERIFY_WITH_TIMEOUT(m_page->frame()->contentsSize().height() > 2000, patience);
         m_page->frame()->setScrollPosition({0, 900});
         const int left = m_page->frame()->scrollPosition().y();
