@@ -4,8 +4,11 @@
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
+#include "services/social/FeedView.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
+#include <QJsonArray>
 #include <QListView>
 #include <QTest>
 #include <QWebElement>
@@ -14,6 +17,12 @@
 namespace {
 
 constexpr int patience = 30'000;
+
+/// Whether the post stands on the board that the request asks for.
+bool isOnTheBoard(const standin::Post& post, const standin::Request& request)
+{
+    return post.topics.contains(standin::numberIn(request, "topicId"));
+}
 
 const QString shown = ".feed-view:not(.is-hidden) .post";
 
@@ -91,6 +100,24 @@ class ForumJourney : public QObject
                        .size());
     }
 
+    /// How many posts the services gave to the latest request under the key, from a list of the posts that the test
+    /// picks, as its sender sees them: what the list in front shows once it has drawn the reply whole. A slow machine
+    /// draws a reply in slices, and a list left before its last slice gets the rest on the way back.
+    int postsAnswered(const QString& key,
+                      const std::function<bool(const standin::Post&, const standin::Request&)>& wanted = {}) const
+    {
+        standin::Services& services = m_journey->services();
+        const auto lock = services.server.lock();
+        const QList<standin::Request> asked = services.server.requests(key);
+        if (asked.isEmpty())
+            return -1;
+        const standin::Request& latest = asked.last();
+        const standin::FeedView view(services.feed.state(), latest);
+        const QJsonObject page = view.pageWithStickies(
+            view.publicPosts([&](const standin::Post& post) { return !wanted || wanted(post, latest); }));
+        return int(page["statuses"].toArray().size() + page["stickyStatuses"].toArray().size());
+    }
+
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -150,6 +177,7 @@ private slots:
 
     void aPostsDetailIsCommentedAndLikedAndBackKeepsTheList()
     {
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::topicKey, isOnTheBoard), patience);
         const QStringList list = shownPosts();
         QVERIFY(!list.isEmpty());
         const QString first = list.first();
@@ -179,8 +207,9 @@ private slots:
     {
         clickRow(row(
             [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::squareKey), patience);
         const QStringList everything = shownPosts();
+        QVERIFY(everything.size() > 1);
 
         m_journey->click("pbtnMyDynamic");
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
@@ -212,10 +241,12 @@ private slots:
     void aListReachedAgainByBackGoesOnWhereItEnded()
     {
         clickRow(rowOf(ForumKey::all));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::squareKey), patience);
         const int firstBatch = m_page->count(shown);
+        QVERIFY(firstBatch > 1);
         m_page->scrollToEnd();
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > firstBatch, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), firstBatch + postsAnswered(feedUrls::squareKey), patience);
         const QStringList twoBatches = shownPosts();
 
         clickRow(firstBoard());
