@@ -4,11 +4,10 @@
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
-#include "services/social/FeedView.h"
+#include "services/social/Protocol.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
-#include <QJsonArray>
 #include <QListView>
 #include <QTest>
 #include <QWebElement>
@@ -100,24 +99,6 @@ class ForumJourney : public QObject
                        .size());
     }
 
-    /// How many posts the services gave to the latest request under the key, from a list of the posts that the test
-    /// picks, as its sender sees them: what the list in front shows once it has drawn the reply whole. A slow machine
-    /// draws a reply in slices, and a list left before its last slice gets the rest on the way back.
-    int postsAnswered(const QString& key,
-                      const std::function<bool(const standin::Post&, const standin::Request&)>& wanted = {}) const
-    {
-        standin::Services& services = m_journey->services();
-        const auto lock = services.server.lock();
-        const QList<standin::Request> asked = services.server.requests(key);
-        if (asked.isEmpty())
-            return -1;
-        const standin::Request& latest = asked.last();
-        const standin::FeedView view(services.feed.state(), latest);
-        const QJsonObject page = view.pageWithStickies(
-            view.publicPosts([&](const standin::Post& post) { return !wanted || wanted(post, latest); }));
-        return int(page["statuses"].toArray().size() + page["stickyStatuses"].toArray().size());
-    }
-
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -177,7 +158,8 @@ private slots:
 
     void aPostsDetailIsCommentedAndLikedAndBackKeepsTheList()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::topicKey, isOnTheBoard), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::topicKey, isOnTheBoard),
+                                  patience);
         const QStringList list = shownPosts();
         QVERIFY(!list.isEmpty());
         const QString first = list.first();
@@ -207,7 +189,7 @@ private slots:
     {
         clickRow(row(
             [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; }));
-        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
         const QStringList everything = shownPosts();
         QVERIFY(everything.size() > 1);
 
@@ -241,12 +223,13 @@ private slots:
     void aListReachedAgainByBackGoesOnWhereItEnded()
     {
         clickRow(rowOf(ForumKey::all));
-        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), postsAnswered(feedUrls::squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
         const int firstBatch = m_page->count(shown);
         QVERIFY(firstBatch > 1);
         m_page->scrollToEnd();
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > firstBatch, patience);
-        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), firstBatch + postsAnswered(feedUrls::squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), firstBatch + m_journey->postsAnswered(feedUrls::squareKey),
+                                  patience);
         const QStringList twoBatches = shownPosts();
 
         clickRow(firstBoard());
