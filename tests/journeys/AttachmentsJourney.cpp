@@ -376,6 +376,7 @@ private slots:
 
     void aForumDraftKeepsItsPicturesThroughTheVotePageAndItsVoteGoesWithItsClose()
     {
+        const int published = requestCount(publishKey);
         m_journey->host().showPage(StandInHost::Page::Forum);
         QTRY_VERIFY_WITH_TIMEOUT(boardList(m_journey->window()), patience);
         QTRY_VERIFY_WITH_TIMEOUT(clickRow(m_journey->window(), "204"), patience);
@@ -406,7 +407,17 @@ private slots:
         // Published, the post carries both.
         QTRY_VERIFY_WITH_TIMEOUT(tool("pbtnCreate")->isEnabled(), patience);
         const auto before = noticesNow();
+        // The notice of the moments post before may still be up: on a slow machine it closes while this post is on
+        // its way, and the post's own notice may then be made where it was.
+        server().script(publishKey, standin::Reply::usual().held());
         QTest::mouseClick(tool("pbtnCreate"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(publishKey), published + 1, patience);
+        for (const auto& notice : before) {
+            if (notice)
+                hurryNextTimer(notice);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(noticesNow().isEmpty(), patience);
+        server().release();
         QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
         const standin::Request sent = server().requests(publishKey).last();
         QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);

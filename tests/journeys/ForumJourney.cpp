@@ -4,6 +4,8 @@
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
+#include "services/social/Protocol.h"
+#include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
 #include <QListView>
@@ -14,6 +16,12 @@
 namespace {
 
 constexpr int patience = 30'000;
+
+/// Whether the post stands on the board that the request asks for.
+bool isOnTheBoard(const standin::Post& post, const standin::Request& request)
+{
+    return post.topics.contains(standin::numberIn(request, "topicId"));
+}
 
 const QString shown = ".feed-view:not(.is-hidden) .post";
 
@@ -81,6 +89,16 @@ class ForumJourney : public QObject
         });
     }
 
+    /// How many posts the services hold in the essence, all of which its first page shows.
+    int essencePosts() const
+    {
+        const auto lock = m_journey->services().server.lock();
+        return int(m_journey->services()
+                       .feed.state()
+                       .posts([](const standin::Post& post) { return post.isForum() && post.isEssence; })
+                       .size());
+    }
+
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -140,6 +158,8 @@ private slots:
 
     void aPostsDetailIsCommentedAndLikedAndBackKeepsTheList()
     {
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::topicKey, isOnTheBoard),
+                                  patience);
         const QStringList list = shownPosts();
         QVERIFY(!list.isEmpty());
         const QString first = list.first();
@@ -169,8 +189,9 @@ private slots:
     {
         clickRow(row(
             [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; }));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
         const QStringList everything = shownPosts();
+        QVERIFY(everything.size() > 1);
 
         m_journey->click("pbtnMyDynamic");
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
@@ -182,8 +203,10 @@ private slots:
     void backFromABoardFindsTheEssenceListWhereItWasLeft()
     {
         clickRow(rowOf(ForumKey::essence));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 3, patience);
+        // A slow machine draws the reply in slices, and the rest of it comes after back: the list is left whole.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), essencePosts(), patience);
         const QStringList essence = shownPosts();
+        QVERIFY(essence.size() > 3);
         QTRY_VERIFY_WITH_TIMEOUT(m_page->frame()->contentsSize().height() > 2000, patience);
         m_page->frame()->setScrollPosition({0, 900});
         const int left = m_page->frame()->scrollPosition().y();
@@ -200,10 +223,13 @@ private slots:
     void aListReachedAgainByBackGoesOnWhereItEnded()
     {
         clickRow(rowOf(ForumKey::all));
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
         const int firstBatch = m_page->count(shown);
+        QVERIFY(firstBatch > 1);
         m_page->scrollToEnd();
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > firstBatch, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), firstBatch + m_journey->postsAnswered(feedUrls::squareKey),
+                                  patience);
         const QStringList twoBatches = shownPosts();
 
         clickRow(firstBoard());

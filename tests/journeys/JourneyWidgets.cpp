@@ -39,20 +39,21 @@ QWidget* journeyWidgets::shownWindow(const char* className)
     return found;
 }
 
-QSet<const QWidget*> journeyWidgets::noticesNow()
+QList<QPointer<const QWidget>> journeyWidgets::noticesNow()
 {
-    QSet<const QWidget*> all;
+    QList<QPointer<const QWidget>> all;
     for (const QWidget* notice : QApplication::allWidgets()) {
         if (notice->inherits("DynamicWarnDialog"))
-            all.insert(notice);
+            all.append(notice);
     }
     return all;
 }
 
-QStringList journeyWidgets::newNotices(const QSet<const QWidget*>& before)
+QStringList journeyWidgets::newNotices(const QList<QPointer<const QWidget>>& before)
 {
     QStringList texts;
     for (const QWidget* notice : noticesNow()) {
+        // A notice of before that has gone reads as null, and one made where it was is new.
         if (!before.contains(notice) && notice->isVisible())
             texts << notice->findChild<QLabel*>("text_label")->text();
     }

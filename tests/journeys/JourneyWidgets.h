@@ -1,7 +1,8 @@
 // The plug-in's own windows as a journey meets them: pop-ups, notices and the picture pop-up's file dialog.
 #pragma once
 
-#include <QSet>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,10 +18,10 @@ inline bool isShown(const QWidget* widget)
 
 /// The shown top-level window or child window of that class, the last one made when there are several.
 QWidget* shownWindow(const char* className);
-/// The notices that the pages have shown over themselves and not yet deleted.
-QSet<const QWidget*> noticesNow();
+/// The notices that the pages have shown over themselves and not yet deleted, watched as they close by themselves.
+QList<QPointer<const QWidget>> noticesNow();
 /// The texts of the notices shown now that were not there before.
-QStringList newNotices(const QSet<const QWidget*>& before);
+QStringList newNotices(const QList<QPointer<const QWidget>>& before);
 /// The pop-up's pictures whose upload has finished: their tiles show the picture. None while it is hidden.
 int uploadedPictures(const QWidget* pictures);
 /// A small picture to attach, written into the folder; empty when it could not be written.

@@ -109,6 +109,8 @@ private slots:
 
         m_page->scrollToEnd();
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 20, patience);
+        // Drawn whole, as the tests that follow leave the square and expect it back as it was.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), 20 + m_journey->postsAnswered(squareKey), patience);
         // The second page follows the first, which the services learn from the last id shown.
         QCOMPARE(m_journey->services().server.requests(squareKey).last().field("lastId"), lastShown);
         QStringList ids;

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -168,13 +170,19 @@ class PictureJourney : public QObject
 
     QString pictureFolder() const { return m_user.getUserDataPath() + "/dynamic/"; }
 
+    /// The selector of the tile in the post.
+    static QString tileIn(const QWebElement& post, const QWebElement& tile)
+    {
+        return QString("[id=\"%1\"] [id=\"%2\"]").arg(post.attribute("id"), tile.attribute("id"));
+    }
+
     /// The tiles of the page's first post that shows at least two pictures, by selector, in page order.
     static QStringList tilesOfAPostWithPictures(const JourneyPage& page, const std::pair<QString, QString>& tile)
     {
         for (const QWebElement& post : page.frame()->findAllElements(tile.first)) {
             QStringList tiles;
             for (const QWebElement& each : post.findAll(tile.second))
-                tiles << QString("[id=\"%1\"] [id=\"%2\"]").arg(post.attribute("id"), each.attribute("id"));
+                tiles << tileIn(post, each);
             if (tiles.size() >= 2)
                 return tiles;
         }
@@ -194,6 +202,22 @@ class PictureJourney : public QObject
     }
 
     static QString withoutThumbnailMark(const QString& path) { return path.section(".256x256_100", 0, 0); }
+
+    /// A tile of the list in front that shows its thumbnail, and whose full picture is neither in the page nor on
+    /// the disk, by selector; empty when there is none.
+    static QString tileWithoutItsFullPicture(const JourneyPage& page)
+    {
+        for (const QWebElement& post : page.frame()->findAllElements(momentsTile.first)) {
+            for (const QWebElement& each : post.findAll(momentsTile.second)) {
+                const QString tile = tileIn(post, each);
+                const QString shown = shownFile(page, tile);
+                if (each.attribute("data-full").isEmpty() && shown.contains(".256x256_100")
+                    && !QFile::exists(withoutThumbnailMark(shown)))
+                    return tile;
+            }
+        }
+        return {};
+    }
 
     /// Opens the tile's picture in the client's viewer and checks that the viewer can page through the page's
     /// pictures from there.
@@ -374,6 +398,34 @@ private slots:
         rememberSaveFolder(QString());
         const QString desktop = newFolder("Desktop");
         saveFromTheMenu(*m_moments, tiles.first(), desktop, second);
+    }
+
+    void aFullPictureThatArrivesWhileThePageLooksForItOpensInTheViewer()
+    {
+        // Both pages keep their pictures in one folder, and the forum fetches full pictures by itself: one may come
+        // after the page found it missing and before the page asks for it.
+        // The thumbnails come one after another, and the first ones have been opened already.
+        QString tile;
+        QTRY_VERIFY_WITH_TIMEOUT(!(tile = tileWithoutItsFullPicture(*m_moments)).isEmpty(), patience);
+        const QString full = withoutThumbnailMark(shownFile(*m_moments, tile));
+        QVERIFY(!QFile::exists(full));
+        const QByteArray content = m_journey->services().files.content(QFileInfo(full).completeBaseName());
+        QVERIFY(!content.isEmpty());
+        // The file comes as the page's look for it fails, before the page hears that it failed.
+        const QObject arrival;
+        QObject::connect(m_moments->view()->page()->networkAccessManager(), &QNetworkAccessManager::finished, &arrival,
+                         [&full, &content](QNetworkReply* reply) {
+                             QFile file(full);
+                             if (QDir::cleanPath(reply->url().toLocalFile()) == full
+                                 && reply->error() != QNetworkReply::NoError && !file.exists()
+                                 && file.open(QIODevice::WriteOnly))
+                                 file.write(content);
+                         });
+
+        m_journey->clearRequests();
+        QVERIFY(m_moments->click(tile));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
+        QCOMPARE(lastViewed().first, QFileInfo(full).absoluteFilePath());
     }
 
     void theForumViewerPagesThroughThePicturesOfThePage()

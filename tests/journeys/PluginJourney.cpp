@@ -1,6 +1,9 @@
 #include "PluginJourney.h"
 
 #include "host/BaseEvent.h"
+#include "services/social/FeedView.h"
+
+#include <QJsonArray>
 
 #include <QStackedWidget>
 #include <QTimer>
@@ -54,6 +57,20 @@ QString PluginJourney::pageInFront() const
 {
     const QWidget* page = find<QStackedWidget>("stackedWidget")->currentWidget();
     return page ? page->metaObject()->className() : QStringLiteral("none");
+}
+
+int PluginJourney::postsAnswered(const QString& key,
+                                 const std::function<bool(const standin::Post&, const standin::Request&)>& wanted)
+{
+    const auto lock = m_services.server.lock();
+    const QList<standin::Request> asked = m_services.server.requests(key);
+    if (asked.isEmpty())
+        return -1;
+    const standin::Request& latest = asked.last();
+    const standin::FeedView view(m_services.feed.state(), latest);
+    const QJsonObject page = view.pageWithStickies(
+        view.publicPosts([&](const standin::Post& post) { return !wanted || wanted(post, latest); }));
+    return int(page["statuses"].toArray().size() + page["stickyStatuses"].toArray().size());
 }
 
 QList<PluginJourney::Request> PluginJourney::requests()

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QTest>
 
+#include <functional>
+
 /// Make one for the whole test executable: the plug-in keeps its windows until the process ends.
 class PluginJourney : public QObject
 {
@@ -43,6 +45,12 @@ public:
     [[nodiscard]] bool show(StandInHost::Page page);
     /// The page that the social window shows in front, by its class, or "none".
     QString pageInFront() const;
+
+    /// How many posts the services gave to their latest request under the key, from a list of the posts that the
+    /// test picks, as the sender sees them: what the list in front shows once it has drawn the reply whole. A slow
+    /// machine draws a reply in slices, and a list left before its last slice gets the rest on the way back.
+    int postsAnswered(const QString& key,
+                      const std::function<bool(const standin::Post&, const standin::Request&)>& wanted = {});
 
     /// Every request since the last clear, once the posted ones have arrived.
     QList<Request> requests();

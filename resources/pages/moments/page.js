@@ -205,14 +205,25 @@
             return;
         }
         const full = file.slice(0, marker);
-        const probe = new Image();
-        probe.onload = () => {
+        const view = () => {
             items.setFullPicture(element.id, full);
             Feed.call('slot_viewImage', full);
         };
+        const probe = new Image();
+        probe.onload = view;
         probe.onerror = () => {
             pendingView = element;
             Feed.call('slot_downImage', file);
+            // The forum fetches full pictures into the same folder. One that came after the first look is neither
+            // fetched nor told of by the program: a second look finds it.
+            const again = new Image();
+            again.onload = () => {
+                if (pendingView !== element)
+                    return;
+                pendingView = null;
+                view();
+            };
+            again.src = full;
         };
         probe.src = full;
     };
