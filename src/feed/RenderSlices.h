@@ -47,6 +47,8 @@ public:
     /// A view came to the front again: its waiting steps go on.
     void resume();
     bool isIdle() const { return m_replies.isEmpty(); }
+    /// A slice runs at a coming turn of the event loop; steps whose view lies behind wait without one.
+    bool hasSliceDue() const { return m_nextSlice.isActive(); }
 
 private:
     struct Reply

@@ -1,15 +1,16 @@
 // What the forum's tests ask of the stand-in services: that every request has been answered, and what was sent.
 #pragma once
 
-#include "api/HttpMgr.h"
+#include "Forum/ForumManager.h"
 #include "services/Server.h"
+#include "support/Settle.h"
 
 #include <QTest>
 
 /// Waits until every request has been answered and its result handled.
 inline void settle()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, 30'000);
+    settleReplies(ForumManager::instance(), 0, 30'000);
 }
 
 /// The field's value in each request for the key so far.

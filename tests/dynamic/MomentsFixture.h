@@ -7,6 +7,7 @@
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/Files.h"
+#include "support/Settle.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ inline QVariant evaluate(const QString& script)
 /// Waits until no more than this many calls are under way, and the others' results have been handled.
 inline void settle(int heldCalls = 0)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), heldCalls, patience);
+    settleReplies(DynamicManager::instance(), heldCalls, patience);
 }
 
 /// What the page has been told since the last look.

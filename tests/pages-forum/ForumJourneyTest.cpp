@@ -1,9 +1,10 @@
 // The forum page as the program shows it: the real forum dialog, controller and web view, the shipped page, the
 // stand-in services behind them, and a user's mouse and keys.
 #include "Forum/ForumDialog.h"
-#include "api/HttpMgr.h"
+#include "Forum/ForumManager.h"
 #include "support/FeedRecords.h"
 #include "support/PageClicks.h"
+#include "support/Settle.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -40,7 +41,7 @@ QString text(const QString& selector)
 
 void settle()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
+    settleReplies(ForumManager::instance(), 0, patience);
 }
 
 } // namespace

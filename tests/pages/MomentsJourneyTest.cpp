@@ -1,11 +1,11 @@
 // The moments page as the program shows it: the real page object and controller, the real page in its web view,
 // the stand-in services behind them, and a user's mouse.
-#include "api/HttpMgr.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/DynamicManager.h"
 #include "support/FeedRecords.h"
 #include "support/FeedUrlKeys.h"
 #include "support/PageClicks.h"
+#include "support/Settle.h"
 #include "support/ShippedPages.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -58,7 +58,7 @@ int count(const QString& selector)
 
 void settle()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(HttpMgr::instance()->children().size(), 0, patience);
+    settleReplies(DynamicManager::instance(), 0, patience);
 }
 
 } // namespace
