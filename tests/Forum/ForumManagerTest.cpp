@@ -140,11 +140,13 @@ class ForumManagerTest : public QObject
     QWebFrame* page() const { return ForumDialog::instance()->findChild<QWebView*>("webView")->page()->mainFrame(); }
 
     /// The ids of the posts in the main list, in the page's order.
+    /// The posts on the screen, in their order: not those of a list that a refresh replaced, which may still be
+    /// leaving the page, hidden, a few at a time.
     QStringList shownPosts() const
     {
         return page()
-            ->evaluateJavaScript("Array.prototype.map.call(document.querySelectorAll('.feed-main .post'),"
-                                 "  (post) => post.id).join(' ')")
+            ->evaluateJavaScript("Array.prototype.filter.call(document.querySelectorAll('.feed-main .post'),"
+                                 "  (post) => !post.closest('.is-hidden')).map((post) => post.id).join(' ')")
             .toString()
             .split(' ', Qt::SkipEmptyParts);
     }
