@@ -8,17 +8,14 @@ const posts = {
         return Feed.items.copies(id).filter((post) => Feed.hasClass(post, 'post') && post.getAttribute('data-status-id') === id);
     },
 
-    // The copies in the view in front. A call for a post's detail is for the detail's copy alone: the copy in the
-    // list behind it keeps its comments and buttons for the way back.
+    // A call for a post's detail is for the detail's copy alone: the copy in the list behind it keeps its comments
+    // and buttons for the way back.
     copiesInFront(statusId) {
-        const view = areas.current();
-        return this.copies(statusId).filter((post) => view.contains(post));
+        return Feed.items.inFront(this.copies(statusId));
     },
 
-    // The controls belong to the copies in front, or to every copy when none is.
     controlled(statusId) {
-        const near = this.copiesInFront(statusId);
-        return near.length ? near : this.copies(statusId);
+        return Feed.items.controlled(this.copies(statusId));
     },
 
     // The longest name, and name and board, that fit the poster's line of the narrowest post without an ellipsis,

@@ -81,11 +81,23 @@
     items.keep = keep;
     items.copies = copies;
 
+    /** The copies that the list in front holds. */
+    items.inFront = function (all) {
+        const scope = Feed.views.scope();
+        return all.filter((post) => scope.contains(post));
+    };
+
+    /** The controls belong to the copies in the list in front: the post in detail has none, while the copy in the
+     *  list behind it keeps its own for the way back. Where the list in front holds none, every copy has them. */
+    items.controlled = function (all) {
+        const near = items.inFront(all);
+        return near.length ? near : all;
+    };
+
     /** The posts of a status: those of the list in front first, then any that a kept list holds. */
     items.posts = function (statusId) {
         const all = copies('box_' + Feed.text(statusId));
-        const scope = Feed.views.scope();
-        const near = all.filter((post) => scope.contains(post));
+        const near = items.inFront(all);
         return near.concat(all.filter((post) => near.indexOf(post) < 0));
     };
 
@@ -273,13 +285,8 @@
             Feed.call('slot_showNoContent');
     };
 
-    /** The controls belong to the copy in the list in front: the post in detail has none, while the copy in the list
-     *  behind it keeps its own for the way back. */
     items.showControl = function (statusId, className, shown) {
-        const all = items.posts(statusId);
-        const scope = Feed.views.scope();
-        const near = all.filter((post) => scope.contains(post));
-        (near.length ? near : all).forEach((post) => Feed.show(Feed.first(post, className), shown));
+        items.controlled(items.posts(statusId)).forEach((post) => Feed.show(Feed.first(post, className), shown));
     };
 
     items.updatePraise = function (praised, statusId, count, html) {
