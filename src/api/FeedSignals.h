@@ -25,8 +25,10 @@ signals:
     void signal_getDynamicDone(bool bSucced, const QString& strId, DynamicRequestData::DynamicReqType reqType,
                                int nSendReqType = 0, const QList<DynamicResponseData>& dynamicDataList = {},
                                const TopicData& topicData = {}, int statuscode = 0);
-    /// A failure names the post in the record's status id.
-    void signal_getDynamicByIdDone(bool bSucced, int nSendReqType = 0, const DynamicResponseData& data = {});
+    /// A failure names the post in the record's status id; "statuscode" is the service's refusal or 0, so that a
+    /// post that is gone can be told from one that could not be fetched.
+    void signal_getDynamicByIdDone(bool bSucced, int nSendReqType = 0, const DynamicResponseData& data = {},
+                                   int statuscode = 0);
     void signal_updateDynamicDone(bool bSucced, const QString& id, int nSendReqType = 0,
                                   const QList<DynamicResponseData>& dynamicDataList = {});
     void signal_getLatestStatusIdDone(bool bSucced, int nSendReqType = 0, const DynamicResponseData& data = {});

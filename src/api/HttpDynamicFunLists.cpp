@@ -133,7 +133,7 @@ void HttpDynamicFun::slot_getDynamicByIdFinished(const ServiceReply& reply)
     auto [ok, record] = reply.readData(parseDynamicById);
     if (!ok)
         record.setStatusId(m_statusId);
-    emit signal_getDynamicByIdDone(ok, m_sendReqType, record);
+    emit signal_getDynamicByIdDone(ok, m_sendReqType, record, reply.refusalOr(FeedCode::Success));
 }
 
 void HttpDynamicFun::updateDynamic(const DynamicRequestData& data, int nSendReqType)

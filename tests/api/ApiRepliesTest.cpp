@@ -218,7 +218,7 @@ void ApiRepliesTest::commentsAsRecordsNameTheirAuthors()
         return QStringList{commentLine(comments.value(0)), commentLine(comments.value(1))};
     };
 
-    QCOMPARE(answerData("showbyid", fullStatus), "getDynamicByIdDone(true, 1, <5000000001>)");
+    QCOMPARE(answerData("showbyid", fullStatus), "getDynamicByIdDone(true, 1, <5000000001>, 0)");
     QCOMPARE(optionalKeysOf(log.argument<Post>()), "body title essense topic");
     QCOMPARE(lines(log.argument<Post>().getCommentDynamicList()), expected);
 
