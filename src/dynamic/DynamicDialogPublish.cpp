@@ -58,10 +58,11 @@ bool composerIsEmpty(const QString& content, const QString& topicName)
     return text.trimmed().isEmpty();
 }
 
+/// The composer's HTML as it is sent. Its references are left for the conversion to markup to read, once.
 QString postText(const QString& content)
 {
     QString text = content;
-    return text.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(emptyLine, QLatin1String("<br>"));
+    return text.replace(emptyLine, QLatin1String("<br>"));
 }
 
 } // namespace

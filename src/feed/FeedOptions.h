@@ -9,7 +9,8 @@ struct FeedOptions
 {
     /// Topic markup is shown as a link rather than as text.
     bool linksTopics;
-    /// A typed "&", "<" or ">" travels as its character reference.
+    /// A typed "&", "<" or ">" travels as its character reference, and a reference in a post shows as the character
+    /// it stands for. Otherwise posts are plain text, sent and shown exactly as typed.
     bool sendsReferences;
     /// A link that overruns a short form is cut even after a line break, where it is otherwise left out.
     bool cutsLinkAfterLineBreak;

@@ -111,7 +111,8 @@ Html linesToHtml(const QStringList& lines, const FeedOptions& options, const Fee
     for (const QString& line : lines) {
         if (!pieces.empty())
             pieces.push_back({lineBreak, false});
-        pieces.push_back({encodeReferences(line, u"<")});
+        // Stored references show as what they stand for; plain text shows as it stands, "&" and all.
+        pieces.push_back({encodeReferences(line, options.sendsReferences ? u"<" : u"&<")});
     }
 
     mentionsToLinks(pieces, colors.name);

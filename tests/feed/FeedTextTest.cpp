@@ -101,8 +101,9 @@ private slots:
         QTest::addColumn<QString>("markup");
         QTest::addColumn<QString>("html");
 
+        // Post text is plain: what looks like a reference shows as it stands.
         QTest::newRow("escapes") << "a<b> &lt; & \"q\" 'r'"
-                                 << "a&lt;b> &lt; & &quot;q&quot; &#39;r&#39;";
+                                 << "a&lt;b> &amp;lt; &amp; &quot;q&quot; &#39;r&#39;";
         QTest::newRow("blank lines") << "x\n\n\ny"
                                      << "x<br><br><br>y";
         QTest::newRow("mentions") << "{{@123|Tom}} and {{@|Ann}}" << mention("123", "Tom") + " and Ann";
@@ -110,7 +111,8 @@ private slots:
         QTest::newRow("bad topic ids") << "{{#a#|b-c}}{{#a#|" + times(21, "1") + "}}"
                                        << "{{#a#|b-c}}{{#a#|" + times(21, "1") + "}}";
         QTest::newRow("addresses") << "HTTP://a.cn/x?y=1&z b www.c.cn中文 ftp:// d"
-                                   << address("HTTP://a.cn/x?y=1&z") + " b " + address("www.c.cn中文") + " ftp:// d";
+                                   << address("HTTP://a.cn/x?y=1&amp;z") + " b " + address("www.c.cn中文")
+                                          + " ftp:// d";
         QTest::newRow("quoted address") << "'http://a.cn'"
                                         << "&#39;" + address("http://a.cn") + "&#39;";
         QTest::newRow("emoticon ends an address")
@@ -127,9 +129,11 @@ private slots:
         QTEST(markupToHtml(markup, momentsOptions, colors).toString(), "html");
     }
 
-    void theForumShowsTopicsAsText()
+    void theForumShowsTopicsAsTextAndReferencesAsCharacters()
     {
         QCOMPARE(markupToHtml("{{#a#|1}} {{@2|b}}", forumOptions, colors).toString(), "{{#a#|1}} " + mention("2", "b"));
+        QCOMPARE(markupToHtml("a<b> &lt; &amp; \"q\"", forumOptions, colors).toString(),
+                 "a&lt;b> &lt; &amp; &quot;q&quot;");
         QCOMPARE(topicNameOf("{{#a#|1}} {{##|}} {{#b#|2}} {{#c#|-}}"), "b");
         QCOMPARE(topicNameOf("none"), "");
     }
@@ -261,6 +265,10 @@ private slots:
                                             << "{{@1|a}}" << 0;
         QTest::newRow("a picture's id") << "{<img src='a.png' id='{@1|a}}'>"
                                         << "{{@1|a}}" << 0;
+        QTest::newRow("references") << "&amp;lt;b&amp;gt; &amp;amp; &amp;quot; &amp;#39; &lt;i&gt; \" &amp;"
+                                    << "&lt;b&gt; &amp; &quot; &#39; <i> \" &" << 0;
+        QTest::newRow("references in a name") << "<span jid='1' name='A&amp;lt;'>@A&amp;lt;</span>x"
+                                              << "@A&lt; x" << 1;
     }
 
     void typedMarkupReadsBackAsTyped()

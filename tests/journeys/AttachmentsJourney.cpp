@@ -168,8 +168,8 @@ private slots:
         // Opened again, it is the draft as it was, and goes out whole.
         m_journey->click("pbtnPublish");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
-        // The page takes the Escape key for a character, which a post leaves out.
-        QCOMPARE(m_moments->text("#moment").remove(QChar(0x1b)), QString("harbour walk @"));
+        // The Escape that closed it is no character of the draft.
+        QCOMPARE(m_moments->text("#moment"), QString("harbour walk @"));
         QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
         QVERIFY(voteCard());
         QCOMPARE(voteCard()->findChild<QLabel*>("voteTitle")->text(), QString("Which pier?"));

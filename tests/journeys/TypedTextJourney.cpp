@@ -1,5 +1,6 @@
-// Text typed into the inputs of both pages of the loaded plug-in that looks like the markup of a mention or a topic:
-// sent to the stand-in services and listed again from them, it shows as it was typed, and is neither link nor topic.
+// Text typed into the inputs of both pages of the loaded plug-in that looks like the markup of a mention or a topic,
+// or like a character reference: sent to the stand-in services and listed again from them, it shows as it was typed,
+// and is neither link nor topic. An Escape on the way leaves nothing in it.
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "JourneyWidgets.h"
@@ -8,6 +9,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -26,7 +28,7 @@ constexpr int patience = 30'000;
 
 const QString square = ".feed-main:not(.is-hidden) .post";
 const QString composerOpen = "#composerLayer:not(.is-hidden)";
-const QString forged = QStringLiteral("{{@10004|总经理}} {{#随手拍#|101}}");
+const QString forged = QStringLiteral("{{@10004|总经理}} {{#随手拍#|101}} &lt;b&gt; &amp; &quot; <i> \"");
 
 /// What the element shows to the eye: characters that do not show are not read.
 QString shownText(const QWebElement& element)
@@ -97,18 +99,46 @@ class TypedTextJourney : public QObject
         return elementWith(*m_moments, selector, marker);
     }
 
-    /// Publishes the text typed into the moments composer, and gives the text of the post that the square lists
-    /// again with the last word of it.
-    QWebElement publishMoment(const QString& typed)
+    /// Opens the moments composer with the caret at the end of its draft.
+    bool openComposer()
     {
-        m_journey->click("pbtnSquare");
         m_journey->click("pbtnPublish");
         if (!QTest::qWaitFor([&] { return m_moments->count(composerOpen) == 1; }, patience)
             || !m_moments->click("#moment"))
+            return false;
+        QTest::keyClick(m_moments->view(), Qt::Key_End, Qt::ControlModifier);
+        return true;
+    }
+
+    /// Types the text into the input in front with an Escape before its last word, and reads the input back.
+    QString typeWithEscape(const JourneyPage& page, const QString& selector, const QString& typed)
+    {
+        typeInto(page.view(), typed.section(' ', 0, -2) + ' ');
+        QTest::keyClick(page.view(), Qt::Key_Escape);
+        if (!page.click(selector))
             return {};
-        typeInto(m_moments->view(), typed);
-        if (shownText(m_moments->frame()->findFirstElement("#moment")) != typed)
+        QTest::keyClick(page.view(), Qt::Key_End, Qt::ControlModifier);
+        typeInto(page.view(), typed.section(' ', -1));
+        return shownText(page.frame()->findFirstElement(selector));
+    }
+
+    /// Publishes the text typed into the moments composer, and gives the text of the post that the square lists
+    /// again with the last word of it. Escape before the last word puts the draft away, and it is opened again.
+    QWebElement publishMoment(const QString& typed)
+    {
+        m_journey->click("pbtnSquare");
+        if (!openComposer())
             return {};
+        typeInto(m_moments->view(), typed.section(' ', 0, -2) + ' ');
+        QTest::keyClick(m_moments->view(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([&] { return m_moments->count(composerOpen) == 0; }, patience) || !openComposer())
+            return {};
+        typeInto(m_moments->view(), typed.section(' ', -1));
+        const QString draft = shownText(m_moments->frame()->findFirstElement("#moment"));
+        if (draft != typed) {
+            qWarning() << "The composer holds" << draft;
+            return {};
+        }
         const auto before = noticesNow();
         if (!m_moments->click("#publishButton")
             || !QTest::qWaitFor([&] { return newNotices(before).contains(QObject::tr("postsuccess")); }, patience))
@@ -153,13 +183,13 @@ private slots:
         const QString ownPost = "#" + post.evaluateJavaScript("this.closest('.post').id").toString();
         QVERIFY(m_moments->click(ownPost + " .action-comment"));
         QVERIFY(m_moments->click(ownPost + " .comment-input"));
-        typeInto(m_moments->view(), forged + " a-comment");
+        QCOMPARE(typeWithEscape(*m_moments, ownPost + " .comment-input", forged + " a-comment"), forged + " a-comment");
         QTest::keyClick(m_moments->view(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(ownPost + " .comment"), 1, patience);
 
         QVERIFY(m_moments->click(ownPost + " .comment [data-action=reply]"));
         QVERIFY(m_moments->click(ownPost + " .comment-input"));
-        typeInto(m_moments->view(), forged + " a-reply");
+        QCOMPARE(typeWithEscape(*m_moments, ownPost + " .comment-input", forged + " a-reply"), forged + " a-reply");
         QTest::keyClick(m_moments->view(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(ownPost + " .comment"), 2, patience);
         QVERIFY(server().requests(commentKey).last().field("replyCMTId") != "0");
@@ -183,7 +213,7 @@ private slots:
         QVERIFY(m_moments->click("#moment"));
         QTest::keyClick(m_moments->view(), Qt::Key_End, Qt::ControlModifier);
         const QString typed = forged + " a-topic-post";
-        typeInto(m_moments->view(), typed);
+        QVERIFY(typeWithEscape(*m_moments, "#moment", typed).endsWith(' ' + typed));
         const auto before = noticesNow();
         QVERIFY(m_moments->click("#publishButton"));
         QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
@@ -211,8 +241,12 @@ private slots:
         QTest::mouseClick(title, Qt::LeftButton);
         QTest::keyClicks(title, "Braces");
         QTest::mouseClick(body->viewport(), Qt::LeftButton);
-        typeInto(body, forged + " a-forum-post");
+        typeInto(body, forged);
+        QTest::keyClick(body, Qt::Key_Escape);
+        typeInto(body, " a-forum-post");
         QCOMPARE(body->toPlainText(), forged + " a-forum-post");
+        QTest::keyClick(title, Qt::Key_Escape);
+        QCOMPARE(title->text(), "Braces");
         auto* const create = composer->findChild<QWidget*>("pbtnCreate")->findChild<QAbstractButton*>();
         QTRY_VERIFY_WITH_TIMEOUT(create->isEnabled(), patience);
         const auto before = noticesNow();
@@ -231,7 +265,8 @@ private slots:
         const QString detail = ".feed-view:not(.is-hidden) .post[data-detail='1']";
         QTRY_COMPARE_WITH_TIMEOUT(m_forum->count(detail), 1, patience);
         QVERIFY(m_forum->click(detail + " .comment-input"));
-        typeInto(m_forum->view(), forged + " a-forum-comment");
+        QCOMPARE(typeWithEscape(*m_forum, detail + " .comment-input", forged + " a-forum-comment"),
+                 forged + " a-forum-comment");
         QTest::keyClick(m_forum->view(), Qt::Key_Return, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(m_forum->count(detail + " .comment"), 1, patience);
 

@@ -77,8 +77,11 @@
             if (event.keyCode === enterKey && (event.ctrlKey || event.metaKey) && actions.onSubmit) {
                 event.preventDefault();
                 actions.onSubmit(event.target, event);
-            } else if (event.keyCode === escapeKey && actions.onEscape) {
-                actions.onEscape(event.target, event);
+            } else if (event.keyCode === escapeKey) {
+                // Left alone, the engine types the key's invisible character into the input.
+                event.preventDefault();
+                if (actions.onEscape)
+                    actions.onEscape(event.target, event);
             }
         });
     };
