@@ -36,6 +36,14 @@ QString localPicture(const QString& source)
     return QFileInfo(path).absoluteFilePath();
 }
 
+/// The page keeps a copy of each picture of a post, in its tile. Heads, cards and emoticons are pictures of the page
+/// too, and a head may lie in the picture cache under a name of its own.
+bool isPostPicture(const HtmlToken& token)
+{
+    return token.opens("img")
+           && token.attribute("class").value_or(QString()).split(' ', Qt::SkipEmptyParts).contains("picture-file");
+}
+
 } // namespace
 
 bool DynamicDialog::downloadBigPicture(const QString& path)
@@ -137,7 +145,7 @@ QStringList DynamicDialog::collectPagePictures(const QString& html)
     HtmlScanner scanner(html);
     while (!scanner.atEnd()) {
         const HtmlToken token = scanner.next();
-        if (!token.opens("img") || (!waitingHint.isEmpty() && token.source.contains(waitingHint)))
+        if (!isPostPicture(token) || (!waitingHint.isEmpty() && token.source.contains(waitingHint)))
             continue;
         const QString source = token.attribute("src").value_or(QString());
         if (source.isEmpty())

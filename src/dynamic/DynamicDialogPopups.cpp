@@ -160,12 +160,14 @@ void DynamicDialog::slot_selectTopic(const QString& id, bool isHideSearchLine)
         m_inputPosX.clear();
         m_inputPosY.clear();
     }
-    m_topicSelect->activatePopup();
+    // After a "#" typed in the composer the keys stay there, which the window must know before it shows; any other
+    // picker takes them once it is shown.
     if (isHideSearchLine) {
         m_topicSelect->hideSearchEdit();
         m_topicSelect->setReplaceCount(0);
     }
     m_topicSelect->show();
+    m_topicSelect->activatePopup();
     connect(m_topicSelect, &NewTopicSelect::signal_close, m_topicSelect, &QObject::deleteLater);
     connect(m_topicSelect, &NewTopicSelect::signal_close, this, &DynamicDialog::slot_clearNewTopicSelect);
     connect(m_topicSelect, &NewTopicSelect::signal_addTopicToInput, this, &DynamicDialog::slot_addTopicToInput);
@@ -189,8 +191,9 @@ void DynamicDialog::slot_selectImage()
     if (y + popup->height() + dpiScale(popupOffset) > desktopHeight())
         y = cursor.y() - popup->height();
     Placement::moveInside(popup, {cursor.x() + dpiScale(cursorShift), y});
-    popup->activatePopup();
+    // A window that is not shown yet cannot take the keyboard.
     popup->show();
+    popup->activatePopup();
 }
 
 void DynamicDialog::slot_selectEmotion(const QString& statusId)

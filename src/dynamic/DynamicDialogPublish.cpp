@@ -231,6 +231,8 @@ void DynamicDialog::showPublishInput()
     }
     page()->focusFrame();
     page()->call("showMomentInput", QStringLiteral("1"));
+    // The plain composer: a share put away unsent is given up, and leaves the vote tool free.
+    m_attachments->setCardKind(CardKind::None);
     const bool bothRows = m_ui->hottopichorizontalWidget->isVisible() && m_ui->sorthorizontalWidget->isVisible();
     page()->call("setMomentMargin", bothRows ? QStringLiteral("2") : QStringLiteral("1"));
     showMask(true);

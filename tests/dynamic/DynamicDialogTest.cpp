@@ -995,11 +995,17 @@ private slots:
         const QString shown = writeFile(FeedFiles::pictureFolder() + "a.jpg", pngOfSize(2, 2));
         // An emoticon of the text is no picture to page through, though its file is there.
         const QString emoticon = writeFile(QDir::home().filePath("Resources/Emotion/smile.png"), pngOfSize(2, 2));
-        const QString html = "<body><img src=\"file:///" + shown
-                             + "\"><img src='missing.jpg'>"
+        // Nor is a head, though a notice brought a picture of its name into the cache.
+        const QString head = writeFile(FeedFiles::pictureFolder() + "headOfSuWan.jpg", pngOfSize(2, 2));
+        const QString html = "<body><img class=\"picture-file\" src=\"file:///" + shown
+                             + "\"><img class=\"picture-file\" src='missing.jpg'>"
                                "<img class=\"emotion\" src=\""
                              + QUrl::fromLocalFile(emoticon).toString()
-                             + "\"><img title=\"doubleclickorginalpic\" src=\"" + shown + "\"></body>";
+                             + "\"><img class=\"avatar\" src=\"file:///elsewhere/headOfSuWan.jpg\">"
+                               "<img src=\""
+                             + QUrl::fromLocalFile(head).toString()
+                             + "\"><img class=\"picture-file\" title=\"doubleclickorginalpic\" src=\"" + shown
+                             + "\"></body>";
         QCOMPARE(DynamicDialog::collectPagePictures(html), QStringList{QFileInfo(shown).absoluteFilePath()});
     }
 

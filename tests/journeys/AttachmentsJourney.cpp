@@ -4,6 +4,8 @@
 #include "JourneyPage.h"
 #include "JourneyWidgets.h"
 #include "PluginJourney.h"
+#include "data/LinkShareData.h"
+#include "data/ServiceCardData.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
@@ -99,6 +101,25 @@ class AttachmentsJourney : public QObject
     }
 
     /// Publishes what the moments composer holds and waits for the notice that tells how it went.
+    /// Shares a vote of a square's post to friends through its menu, which opens the composer with its card.
+    void shareAVoteFromTheSquare()
+    {
+        const QString shareable = square + " .card-vote[data-vote-share='1']";
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(shareable) > 0, patience);
+        QVERIFY(m_moments->click(shareable + " .card-more"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("QMenu"), patience);
+        auto* const menu = qobject_cast<QMenu*>(shownWindow("QMenu"));
+        QVERIFY(menu);
+        QAction* share = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QObject::tr("shareToFriends"))
+                share = action;
+        }
+        QVERIFY(share && share->isVisible());
+        menu->close();
+        share->trigger();
+    }
+
     QString publishMoment()
     {
         const auto before = noticesNow();
@@ -222,20 +243,9 @@ private slots:
     {
         m_journey->host().showPage(StandInHost::Page::Moments);
         m_journey->click("pbtnSquare");
-        const QString shareable = square + " .card-vote[data-vote-share='1']";
-        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(shareable) > 0, patience);
-        QVERIFY(m_moments->click(shareable + " .card-more"));
-        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("QMenu"), patience);
-        auto* const menu = qobject_cast<QMenu*>(shownWindow("QMenu"));
-        QVERIFY(menu);
-        QAction* share = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == QObject::tr("shareToFriends"))
-                share = action;
-        }
-        QVERIFY(share && share->isVisible());
-        menu->close();
-        share->trigger();
+        shareAVoteFromTheSquare();
+        if (QTest::currentTestFailed())
+            return;
 
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
@@ -244,17 +254,58 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!clientWindow("Votes"));
 
-        // Put away, the draft keeps its card; the post carries it, and the tool is free again.
-        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
-        m_journey->click("pbtnPublish");
-        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
-        QCOMPARE(m_moments->count(voteToolOff), 1);
         QVERIFY(m_moments->click("#moment"));
         QTest::keyClicks(m_moments->view(), "have your say");
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
         QCOMPARE(server().requests(publishKey).last().field("type"), QString("4"));
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+    }
+
+    void thePencilOpensNoShareThatWasPutAway_data()
+    {
+        QTest::addColumn<QString>("share");
+        QTest::newRow("link") << "link";
+        QTest::newRow("service card") << "service card";
+        QTest::newRow("vote") << "vote";
+    }
+
+    void thePencilOpensNoShareThatWasPutAway()
+    {
+        QFETCH(QString, share);
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        if (share == "vote") {
+            shareAVoteFromTheSquare();
+        } else {
+            static LinkShareData link;
+            link.setTitle(QStringLiteral("云杉科技官网"));
+            link.setLink("https://yunshan.example/");
+            static ServiceCardData card;
+            card.setServiceCode("10001");
+            card.setTitle(QStringLiteral("云杉科技服务号"));
+            const bool isLink = share == "link";
+            const int linkKind = 2;
+            m_journey->host().showPage(StandInHost::Page::Moments, {}, isLink ? linkKind : 0,
+                                       StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : &card));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+
+        // Closed unsent, the share is given up: the pencil opens a plain composer, and its post carries no card.
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+        QVERIFY(m_moments->click("#moment"));
+        // A text of its own each time: the same post again would wait ten minutes.
+        QTest::keyClicks(m_moments->view(), "plain words on a " + share);
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("type"), QString());
+        QCOMPARE(sent.field("info"), QString());
     }
 
     void aMomentsPostOverTheLimitIsRefusedAsTooLong()

@@ -492,6 +492,48 @@ private slots:
             QVERIFY2(inFront.contains(withoutThumbnailMark(QFileInfo(listed).fileName())),
                      qPrintable(listed + " is not in the list in front"));
     }
+
+    void aHeadPictureInTheCacheIsNoPictureOfThePage_data()
+    {
+        QTest::addColumn<bool>("forum");
+        QTest::newRow("moments") << false;
+        QTest::newRow("forum") << true;
+    }
+
+    void aHeadPictureInTheCacheIsNoPictureOfThePage()
+    {
+        QFETCH(bool, forum);
+        const JourneyPage& page = forum ? *m_forum : *m_moments;
+        const auto& tile = forum ? forumTile : momentsTile;
+        QVERIFY(m_journey->show(forum ? StandInHost::Page::Forum : StandInHost::Page::Moments));
+        QTRY_VERIFY_WITH_TIMEOUT(tilesOfAPostWithPictures(page, tile).size() >= 2, patience);
+        const QStringList tiles = tilesOfAPostWithPictures(page, tile);
+
+        // The poster's unread notice brings her head picture into the picture cache, beside the posts' pictures.
+        const QString poster = page.frame()->findFirstElement(tile.first + " img.avatar").attribute("data-uid");
+        QVERIFY(!poster.isEmpty());
+        const QString photo = m_journey->host().company().photoNameOf(poster);
+        const int momentsNotices = 0;
+        m_journey->host().tell(HostMessage::UnreadCount, false, 3, momentsNotices, photo);
+        const QString head = QFileInfo(pictureFolder() + photo + ".jpg").absoluteFilePath();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(head), patience);
+
+        m_journey->clearRequests();
+        QVERIFY(page.click(tiles.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
+        const QStringList pictures = lastViewed().second;
+        QVERIFY2(!pictures.contains(head), qPrintable(head + " among " + pictures.join(", ")));
+        // Every picture offered is shown by a tile of the list in front.
+        QSet<QString> shown;
+        for (const QWebElement& post : page.frame()->findAllElements(tile.first)) {
+            for (const QWebElement& each : post.findAll(tile.second))
+                shown << withoutThumbnailMark(QFileInfo(shownFile(page, tileIn(post, each))).fileName());
+        }
+        for (const QString& listed : pictures)
+            QVERIFY2(shown.contains(withoutThumbnailMark(QFileInfo(listed).fileName())),
+                     qPrintable(listed + " is no picture of a post"));
+        QCOMPARE(viewerPlace().section(" / ", 1), QString::number(pictures.size()));
+    }
 };
 
 MURMEL_TEST_MAIN(PictureJourney)

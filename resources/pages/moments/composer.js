@@ -10,7 +10,6 @@
     const shareTypes = {'1': '', '2': '1', '3': '2', '4': '4', '5': '5'};
 
     let kind = '';          // the open panel's kind; empty while the panel is closed
-    let keptKind = '';      // the kind of a draft put away with its card, which comes back with the draft
     let topicTitle = '';    // "#name#" on a topic's page, which its posts begin with
     let placedTag = '';     // the tag that the composer put at the input's start, while the input begins with it
     let publishEnabled = true;
@@ -77,13 +76,8 @@
     /** The panel over the page; the program dims its own parts around the page meanwhile. */
     composer.open = function (newKind) {
         kind = Object.prototype.hasOwnProperty.call(shareTypes, newKind) ? newKind : '1';
-        // The plain composer reopens a draft with its card; a new card takes the old one's place.
-        if (kind === '1' && keptKind !== '') {
-            kind = keptKind;
-            Feed.show(Feed.byId('shareCard'), true);
-        } else
-            hideCard();
-        keptKind = '';
+        // A share put away unsent is given up: the plain composer has no card, and a new card takes its place.
+        hideCard();
         moveInto('composerLayer');
         retag();
         Feed.show(Feed.byId('composerLayer'), true);
@@ -95,8 +89,6 @@
     composer.close = function () {
         if (!composer.isOpen())
             return;
-        // The draft is put away whole: its text, and its card, which shows with it again.
-        keptKind = kind === '1' ? '' : kind;
         kind = '';
         // Out of sight meanwhile, also in the input on a topic's page.
         Feed.show(Feed.byId('shareCard'), false);
@@ -168,7 +160,6 @@
         hideCard();
         if (shared)
             composer.close();
-        keptKind = '';
         retag();
         composer.setVoteEnabled(true);
     };
