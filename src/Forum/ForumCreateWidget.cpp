@@ -220,6 +220,7 @@ void ForumCreateWidget::slot_close()
     m_ui->lineEdit->clear();
     m_ui->comboBox->clear();
     m_ui->comboBox->clearEditText();
+    m_isPutAway = false;
     close();
 }
 

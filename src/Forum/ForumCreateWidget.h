@@ -41,6 +41,11 @@ public:
     /// Attaches a vote that was made for this post. The record is copied at once.
     void addVote(const VoteShareData* vote);
     void closePopups();
+    /// Hides the composer with its draft and every pop-up that it shows, to come back as it was. A post that is
+    /// accepted meanwhile closes it.
+    void putAway();
+    void bringBack();
+    bool isPutAway() const { return m_isPutAway; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,4 +111,6 @@ private:
     Draft m_lastSent;
     QTimer m_repeatGuard{this};
     bool m_awaitsResult = false;
+    bool m_isPutAway = false;
+    bool m_pickerPutAway = false;
 };

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <utility>
+
 namespace {
 
 QString cardPicture(const QString& name)
@@ -48,6 +50,27 @@ void ForumCreateWidget::closePopups()
     if (m_friendPicker)
         m_friendPicker->slot_close();
     updateVoteTool();
+}
+
+void ForumCreateWidget::putAway()
+{
+    m_isPutAway = true;
+    m_pickerPutAway = m_friendPicker && m_friendPicker->isVisible();
+    if (m_pickerPutAway)
+        m_friendPicker->hide();
+    m_attachments->hide();
+    hide();
+}
+
+void ForumCreateWidget::bringBack()
+{
+    if (!std::exchange(m_isPutAway, false))
+        return;
+    show();
+    raise();
+    m_attachments->show();
+    if (m_friendPicker && std::exchange(m_pickerPutAway, false))
+        m_friendPicker->show();
 }
 
 void ForumCreateWidget::slot_showImageWidget()

@@ -89,6 +89,11 @@ public:
     void enableVoteButton();
     void publishFinished(bool success);
 
+    /// The forum goes behind the other page: what lies over the window for it, and every window that it opened,
+    /// goes with it, to come back as it was.
+    void putAwayOverlays();
+    void bringBackOverlays();
+
     /// Covers the parent with the moderation dialog. The type is its mode: 0 blacklists, 1 sticks.
     void showForumSetWidget(QWidget* parent, const QString& strId, const QString& strTopicalId, int operateType);
 
@@ -169,6 +174,7 @@ private:
     // These two belong to the widget that they cover.
     QPointer<ForumCreateWidget> m_createWidget;
     QPointer<ForumSetWidget> m_setWidget;
+    QList<QPointer<QWidget>> m_putAway; ///< Besides the composer, which keeps its own draft.
 
     QList<TopicData> m_boards;
     bool m_isAllLoaded = false;

@@ -5,6 +5,8 @@
 #include "Forum/ForumSetWidget.h"
 #include "controls/OverlayCover.h"
 
+#include <utility>
+
 void ForumDialog::showCreateWidget(QWidget* parent, const QString& topicId)
 {
     if (!m_createWidget)
@@ -50,9 +52,42 @@ void ForumDialog::enableVoteButton()
 
 void ForumDialog::publishFinished(bool success)
 {
-    // The window around it may have been put away while the post was under way.
-    if (m_createWidget && !m_createWidget->isHidden())
+    // The window around it may have been put away while the post was under way; the forum behind the other page
+    // keeps it open.
+    if (m_createWidget && (!m_createWidget->isHidden() || m_createWidget->isPutAway()))
         m_createWidget->publishFinished(success);
+}
+
+void ForumDialog::putAwayOverlays()
+{
+    QList<QWidget*> shown;
+    if (m_setWidget && !m_setWidget->isHidden())
+        shown << m_setWidget;
+    // Such as a comment's friend picker: windows of their own, which the page's going does not hide.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible())
+            shown << child;
+    }
+    for (QWidget* widget : shown) {
+        widget->hide();
+        // A menu is closed by its hiding, and is not opened again.
+        if (widget->windowType() != Qt::Popup)
+            m_putAway << widget;
+    }
+    if (m_createWidget && !m_createWidget->isHidden())
+        m_createWidget->putAway();
+}
+
+void ForumDialog::bringBackOverlays()
+{
+    if (m_createWidget)
+        m_createWidget->bringBack();
+    for (const QPointer<QWidget>& widget : std::exchange(m_putAway, {})) {
+        if (widget) {
+            widget->show();
+            widget->raise();
+        }
+    }
 }
 
 void ForumDialog::slot_showBlackListWidget(const QString& strId, const QString& strTopicalId)

@@ -94,11 +94,12 @@ void ForumDialog::blackListFinished(bool success)
 
 void ForumDialog::topicListFinished(bool success, const QString& /*classId*/, const QList<TopicData>& boards)
 {
-    if (!success)
-        return;
-    m_boards = boards;
-    m_controlPanel->setTopicList(boards);
-    markBoardRow();
-    if (m_createWidget)
-        m_createWidget->setTopicList(boards, {});
+    if (success) {
+        m_boards = boards;
+        m_controlPanel->setTopicList(boards);
+        markBoardRow();
+        if (m_createWidget)
+            m_createWidget->setTopicList(boards, {});
+    }
+    callView(&ForumWebView::boardsArrived, success);
 }

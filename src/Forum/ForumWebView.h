@@ -67,6 +67,8 @@ public:
     void restoreNoticePage();
     void hideHeader();
     void hideTopicalHeader();
+    /// The forum's boards have arrived, or could not: a board asked for before them opens now.
+    void boardsArrived(bool success);
 
     // Results (ForumWebViewResults.cpp)
 
@@ -218,6 +220,8 @@ private:
 
     /// The board header that was shown last, as boardHeader() gave it.
     QStringList m_boardHeader;
+    bool m_boardsKnown = false;
+    QString m_awaitedBoard; ///< Asked for before the boards arrived.
 
     QPointer<FriendSelect> m_friendPicker;
     VideoLauncher* m_video;

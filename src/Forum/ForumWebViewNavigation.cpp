@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QWebFrame>
 
+#include <utility>
+
 namespace {
 
 constexpr int longBoardName = 25;
@@ -273,6 +275,11 @@ void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
 
     const TopicData board = forum()->getTopicData(strTopicalId);
     if (board.getTopicId().isEmpty() || board.getTopicId() != strTopicalId) {
+        // Before the forum's boards have arrived no board is known yet: it opens once they are in.
+        if (!m_boardsKnown) {
+            m_awaitedBoard = strTopicalId;
+            return;
+        }
         emit signal_topicPageShowFail(QObject::tr("panelnotexist"));
         return;
     }
@@ -288,6 +295,19 @@ void ForumWebView::slot_showTopicalDetail(const QString& strTopicalId)
     showBoardAdmins(strTopicalId);
     forum()->requestDynamic(true, strTopicalId, DynamicRequestData::TopicPageType);
     emit signal_setBtnWidgetShow(true, key);
+}
+
+void ForumWebView::boardsArrived(bool success)
+{
+    m_boardsKnown = m_boardsKnown || success;
+    const QString board = std::exchange(m_awaitedBoard, {});
+    // Unless the user has gone to another view meanwhile.
+    if (board.isEmpty() || currentKey() != ForumKey::board(board))
+        return;
+    if (success)
+        slot_showTopicalDetail(board);
+    else
+        emit signal_topicPageShowFail(QObject::tr("panelnotexist"));
 }
 
 void ForumWebView::slot_scrollToBottom(bool bBottom)

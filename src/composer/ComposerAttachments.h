@@ -75,6 +75,7 @@ public:
     void hide();
     /// The composer is back: what was hidden with it shows again.
     void show();
+    bool isPutAway() const { return m_hidden; }
     /// The draft is dropped: pictures, card and mentions go, and a vote that no post carries is removed from the
     /// services.
     void end();

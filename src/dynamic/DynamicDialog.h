@@ -151,6 +151,9 @@ public:
     // The composer's pop-ups (DynamicDialogPopups.cpp)
 
     void closeComposerPopups();
+    /// The page goes behind the forum: the draft's pop-ups go with it, to come back with it, and a picker closes.
+    void putAwayPopups();
+    void bringBackPopups();
     /// Where the page last reported the caret, in pixels from the web view's corner; empty once a pop-up used it.
     QString getInputPosX() const { return m_inputPosX; }
     QString getInputPosY() const { return m_inputPosY; }
@@ -359,6 +362,7 @@ private:
     MessageObject* m_bridge;
     PersonCardHover* m_personCard = nullptr;
     QWidget* m_mask = nullptr;
+    bool m_popupsPutAway = false; ///< By the forum's coming to the front.
     bool m_showsNoAuthority = false;
 
     QString m_pageKey;

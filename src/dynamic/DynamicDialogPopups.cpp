@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QScreen>
 
+#include <utility>
+
 namespace {
 
 using namespace SharedSize;
@@ -256,6 +258,20 @@ void DynamicDialog::closeComposerPopups()
     // composer is, and the vote button stays off while a vote is attached.
     closePickers();
     updateVoteButton();
+}
+
+void DynamicDialog::putAwayPopups()
+{
+    closePickers();
+    // What the page itself had put away stays so when it comes back.
+    m_popupsPutAway = !m_attachments->isPutAway();
+    m_attachments->hide();
+}
+
+void DynamicDialog::bringBackPopups()
+{
+    if (std::exchange(m_popupsPutAway, false))
+        m_attachments->show();
 }
 
 // A closed picker is gone for the page at once, though it is deleted only later.

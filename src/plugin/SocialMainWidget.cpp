@@ -239,6 +239,9 @@ void SocialMainWidget::slot_SkinChange(const SysUIData& skindata)
 void SocialMainWidget::slot_showDynamicWidget()
 {
     m_mode = MomentsMode;
+    // The forum's overlays lie over the whole window, and its pop-ups are windows of their own.
+    if (m_forumDialog)
+        m_forumDialog->putAwayOverlays();
     if (!m_dynamicDialog) {
         m_dynamicDialog = DynamicDialog::instance();
         addPage(m_dynamicDialog);
@@ -251,12 +254,16 @@ void SocialMainWidget::slot_showDynamicWidget()
                 Qt::QueuedConnection);
     }
     m_ui->stackedWidget->setCurrentWidget(m_dynamicDialog);
+    m_dynamicDialog->bringBackPopups();
     updateNoticeButton();
 }
 
 void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
 {
     m_mode = ForumMode;
+    // The moments composer's pop-ups are windows of their own.
+    if (m_dynamicDialog)
+        m_dynamicDialog->putAwayPopups();
     if (!m_forumDialog) {
         m_forumDialog = ForumDialog::instance();
         addPage(m_forumDialog);
@@ -283,6 +290,7 @@ void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
         m_forumDialog->setLoadAll(true);
     }
     m_ui->stackedWidget->setCurrentWidget(m_forumDialog);
+    m_forumDialog->bringBackOverlays();
     updateNoticeButton();
 }
 

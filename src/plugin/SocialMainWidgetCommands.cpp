@@ -111,7 +111,8 @@ void SocialMainWidget::showForumPage(int kind, const QString& id, const QByteArr
         m_forumDialog->showAllPage();
         m_forumDialog->setLoadAll(true);
     } else if (kind == TopicTarget) {
-        m_forumDialog->showUserPageOf(id, DynamicRequestData::TopicPageType, {});
+        // As from the board list: under the board's own header, with the view left on the history.
+        m_forumDialog->showTopicPage(id);
     } else {
         m_forumDialog->showUserPageOf(id, DynamicRequestData::UserPageType, {});
         ForumDialog::addPageHistory(ForumKey::user(id));

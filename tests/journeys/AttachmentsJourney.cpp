@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,6 +99,36 @@ class AttachmentsJourney : public QObject
         pickPicture(pictures, m_picture);
         const bool uploaded = QTest::qWaitFor([&] { return uploadedPictures(pictures) == alreadyThere + 1; }, patience);
         return uploaded ? pictures : nullptr;
+    }
+
+    static QAbstractButton* toolOf(const QWidget* composer, const char* name)
+    {
+        return composer->findChild<QWidget*>(name)->findChild<QAbstractButton*>();
+    }
+
+    /// Opens the forum composer on a board, writes the draft and adds the picture; the composer, once the picture
+    /// is in, or null.
+    QWidget* openForumDraft(const QString& title, const QString& body)
+    {
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        if (!QTest::qWaitFor([this] { return clickRow(m_journey->window(), "204"); }, patience)
+            || !QTest::qWaitFor([this] { return m_forum->count("#boardHeader:not(.is-hidden)") == 1; }, patience)
+            || !m_forum->click("#boardHeader .publish")
+            || !QTest::qWaitFor([] { return shownWindow("ForumCreateWidget"); }, patience))
+            return nullptr;
+        QWidget* const composer = shownWindow("ForumCreateWidget");
+        auto* const titleInput = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const bodyInput = composer->findChild<QTextEdit*>("textEdit");
+        QTest::mouseClick(titleInput, Qt::LeftButton);
+        QTest::keyClicks(titleInput, title);
+        QTest::mouseClick(bodyInput->viewport(), Qt::LeftButton);
+        QTest::keyClicks(bodyInput, body);
+        QTest::mouseClick(toolOf(composer, "pbtnImage"), Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return shownWindow("ImageUpload"); }, patience))
+            return nullptr;
+        QWidget* const pictures = shownWindow("ImageUpload");
+        pickPicture(pictures, m_picture);
+        return QTest::qWaitFor([&] { return uploadedPictures(pictures) == 1; }, patience) ? composer : nullptr;
     }
 
     /// Publishes what the moments composer holds and waits for the notice that tells how it went.
@@ -428,26 +459,9 @@ private slots:
     void aForumDraftKeepsItsPicturesThroughTheVotePageAndItsVoteGoesWithItsClose()
     {
         const int published = requestCount(publishKey);
-        m_journey->host().showPage(StandInHost::Page::Forum);
-        QTRY_VERIFY_WITH_TIMEOUT(boardList(m_journey->window()), patience);
-        QTRY_VERIFY_WITH_TIMEOUT(clickRow(m_journey->window(), "204"), patience);
-        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#boardHeader:not(.is-hidden)") == 1, patience);
-        QVERIFY(m_forum->click("#boardHeader .publish"));
-        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
-        QWidget* const composer = shownWindow("ForumCreateWidget");
-        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
-        auto* const body = composer->findChild<QTextEdit*>("textEdit");
-        const auto tool = [composer](const char* name) {
-            return composer->findChild<QWidget*>(name)->findChild<QAbstractButton*>();
-        };
-        QTest::mouseClick(title, Qt::LeftButton);
-        QTest::keyClicks(title, "Boat trip");
-        QTest::mouseClick(body->viewport(), Qt::LeftButton);
-        QTest::keyClicks(body, "who comes along?");
-        QTest::mouseClick(tool("pbtnImage"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ImageUpload"), patience);
-        pickPicture(shownWindow("ImageUpload"), m_picture);
-        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+        QWidget* const composer = openForumDraft("Boat trip", "who comes along?");
+        QVERIFY(composer);
+        const auto tool = [composer](const char* name) { return toolOf(composer, name); };
 
         QTest::mouseClick(tool("pbtnVote"), Qt::LeftButton);
         makeVote("Morning or evening?");
@@ -487,6 +501,67 @@ private slots:
         QTRY_VERIFY(!composer->isVisible());
         QVERIFY(!voteCard());
         QTRY_COMPARE_WITH_TIMEOUT(requestCount(removeVoteKey), 1, patience);
+    }
+
+    void aMomentsDraftsPicturesGoBehindTheForumAndComeBackWithItsComposer()
+    {
+        openMomentsComposer();
+        const QPointer<QWidget> pictures = attachMomentsPicture();
+        QVERIFY(pictures);
+
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QCOMPARE(m_journey->pageInFront(), QStringLiteral("ForumDialog"));
+        QVERIFY(!pictures->isVisible());
+
+        // The moments' command opens their list, which puts the composer away with its draft.
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pictures->isVisible(), patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures->isVisible(), patience);
+        QCOMPARE(uploadedPictures(pictures), 1);
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindow("ImageUpload"), patience);
+    }
+
+    void aForumDraftGoesBehindTheMomentsPageWithItsPopUpsAndComesBackAsItWas()
+    {
+        QWidget* const composer = openForumDraft("Lost keys", "found by the lifts");
+        QVERIFY(composer);
+        auto* const title = composer->findChild<QLineEdit*>("lineEdit");
+        auto* const body = composer->findChild<QTextEdit*>("textEdit");
+        const auto tool = [composer](const char* name) { return toolOf(composer, name); };
+        QWidget* const pictures = shownWindow("ImageUpload");
+        QTest::mouseClick(tool("pbtnVote"), Qt::LeftButton);
+        makeVote("Whose are they?");
+        QVERIFY(!QTest::currentTestFailed());
+        QTest::mouseClick(tool("pbtnMetion"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("FriendSelect"), patience);
+        QWidget* const picker = shownWindow("FriendSelect");
+        const QList<QWidget*> popUps{pictures, voteCard(), picker};
+
+        // Nothing of the forum stays over the moments page.
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QCOMPARE(m_journey->pageInFront(), QStringLiteral("DynamicDialog"));
+        QVERIFY(!composer->isVisible());
+        for (const QWidget* popUp : popUps)
+            QVERIFY2(!popUp->isVisible(), popUp->metaObject()->className());
+
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(composer->isVisible(), patience);
+        QCOMPARE(title->text(), QStringLiteral("Lost keys"));
+        QCOMPARE(body->toPlainText(), QStringLiteral("found by the lifts"));
+        for (const QWidget* popUp : popUps)
+            QVERIFY2(popUp->isVisible(), popUp->metaObject()->className());
+        QCOMPARE(uploadedPictures(pictures), 1);
+        QCOMPARE(voteCard()->findChild<QLabel*>("voteTitle")->text(), QStringLiteral("Whose are they?"));
+        QVERIFY(!tool("pbtnVote")->isEnabled());
+
+        QTest::mouseClick(picker->findChild<QWidget*>("cancelBtn")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QTest::mouseClick(composer->findChild<QWidget*>("btnClose")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!composer->isVisible());
+        QTRY_VERIFY(!voteCard());
     }
 };
 
