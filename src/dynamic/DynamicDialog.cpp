@@ -213,6 +213,7 @@ bool DynamicDialog::initPage()
     if (!awaitPage())
         return false;
     m_moreMayFollow = true;
+    m_endText.clear();
     DynamicManager::instance()->clearCache();
     // The list in front goes aside rather than away, so that back finds it as it was.
     if (!m_mainListKey.isEmpty() && m_mainListKey != m_pageKey)
@@ -230,6 +231,7 @@ bool DynamicDialog::reloadPageContent()
     if (!awaitPage())
         return false;
     m_moreMayFollow = true;
+    m_endText.clear();
     DynamicManager::instance()->clearCache();
     page()->call("showLoading", true);
     page()->call("refreash");

@@ -118,6 +118,8 @@ public:
     void updatePraise(bool praised, const QString& statusId, int count, const QString& html);
     void showSofa(const QString& text);
     void showNoContentInfo();
+    /// Ends the load of a post in detail that the services answer is gone.
+    void showPostGone();
 
     // The native header (DynamicDialogHeader.cpp)
 
@@ -318,7 +320,7 @@ private:
     void beginNavigation();
     bool openMainList(const QString& key, const CPushButtonIconEx* tab);
     void openUserOrTopic(const QString& id, PageMode mode, const QString& name);
-    void restoreView(const QString& key);
+    void restoreView(const QString& key, const MomentsViewState& state);
     void restoreUserOrTopicPage(const QString& id, PageMode mode);
     /// Shows the main list of the key as it was left. False when the page no longer holds it.
     bool restoreMainList(const QString& key);
@@ -341,6 +343,10 @@ private:
     QString emptyListText() const;
     QString failedListText() const;
     void showInfo(const QString& text);
+    void showFailurePage();
+    void hideLoading();
+    /// Says again what a view said in place of items when it was left: the page hid it for the next view's load.
+    void restoreEnd(const MomentsViewState& state);
 
     // DynamicDialogMarks.cpp
     void startMomentTimer();
@@ -372,6 +378,7 @@ private:
     QString m_detailOwnerUid;
     int m_navigationCount = 0;
     bool m_moreMayFollow = false;
+    QString m_endText; ///< What the list in front says in place of items; empty while it shows items or loads.
     bool m_initPending = false;
 
     QTimer* m_momentTimer;

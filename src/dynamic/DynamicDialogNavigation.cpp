@@ -51,12 +51,15 @@ MomentsViewState DynamicDialog::viewState() const
         if (tab->isChecked())
             state.checkedTab = tab->objectName();
     }
+    state.endText = m_endText;
+    state.failurePage = m_ui->dynamicstackedWidget->currentWidget() == m_ui->failpage && !m_ui->FailWidget->isHidden();
     return state;
 }
 
 void DynamicDialog::applyViewState(const MomentsViewState& state)
 {
     m_moreMayFollow = state.moreMayFollow;
+    m_endText = state.endText;
     if (!state.checkedTab.isEmpty())
         checkTab(findChild<CPushButtonIconEx*>(state.checkedTab));
 }
@@ -368,8 +371,9 @@ void DynamicDialog::goBack()
         return;
     beginNavigation();
     manager()->pushPageHistory(false, {});
-    applyViewState(manager()->viewState());
-    restoreView(previous);
+    const MomentsViewState state = manager()->viewState();
+    applyViewState(state);
+    restoreView(previous, state);
 }
 
 bool DynamicDialog::restoreMainList(const QString& key)
@@ -412,7 +416,7 @@ void DynamicDialog::reopenMainList(const QString& key)
     }
 }
 
-void DynamicDialog::restoreView(const QString& key)
+void DynamicDialog::restoreView(const QString& key, const MomentsViewState& state)
 {
     const MomentsView view = MomentsView::of(key);
     switch (view.kind) {
@@ -425,16 +429,20 @@ void DynamicDialog::restoreView(const QString& key)
                  : view.kind == MomentsView::Kind::Hot    ? m_ui->pbtnHotSort
                                                           : m_ui->pbtnTimeSort);
         m_pageKey = key;
-        if (!restoreMainList(key))
+        if (restoreMainList(key))
+            restoreEnd(state);
+        else
             reopenMainList(key);
         page()->call("showInputBox", false);
         page()->call("showAboutMeBtn", false);
         break;
     case MomentsView::Kind::User:
         restoreUserOrTopicPage(view.id, UserPage);
+        restoreEnd(state);
         break;
     case MomentsView::Kind::Topic:
         restoreUserOrTopicPage(view.id, TopicPage);
+        restoreEnd(state);
         break;
     case MomentsView::Kind::TopicList:
         emit signal_setBtnWidgetShow(true);
@@ -448,7 +456,9 @@ void DynamicDialog::restoreView(const QString& key)
         m_pageKey = key;
         page()->call("showInputBox", false);
         page()->call("showAboutMeBtn", false);
-        if (!restoreMainList(key))
+        if (restoreMainList(key))
+            restoreEnd(state);
+        else
             reopenMainList(key);
         showOwnTitle();
         break;
@@ -460,6 +470,7 @@ void DynamicDialog::restoreView(const QString& key)
         m_detailOwnerUid = view.ownerUid;
         page()->call("showInputBox", false);
         page()->call("showDynamic", view.containerId());
+        restoreEnd(state);
         break;
     case MomentsView::Kind::None:
         break;

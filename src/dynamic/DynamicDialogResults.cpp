@@ -4,6 +4,7 @@
 #include "dynamic/MessageObject.h"
 #include "dynamic/MomentsKey.h"
 #include "dynamic/MomentsView.h"
+#include "dynamic/MomentsViewState.h"
 #include "dynamic/page/FeedWebView.h"
 #include "ui_DynamicDialog.h"
 
@@ -38,31 +39,63 @@ QString DynamicDialog::emptyListText() const
 
 QString DynamicDialog::failedListText() const
 {
+    // Not the empty texts: a list that could not be fetched is not known to be empty, nor a post to be gone.
     switch (MomentsView::of(m_pageKey).kind) {
     case MomentsView::Kind::Hot:
         return QStringLiteral("热门动态加载失败");
     case MomentsView::Kind::Square:
         return QStringLiteral("广场动态加载失败");
+    case MomentsView::Kind::Timeline:
+        return QStringLiteral("好友动态加载失败");
+    case MomentsView::Kind::Topic:
+        return QStringLiteral("话题动态加载失败");
     case MomentsView::Kind::Detail:
-        return QObject::tr("newIsDeleted");
+        return QStringLiteral("动态详情加载失败");
     default:
-        return emptyListText();
+        return QStringLiteral("动态加载失败");
     }
 }
 
 void DynamicDialog::showInfo(const QString& text)
 {
     m_ui->dynamicstackedWidget->setCurrentIndex(WebViewPage);
+    m_endText = text;
     page()->call("showInfo", true, text);
+}
+
+void DynamicDialog::showFailurePage()
+{
+    m_ui->dynamicstackedWidget->setCurrentIndex(FailurePage);
+    m_ui->FailWidget->show();
+}
+
+void DynamicDialog::restoreEnd(const MomentsViewState& state)
+{
+    if (state.failurePage)
+        showFailurePage();
+    else if (!state.endText.isEmpty())
+        showInfo(state.endText);
+}
+
+void DynamicDialog::hideLoading()
+{
+    stopLoadingAnimation();
+    page()->call("showLoading", false);
+}
+
+void DynamicDialog::showPostGone()
+{
+    hideLoading();
+    showInfo(QObject::tr("newIsDeleted"));
 }
 
 void DynamicDialog::appendMessage(const QString& html, const QString& id, bool success, const QString& lastId,
                                   bool noAccess)
 {
-    stopLoadingAnimation();
-    page()->call("showLoading", false);
+    hideLoading();
 
     if (success && !html.isEmpty()) {
+        m_endText.clear();
         m_ui->dynamicstackedWidget->setCurrentIndex(WebViewPage);
         callWithHtml(html, "appendMessage", id);
         return;
@@ -82,8 +115,7 @@ void DynamicDialog::appendMessage(const QString& html, const QString& id, bool s
     if (!lastId.isEmpty())
         return;
     if (m_pageKey == MomentsKey::notices) {
-        m_ui->dynamicstackedWidget->setCurrentIndex(FailurePage);
-        m_ui->FailWidget->show();
+        showFailurePage();
         return;
     }
     showInfo(failedListText());
@@ -96,11 +128,12 @@ void DynamicDialog::showNoContentInfo()
     const QString text = kind == MomentsView::Kind::User     ? QStringLiteral("你out了！还没有发表过状态！")
                          : kind == MomentsView::Kind::Detail ? QObject::tr("newIsDeleted")
                                                              : QObject::tr("nomoments");
-    page()->call("showInfo", true, text);
+    showInfo(text);
 }
 
 void DynamicDialog::prependMessage(const QString& html)
 {
+    m_endText.clear();
     callWithHtml(html, "prependMessage");
 }
 

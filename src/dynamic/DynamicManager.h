@@ -161,7 +161,7 @@ private slots:
     void slot_getHotStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts);
     void slot_getDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType, int feedKind,
                              const QList<DynamicResponseData>& posts, const TopicData& topic);
-    void slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post);
+    void slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post, int code);
     void slot_getNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices);
     void slot_getCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
                                     const QString& ownerUid, const QList<DynamicResponseData>& comments);

@@ -1,5 +1,6 @@
 #include "dynamic/DynamicManager.h"
 
+#include "api/FeedCodes.h"
 #include "api/HttpMgr.h"
 #include "dynamic/DynamicDialog.h"
 #include "dynamic/MomentsKey.h"
@@ -180,11 +181,16 @@ void DynamicManager::slot_getDynamicDone(bool success, const QString& id, Dynami
     showPosts(success, posts);
 }
 
-void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post)
+void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post, int code)
 {
     const QString statusId = post.getStatusId();
     if (feedKind != SendReqType::Moments || !m_pageKey.startsWith(MomentsKey::detail(statusId, {})))
         return;
+    // Only the services can say that a post is gone; any other failure leaves it unknown.
+    if (!success && code == FeedCode::PostDeleted) {
+        DynamicDialog::instance()->showPostGone();
+        return;
+    }
     if (!success) {
         endLoad(false, {});
         return;

@@ -9,4 +9,7 @@ struct MomentsViewState
 {
     bool moreMayFollow = true; ///< Paging had not yet met the end of the list.
     QString checkedTab;        ///< The object name of the tab that was checked, empty when none was.
+    /// What the list said in place of items: its empty or failure text; empty while it shows items or loads.
+    QString endText;
+    bool failurePage = false; ///< The list could not be fetched and the failure page with its reload button stood.
 };

@@ -272,8 +272,11 @@ private slots:
         QTest::newRow("own page") << MomentsKey::user("10001") << true << "youout";
         QTest::newRow("other user") << MomentsKey::user("7") << true << "yourfriendout";
         QTest::newRow("square failed") << MomentsKey::square << false << "广场动态加载失败";
-        QTest::newRow("topic failed") << MomentsKey::topic("t1") << false << "sharenew";
-        QTest::newRow("detail failed") << MomentsKey::detail("5", "7") << false << "newIsDeleted";
+        QTest::newRow("timeline failed") << MomentsKey::timeline << false << "好友动态加载失败";
+        QTest::newRow("own page failed") << MomentsKey::user("10001") << false << "动态加载失败";
+        QTest::newRow("other user failed") << MomentsKey::user("7") << false << "动态加载失败";
+        QTest::newRow("topic failed") << MomentsKey::topic("t1") << false << "话题动态加载失败";
+        QTest::newRow("detail failed") << MomentsKey::detail("5", "7") << false << "动态详情加载失败";
     }
 
     void anEmptyOrFailedListSaysWhy()

@@ -205,7 +205,8 @@ class OutageJourney : public QObject
              {"广场动态加载失败"},
              mainPosts},
             {"hot", "/dynamic/getHotStatus", clicking("pbtnHotSort"), {"热门动态加载失败"}, mainPosts},
-            {"timeline", "/dynamic/homeTimeline", clicking("pbtnMoment"), {QObject::tr("nomoments")}, mainPosts},
+            // A list that could not be fetched says so, not that it is empty.
+            {"timeline", "/dynamic/homeTimeline", clicking("pbtnMoment"), {"好友动态加载失败"}, mainPosts},
             // The notices fail on a native page of their own, whose button tries again.
             {"notices",
              "/dynamic/getnoticecontent",
@@ -217,17 +218,18 @@ class OutageJourney : public QObject
             {"a user's page",
              "/dynamic/getdynamic",
              clickingInPost(*m_moments, othersName(".post-head .nick")),
-             {QObject::tr("yourfriendout")},
+             {"动态加载失败"},
              spacePosts},
+            {"the own page", "/dynamic/getdynamic", clicking("pbtnMyDynamic"), {"动态加载失败"}, spacePosts},
             {"a topic's page",
              "/dynamic/gettopicdynamic",
              clickingInPost(*m_moments, ".post-text a[href^='dynamic://topiclink']"),
-             {QObject::tr("sharenew")},
+             {"话题动态加载失败"},
              spacePosts},
             {"a post's detail",
              "/dynamic/showbyid",
              clickingInPost(*m_moments, ".comment-detail:not(.is-hidden)"),
-             {QObject::tr("newIsDeleted")},
+             {"动态详情加载失败"},
              spacePosts},
         };
     }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStackedWidget>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -61,7 +62,32 @@ void settle()
     settleReplies(DynamicManager::instance(), 0, patience);
 }
 
+/// What the list in front says in place of items, or empty.
+QString shownState()
+{
+    return frame()
+        ->findFirstElement(".feed-view:not(.is-hidden) .feed-state:not(.is-hidden) .feed-state-text")
+        .toPlainText();
+}
+
+bool showsFailurePage()
+{
+    const auto* pages = DynamicDialog::instance()->findChild<QStackedWidget*>("dynamicstackedWidget");
+    return pages->currentWidget()->objectName() == "failpage";
+}
+
+/// How a user reaches each view of the moments page.
+enum class View { Square, Timeline, Hot, Notices, OwnPage, UserPage, TopicPage, Detail };
+
+/// The reply of the services: the refusal of that code, or an internal error for 0.
+Reply failure(int code)
+{
+    return code == 0 ? Reply(500) : Reply::json(QJsonObject{{"code", code}});
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(View)
 
 class MomentsJourneyTest : public QObject
 {
@@ -72,6 +98,37 @@ class MomentsJourneyTest : public QObject
     int requestCount(const QString& key) const { return m_services.server.requests(key).size(); }
 
     void click(const QString& selector) { clickElement(webView(), selector); }
+
+    static void open(View view)
+    {
+        DynamicDialog* const page = DynamicDialog::instance();
+        switch (view) {
+        case View::Square:
+            page->slot_getSquareList();
+            break;
+        case View::Timeline:
+            page->slot_showMoments();
+            break;
+        case View::Hot:
+            page->slot_HotSortSquarelist();
+            break;
+        case View::Notices:
+            page->slot_showNoticePage();
+            break;
+        case View::OwnPage:
+            page->showMyPage();
+            break;
+        case View::UserPage:
+            page->slot_openLink(QUrl("dynamic://firendlink//7|Tom"));
+            break;
+        case View::TopicPage:
+            page->slot_openLink(QUrl("dynamic://topiclink//t1|Walks"));
+            break;
+        case View::Detail:
+            page->slot_openLink(QUrl("dynamic://dynamicdetail//1|1|7|0"));
+            break;
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -132,6 +189,58 @@ private slots:
         QCOMPARE(requestCount(squareKey), squareRequests);
         QCOMPARE(requestCount(userKey), userRequests);
         QCOMPARE(requestCount(topicKey), topicRequests);
+    }
+
+    void aListThatCouldNotBeFetchedSaysSoAlsoOnTheWayBack_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const int failed = 0;
+        QTest::newRow("square") << View::Square << squareKey << failed << "广场动态加载失败";
+        QTest::newRow("timeline") << View::Timeline << timelineKey << failed << "好友动态加载失败";
+        QTest::newRow("hot") << View::Hot << hotKey << failed << "热门动态加载失败";
+        QTest::newRow("notices") << View::Notices << noticesKey << failed << QString();
+        QTest::newRow("own page") << View::OwnPage << userKey << failed << "动态加载失败";
+        QTest::newRow("a user's page") << View::UserPage << userKey << failed << "动态加载失败";
+        QTest::newRow("a topic's page") << View::TopicPage << topicKey << 10008 << "话题动态加载失败";
+        QTest::newRow("a post's detail") << View::Detail << detailKey << failed << "动态详情加载失败";
+        QTest::newRow("a post refused") << View::Detail << detailKey << 10018 << "动态详情加载失败";
+        QTest::newRow("a post gone") << View::Detail << detailKey << 10002 << QObject::tr("newIsDeleted");
+    }
+
+    void aListThatCouldNotBeFetchedSaysSoAlsoOnTheWayBack()
+    {
+        QFETCH(View, view);
+        QFETCH(QString, key);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        m_services.server.reset();
+        m_services.server.script(squareKey, posts(1, 2));
+        DynamicDialog::instance()->slot_getSquareList();
+        QTRY_COMPARE_WITH_TIMEOUT(count(".feed-main:not(.is-hidden) .post"), 2, patience);
+        settle();
+
+        const auto saysItFailed = [&text] { return text.isEmpty() ? showsFailurePage() : shownState() == text; };
+        m_services.server.script(key, failure(code), standin::Server::always);
+        open(view);
+        QTRY_VERIFY2_WITH_TIMEOUT(saysItFailed(), qPrintable(shownState()), patience);
+        settle();
+        QCOMPARE(count(".feed-view:not(.is-hidden) .post"), 0);
+
+        // A page opened from there, which fails in its turn: its loading mark must not take the text of the list left.
+        m_services.server.script(topicKey, Reply(500), standin::Server::always);
+        DynamicDialog::instance()->slot_openLink(QUrl("dynamic://topiclink//t9|Rain"));
+        QTRY_VERIFY_WITH_TIMEOUT(!shownState().isEmpty(), patience);
+        QVERIFY(!showsFailurePage());
+        settle();
+
+        DynamicDialog::instance()->goBack();
+        QTRY_VERIFY2_WITH_TIMEOUT(saysItFailed(), qPrintable(shownState()), patience);
+        QCOMPARE(count(".feed-view:not(.is-hidden) .post"), 0);
+        if (!text.isEmpty())
+            QVERIFY(!showsFailurePage());
     }
 };
 
