@@ -180,7 +180,7 @@ private slots:
     void slot_getForumDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
                                   int feedKind, const QList<DynamicResponseData>& posts, const TopicData& board,
                                   int code);
-    void slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post);
+    void slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post, int code);
     void slot_getForumNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices);
     void slot_getForumCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
                                          const QString& ownerUid, const QList<DynamicResponseData>& comments);

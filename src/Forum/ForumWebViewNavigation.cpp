@@ -66,6 +66,13 @@ QString adminListHtml(const QList<AdminData>& admins)
     return html;
 }
 
+template <typename Test>
+void forgetKeys(QHash<QString, QString>& byKey, Test test)
+{
+    for (auto entry = byKey.begin(); entry != byKey.end();)
+        entry = test(entry.key()) ? byKey.erase(entry) : std::next(entry);
+}
+
 QString defaultHead()
 {
     return QCoreApplication::applicationDirPath() + "/Resources/images/FriendDetail/defaultHead.png";
@@ -101,6 +108,8 @@ void ForumWebView::initPage()
         loadPage();
     m_moreToLoad = true;
     forum()->resetPageData();
+    // The main list starts afresh, and with it whatever failed in it.
+    forgetKeys(m_failedLists, [](const QString& key) { return ForumKey::spaceId(key).isEmpty(); });
     call("init");
     call("showLoading", true);
     hideHeaders();
@@ -351,6 +360,7 @@ void ForumWebView::refreshCurrentPage()
 
 void ForumWebView::clearUidContent(const QString& spaceId)
 {
+    forgetKeys(m_failedLists, [&spaceId](const QString& key) { return ForumKey::spaceId(key) == spaceId; });
     call("clearUidContent", spaceId);
     call("refreash");
 }
@@ -386,6 +396,7 @@ void ForumWebView::restoreFeedPage()
 {
     call("showMoments");
     hideHeaders();
+    showFailureAgain();
     resumePaging();
 }
 
