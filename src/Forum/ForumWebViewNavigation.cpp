@@ -354,7 +354,7 @@ void ForumWebView::refreshCurrentPage()
         call("appendSpace", spaceId);
         forum()->requestDynamic(true, spaceId, DynamicRequestData::TopicPageType);
     } else if (key.contains(ForumKey::detailPrefix)) {
-        slot_showDynamicDetail(spaceId.section('&', 0, 0), spaceId.section('&', 1), QStringLiteral("0"), 0);
+        slot_showDynamicDetail(spaceId.section('&', 0, 0), spaceId.section('&', 1), forum()->detailIsStick(), 0);
     }
 }
 

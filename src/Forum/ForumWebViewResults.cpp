@@ -190,10 +190,14 @@ void ForumWebView::setTopResult(bool success, int kind, const QString& /*statusI
     constexpr int unstickKind = 2;
     if (kind != stickKind && kind != unstickKind)
         return;
-    if (success)
-        refreshCurrentPage();
-    else
+    if (!success) {
         showWarnDialog(kind == stickKind ? QObject::tr("settopfail") : QObject::tr("cancelsettopfail"));
+        return;
+    }
+    // A post fetched alone does not say whether it sticks: its detail is drawn with what was just set.
+    if (currentKey().startsWith(ForumKey::detailPrefix))
+        ForumManager::instance()->setDetailIsStick(kind == stickKind ? QStringLiteral("1") : QStringLiteral("0"));
+    refreshCurrentPage();
 }
 
 void ForumWebView::slot_showNoContent()

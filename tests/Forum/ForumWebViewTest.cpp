@@ -438,6 +438,64 @@ private slots:
         QVERIFY(stickShown(sticky));
         QCOMPARE(js(QString("shown.post('%1').querySelector('.badge.stick').textContent").arg(sticky)).toString(),
                  QString("stick"));
+        // Drawn anew, the post is the list's sticky one still.
+        dialog()->refresh();
+        QCOMPARE(shownPosts(), QStringList(sticky));
+        QVERIFY(stickShown(sticky));
+        dialog()->goBack();
+        settle();
+    }
+
+    void aStickFromAPostsDetailShowsThereAtOnce()
+    {
+        QWidget host;
+        host.resize(600, 500);
+        host.show();
+        const auto opened = connect(
+            dialog(), &ForumDialog::signal_showSetStickWidget, this,
+            [&](const QString& id, const QString& board) { dialog()->showForumSetWidget(&host, id, board, 1); });
+        const auto cleanUp = qScopeGuard([&] { disconnect(opened); });
+        const auto stickShown = [](const QString& id) {
+            return js(QString("shown.visible(shown.post('%1').querySelector('.badge.stick'))").arg(id)).toBool();
+        };
+        dialog()->showTopicPage(adminBoard);
+        QString post;
+        for (const QString& id : shownPosts()) {
+            if (!stickShown(id))
+                post = id;
+        }
+        QVERIFY2(!post.isEmpty(), "the board shows no post that does not stick");
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        click(QString("[id=\"%1\"] .post-title").arg(post));
+        QCOMPARE(shownPosts(), QStringList(post));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        const auto menuOffers = [&] {
+            click("#operate_" + post);
+            QMenu* const menu = shownMenu();
+            const QStringList actions = menu ? visibleActions(menu) : QStringList();
+            if (menu)
+                menu->hide();
+            return actions;
+        };
+
+        click("#operate_" + post);
+        chooseInMenu(shownMenu(), "setpaneltop");
+        auto* const moderation = host.findChild<ForumSetWidget*>();
+        QVERIFY(moderation && moderation->isVisible());
+        QTest::mouseClick(moderation->findChild<QWidget*>("btnOk")->findChild<QPushButton*>(), Qt::LeftButton);
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(stickShown(post));
+        QVERIFY(menuOffers().contains("cancelsetpaneltop"));
+        dialog()->refresh();
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(stickShown(post));
+
+        click("#operate_" + post);
+        chooseInMenu(shownMenu(), "cancelsetpaneltop");
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(!stickShown(post));
+        QVERIFY(menuOffers().contains("setpaneltop"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
         dialog()->goBack();
         settle();
     }
