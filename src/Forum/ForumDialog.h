@@ -101,6 +101,8 @@ public:
 
     /// Without HTML it ends a load: the page shows its empty or failure text, unless it was going on after lastId.
     void appendMessage(const QString& html, const QString& id, bool success, const QString& lastId, bool blocked);
+    /// Ends the loading of a post's detail whose post the services say is gone.
+    void showPostGone();
     void prependMessage(const QString& html);
     void appendComment(const QString& elementPrefix, const QString& html, const QString& elementId, bool flag,
                        bool detail);

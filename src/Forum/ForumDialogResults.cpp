@@ -10,6 +10,11 @@ void ForumDialog::appendMessage(const QString& html, const QString& id, bool suc
     callView(&ForumWebView::appendMessage, html, id, success, lastId, blocked);
 }
 
+void ForumDialog::showPostGone()
+{
+    callView(&ForumWebView::showPostGone);
+}
+
 void ForumDialog::prependMessage(const QString& html)
 {
     callView(&ForumWebView::prependMessage, html);

@@ -61,6 +61,8 @@ public:
     void requestDynamic(bool refresh, const QString& id, int reqType);
     /// Anything but "0" shows the next post that is fetched alone as stuck; the service does not say.
     void setDetailIsStick(const QString& flag) { m_detailIsStuck = flag != QLatin1String("0"); }
+    /// The stick flag of the post in detail, so that drawing it anew keeps what the list or a stick said.
+    QString detailIsStick() const { return m_detailIsStuck ? QStringLiteral("1") : QStringLiteral("0"); }
     void requestDynamicById(const QString& statusId, const QString& statusUid, int count);
     void requestNoticeContent(bool firstPage);
     /// Ends the list of notices: none are kept back, each page is shown as it arrives.
@@ -180,7 +182,7 @@ private slots:
     void slot_getForumDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
                                   int feedKind, const QList<DynamicResponseData>& posts, const TopicData& board,
                                   int code);
-    void slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post);
+    void slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post, int code);
     void slot_getForumNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices);
     void slot_getForumCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
                                          const QString& ownerUid, const QList<DynamicResponseData>& comments);

@@ -180,11 +180,16 @@ void ForumManager::slot_getForumDynamicDone(bool success, const QString& id, Dyn
     showPosts(success, posts);
 }
 
-void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post)
+void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post, int code)
 {
     const QString statusId = post.getStatusId();
     if (feedKind != SendReqType::Forum || !m_currentPage.startsWith(ForumKey::detail(statusId, {})))
         return;
+    // Only the service's word makes a post gone; a post that could not be fetched may well be there.
+    if (!success && code == FeedCode::PostDeleted) {
+        ForumDialog::instance()->showPostGone();
+        return;
+    }
     if (!success) {
         endLoad(false, {});
         return;

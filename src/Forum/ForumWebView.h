@@ -5,6 +5,7 @@
 #include "Forum/MsgObject.h"
 
 #include <QEventLoop>
+#include <QHash>
 #include <QMap>
 #include <QMenu>
 #include <QPointer>
@@ -74,6 +75,8 @@ public:
 
     /// Without HTML it ends a load. lastId is the paging id of the request, empty for a first batch.
     void appendMessage(const QString& html, const QString& postId, bool success, const QString& lastId, bool noAccess);
+    /// Ends the load of a post's detail whose post is gone.
+    void showPostGone();
     void prependMessage(const QString& html);
     void appendComment(const QString& statusId, const QString& html, const QString& elementId, bool flag, bool detail);
     void addCommentCount(const QString& statusId);
@@ -192,6 +195,11 @@ private:
     void scrollToTop();
     /// Pages on in the list shown again unless it had ended.
     void resumePaging();
+    /// Says that the list in front could not be fetched, and keeps that for the way back to it.
+    void showFailure(const QString& text);
+    /// The way back to a list whose first batch failed says so again: a list that was shown meanwhile hid it.
+    /// False when it did not fail.
+    bool showFailureAgain();
     void showUserHeader(const QString& uid, const QString& nick, bool fromHistory);
     /// The texts of a board's header, and its id, in the order that the page takes them.
     QStringList boardHeader(const QString& id, const QString& name);
@@ -210,6 +218,8 @@ private:
     bool m_moreToLoad = false;
     /// The lists whose last batch came back empty, by page key, so that the way back knows whether to page on.
     QSet<QString> m_endedLists;
+    /// The failure text of each list whose first batch failed, by page key.
+    QHash<QString, QString> m_failedLists;
 
     // What the menu that was opened last acts on.
     QString m_picturePath;

@@ -68,6 +68,13 @@ QString adminListHtml(const QList<AdminData>& admins)
     return html;
 }
 
+template <typename Test>
+void forgetKeys(QHash<QString, QString>& byKey, Test test)
+{
+    for (auto entry = byKey.begin(); entry != byKey.end();)
+        entry = test(entry.key()) ? byKey.erase(entry) : std::next(entry);
+}
+
 QString defaultHead()
 {
     return QCoreApplication::applicationDirPath() + "/Resources/images/FriendDetail/defaultHead.png";
@@ -103,6 +110,8 @@ void ForumWebView::initPage()
         loadPage();
     m_moreToLoad = true;
     forum()->resetPageData();
+    // The main list starts afresh, and with it whatever failed in it.
+    forgetKeys(m_failedLists, [](const QString& key) { return ForumKey::spaceId(key).isEmpty(); });
     call("init");
     call("showLoading", true);
     hideHeaders();
@@ -365,12 +374,13 @@ void ForumWebView::refreshCurrentPage()
         call("appendSpace", spaceId);
         forum()->requestDynamic(true, spaceId, DynamicRequestData::TopicPageType);
     } else if (key.contains(ForumKey::detailPrefix)) {
-        slot_showDynamicDetail(spaceId.section('&', 0, 0), spaceId.section('&', 1), QStringLiteral("0"), 0);
+        slot_showDynamicDetail(spaceId.section('&', 0, 0), spaceId.section('&', 1), forum()->detailIsStick(), 0);
     }
 }
 
 void ForumWebView::clearUidContent(const QString& spaceId)
 {
+    forgetKeys(m_failedLists, [&spaceId](const QString& key) { return ForumKey::spaceId(key) == spaceId; });
     call("clearUidContent", spaceId);
     call("refreash");
 }
@@ -406,6 +416,7 @@ void ForumWebView::restoreFeedPage()
 {
     call("showMoments");
     hideHeaders();
+    showFailureAgain();
     resumePaging();
 }
 

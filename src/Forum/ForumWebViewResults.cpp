@@ -33,20 +33,15 @@ QString emptyListText()
     return QObject::tr("yourfriendout");
 }
 
-/// Empty where a failed first batch shows nothing. A list that could not be fetched never reads as an empty one.
+/// Empty where a failed first batch shows nothing. A list that could not be fetched never reads as an empty one,
+/// nor a post that could not be fetched as one that is gone.
 QString failedListText()
 {
     const QString key = currentKey();
     if (key == ForumKey::essence)
         return QObject::tr("getessensefail");
-    if (key == ForumKey::all)
-        return QObject::tr("getallfail");
     if (key == ForumKey::notices)
         return {};
-    if (key.contains(ForumKey::boardPrefix))
-        return QObject::tr("sharenew");
-    if (key.contains(ForumKey::detailPrefix))
-        return QObject::tr("newIsDeleted");
     return QObject::tr("getallfail");
 }
 
@@ -65,9 +60,10 @@ void ForumWebView::appendMessage(const QString& html, const QString& postId, boo
         if (!lastId.isEmpty())
             return;
         if (const QString text = failedListText(); !text.isEmpty())
-            call("showInfo", true, text);
+            showFailure(text);
         return;
     }
+    m_failedLists.remove(currentKey());
     if (html.isEmpty()) {
         m_moreToLoad = false;
         m_endedLists.insert(currentKey());
@@ -78,6 +74,27 @@ void ForumWebView::appendMessage(const QString& html, const QString& postId, boo
     m_endedLists.remove(currentKey());
     m_bridge.setNewLine(html);
     call("appendMessage", postId);
+}
+
+void ForumWebView::showPostGone()
+{
+    call("showLoading", false);
+    showFailure(QObject::tr("newIsDeleted"));
+}
+
+void ForumWebView::showFailure(const QString& text)
+{
+    m_failedLists.insert(currentKey(), text);
+    call("showInfo", true, text);
+}
+
+bool ForumWebView::showFailureAgain()
+{
+    const auto failed = m_failedLists.constFind(currentKey());
+    if (failed == m_failedLists.constEnd())
+        return false;
+    call("showInfo", true, *failed);
+    return true;
 }
 
 void ForumWebView::prependMessage(const QString& html)
@@ -173,15 +190,20 @@ void ForumWebView::setTopResult(bool success, int kind, const QString& /*statusI
     constexpr int unstickKind = 2;
     if (kind != stickKind && kind != unstickKind)
         return;
-    if (success)
-        refreshCurrentPage();
-    else
+    if (!success) {
         showWarnDialog(kind == stickKind ? QObject::tr("settopfail") : QObject::tr("cancelsettopfail"));
+        return;
+    }
+    // A post fetched alone does not say whether it sticks: its detail is drawn with what was just set.
+    if (currentKey().startsWith(ForumKey::detailPrefix))
+        ForumManager::instance()->setDetailIsStick(kind == stickKind ? QStringLiteral("1") : QStringLiteral("0"));
+    refreshCurrentPage();
 }
 
 void ForumWebView::slot_showNoContent()
 {
-    call("showInfo", true, emptyListText());
+    if (!showFailureAgain())
+        call("showInfo", true, emptyListText());
 }
 
 void ForumWebView::slot_updateFrdHead(const QString& jid, const QString& path)

@@ -35,6 +35,7 @@
 
 #include <QClipboard>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -437,8 +438,154 @@ private slots:
         QVERIFY(stickShown(sticky));
         QCOMPARE(js(QString("shown.post('%1').querySelector('.badge.stick').textContent").arg(sticky)).toString(),
                  QString("stick"));
+        // Drawn anew, the post is the list's sticky one still.
+        dialog()->refresh();
+        QCOMPARE(shownPosts(), QStringList(sticky));
+        QVERIFY(stickShown(sticky));
         dialog()->goBack();
         settle();
+    }
+
+    void aStickFromAPostsDetailShowsThereAtOnce()
+    {
+        QWidget host;
+        host.resize(600, 500);
+        host.show();
+        const auto opened = connect(
+            dialog(), &ForumDialog::signal_showSetStickWidget, this,
+            [&](const QString& id, const QString& board) { dialog()->showForumSetWidget(&host, id, board, 1); });
+        const auto cleanUp = qScopeGuard([&] { disconnect(opened); });
+        const auto stickShown = [](const QString& id) {
+            return js(QString("shown.visible(shown.post('%1').querySelector('.badge.stick'))").arg(id)).toBool();
+        };
+        dialog()->showTopicPage(adminBoard);
+        QString post;
+        for (const QString& id : shownPosts()) {
+            if (!stickShown(id))
+                post = id;
+        }
+        QVERIFY2(!post.isEmpty(), "the board shows no post that does not stick");
+        const QString uid = js(QString("shown.post('%1').dataset.uid").arg(post)).toString();
+        click(QString("[id=\"%1\"] .post-title").arg(post));
+        QCOMPARE(shownPosts(), QStringList(post));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        const auto menuOffers = [&] {
+            click("#operate_" + post);
+            QMenu* const menu = shownMenu();
+            const QStringList actions = menu ? visibleActions(menu) : QStringList();
+            if (menu)
+                menu->hide();
+            return actions;
+        };
+
+        click("#operate_" + post);
+        chooseInMenu(shownMenu(), "setpaneltop");
+        auto* const moderation = host.findChild<ForumSetWidget*>();
+        QVERIFY(moderation && moderation->isVisible());
+        QTest::mouseClick(moderation->findChild<QWidget*>("btnOk")->findChild<QPushButton*>(), Qt::LeftButton);
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(stickShown(post));
+        QVERIFY(menuOffers().contains("cancelsetpaneltop"));
+        dialog()->refresh();
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(stickShown(post));
+
+        click("#operate_" + post);
+        chooseInMenu(shownMenu(), "cancelsetpaneltop");
+        QCOMPARE(shownPosts(), QStringList(post));
+        QVERIFY(!stickShown(post));
+        QVERIFY(menuOffers().contains("setpaneltop"));
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::detail(post, uid));
+        dialog()->goBack();
+        settle();
+    }
+
+    void aPostsDetailReadsGoneOnlyWhenTheServicesSaySo_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("gone") << true << 200 << "newIsDeleted";
+        QTest::newRow("services failed") << false << 500 << "getallfail";
+        QTest::newRow("refused otherwise") << false << 200 << "getallfail";
+    }
+
+    void aPostsDetailReadsGoneOnlyWhenTheServicesSaySo()
+    {
+        QFETCH(bool, gone);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        standin::Post draft;
+        draft.author = "10007";
+        draft.board = otherBoard.toLongLong();
+        draft.title = "the ferry is late";
+        draft.text = "by an hour";
+        draft.time = QDateTime::currentMSecsSinceEpoch();
+        const QString post = QString::number([&] {
+            const auto lock = m_services.server.lock();
+            return m_services.feed.state().publish(draft).id;
+        }());
+        const auto removePost = [&] {
+            const auto lock = m_services.server.lock();
+            if (const standin::Post* left = m_services.feed.state().findPost(post.toLongLong()))
+                m_services.feed.state().remove(*left);
+        };
+        const auto cleanUp = qScopeGuard(removePost);
+        dialog()->showTopicPage(otherBoard);
+        QVERIFY(shownPosts().contains(post));
+        if (gone)
+            removePost();
+        if (status != 200)
+            m_services.server.script(detailKey, Reply(status));
+        else if (!gone)
+            m_services.server.script(detailKey, Reply::json(QJsonObject{{"code", 10018}}));
+        click(QString("[id=\"%1\"] .post-title").arg(post));
+        QVERIFY(forum()->getCurrentPage().startsWith(ForumKey::detail(post, {})));
+        QCOMPARE(shownInfo(), text);
+        QVERIFY(shownPosts().isEmpty());
+        dialog()->goBack();
+        QCOMPARE(shownInfo(), QString());
+    }
+
+    void backToAViewWhoseFirstBatchFailedSaysSoStill_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all posts") << ForumKey::all << squareKey << "getallfail";
+        QTest::newRow("essence") << ForumKey::essence << essenceListKey << "getessensefail";
+        QTest::newRow("own page") << ForumKey::user("10001") << userKey << "getallfail";
+        QTest::newRow("a board") << ForumKey::board(adminBoard) << topicKey << "getallfail";
+    }
+
+    void backToAViewWhoseFirstBatchFailedSaysSoStill()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const auto open = [&view] {
+            if (view == ForumKey::all)
+                dialog()->showAllPage();
+            else if (view == ForumKey::essence)
+                dialog()->showEssencePage();
+            else if (view.startsWith(ForumKey::userPrefix))
+                dialog()->showMyPage();
+            else
+                dialog()->showTopicPage(ForumKey::spaceId(view));
+        };
+        dialog()->showAllPage();
+        shownPosts();
+        m_services.server.script(key, Reply(500), standin::Server::always);
+        open();
+        QCOMPARE(forum()->getCurrentPage(), view);
+        QCOMPARE(shownInfo(), text);
+        m_services.server.reset();
+        // A sub page in front, whose loading mark hides what the list behind it said.
+        dialog()->showTopicPage(otherBoard);
+        QVERIFY(!shownPosts().isEmpty());
+        dialog()->goBack();
+        QVERIFY(shownPosts().isEmpty());
+        QCOMPARE(shownInfo(), text);
     }
 
     void offlineTheForumSaysSoAndAsksNothing()
@@ -481,7 +628,13 @@ private slots:
         QTest::newRow("own page") << ForumKey::user("10001") << true << "" << QString("youout");
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");
         QTest::newRow("essence failed") << ForumKey::essence << false << "" << QString("getessensefail");
-        QTest::newRow("deleted post") << ForumKey::detail("1", "7") << false << "" << QString("newIsDeleted");
+        // Only the services' word makes a post gone, or a board empty.
+        QTest::newRow("a post that could not be fetched")
+            << ForumKey::detail("1", "7") << false << "" << QString("getallfail");
+        QTest::newRow("a board failed") << ForumKey::board("7") << false << "" << QString("getallfail");
+        QTest::newRow("a board, a later batch failed") << ForumKey::board("7") << false << "9"
+                                                       << "";
+        QTest::newRow("no posts on a board") << ForumKey::board("7") << true << "" << QString("sharenew");
         // A user's page and the friends' posts that failed say so, and not that there is nothing.
         QTest::newRow("own page failed") << ForumKey::user("10001") << false << "" << QString("getallfail");
         QTest::newRow("another's page failed") << ForumKey::user("10007") << false << "" << QString("getallfail");

@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,7 +262,7 @@ class OutageJourney : public QObject
             {"a board",
              "/dynamic/gettopicdynamic",
              [this] { return clickBoard(); },
-             {QObject::tr("sharenew")},
+             {QObject::tr("getallfail")},
              shownPosts},
             {"a user's page",
              "/dynamic/getdynamic",
@@ -272,7 +273,8 @@ class OutageJourney : public QObject
             {"a post's detail",
              "/dynamic/showbyid",
              clickingInPost(*m_forum, ".post-title"),
-             {QObject::tr("newIsDeleted")},
+             // Gone only when the services say so.
+             {QObject::tr("getallfail")},
              ".feed-view:not(.is-hidden) .post[data-detail='1']"},
         };
     }
@@ -281,16 +283,28 @@ class OutageJourney : public QObject
     bool clickRow(const QString& key) { return journeyWidgets::clickRow(m_journey->window(), key); }
 
     /// The first board of the list at the side.
-    bool clickBoard()
+    bool clickBoard() { return clickRow(boardKey(0)); }
+
+    /// The row key of a board of the list at the side, counted from 0; empty when there are fewer.
+    QString boardKey(int which) const
     {
         const QAbstractItemModel* const model = boardList()->model();
         for (int i = 0; i < model->rowCount(); ++i) {
             const QModelIndex index = model->index(i, 0);
             const QString key = index.data(ForumListView::KeyRole).toString();
-            if (!index.data(ForumListView::IsHeaderRole).toBool() && !key.isEmpty() && !key.contains("PAGE"))
-                return clickRow(key);
+            if (!index.data(ForumListView::IsHeaderRole).toBool() && !key.isEmpty() && !key.contains("PAGE")
+                && which-- == 0)
+                return key;
         }
-        return false;
+        return {};
+    }
+
+    /// The id of the user's, board's or post's list in front; empty for the main list.
+    QString shownSpace() const
+    {
+        return m_forum->frame()
+            ->evaluateJavaScript("document.querySelector('.feed-view:not(.is-hidden)').getAttribute('data-space')")
+            .toString();
     }
 
     static void addRows(const QList<View>& views)
@@ -444,6 +458,70 @@ private slots:
         QFETCH(int, view);
         QFETCH(Fault, fault);
         walk(forum(), forumViews().at(view), fault);
+    }
+
+    void aFailedForumViewSaysSoAgainOnTheWayBack_data()
+    {
+        QTest::addColumn<int>("view");
+        const QList<View> views = forumViews();
+        for (int view = 0; view < views.size(); ++view)
+            QTest::addRow("%s", qPrintable(views[view].name)) << view;
+    }
+
+    void aFailedForumViewSaysSoAgainOnTheWayBack()
+    {
+        QFETCH(int, view);
+        const View shown = forumViews().at(view);
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        forum().home();
+        inject(Fault::Stopped, shown.key);
+        QVERIFY(shown.open());
+        QTRY_VERIFY2_WITH_TIMEOUT(shown.failureTexts.contains(m_forum->text(shownState)),
+                                  qPrintable(m_forum->text(shownState)), failurePatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pageLoading(*m_forum), patience);
+        const QString said = m_forum->text(shownState);
+        const QString space = shownSpace();
+
+        // Another view in front, which fails too, and back.
+        const QString board = boardKey(space == boardKey(0) ? 1 : 0);
+        QVERIFY(clickRow(board));
+        QTRY_COMPARE_WITH_TIMEOUT(shownSpace(), board, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_forum->text(shownState), QObject::tr("getallfail"), failurePatience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(shownSpace(), space, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_forum->text(shownState), said, failurePatience);
+        QVERIFY(!pageLoading(*m_forum));
+        QCOMPARE(m_forum->count(shown.content), 0);
+    }
+
+    void aForumPostThatIsGoneSaysSo()
+    {
+        standin::Post draft;
+        draft.author = "10007";
+        draft.board = 201;
+        draft.title = "the ferry is late";
+        draft.text = "by an hour";
+        draft.time = QDateTime::currentMSecsSinceEpoch();
+        const qint64 id = [&] {
+            const auto lock = server().lock();
+            return m_journey->services().feed.state().publish(draft).id;
+        }();
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        forum().home();
+        const QString post = QString("[id='%1']").arg(id);
+        QTRY_COMPARE_WITH_TIMEOUT(m_forum->count(shownPosts + post), 1, patience);
+        {
+            const auto lock = server().lock();
+            standin::Feed& feed = m_journey->services().feed.state();
+            feed.remove(*feed.findPost(id));
+        }
+        QVERIFY(m_forum->click(post + " .post-title"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_forum->text(shownState), QObject::tr("newIsDeleted"), failurePatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!pageLoading(*m_forum), patience);
+        QCOMPARE(m_forum->count(".feed-view:not(.is-hidden) .post[data-detail='1']"), 0);
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(shownSpace().isEmpty() && m_forum->count(shownPosts) > 0, patience);
+        QCOMPARE(m_forum->count(shownState), 0);
     }
 
     void aFailedCommentKeepsWhatWasTyped()
