@@ -134,8 +134,10 @@ private slots:
             [](const QModelIndex& index) { return index.data(ForumListView::KeyRole).toString() == ForumKey::all; });
         QVERIFY(all.isValid());
         clickRow(all);
-        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 1, patience);
+        // Drawn whole: a slow machine draws the reply in slices, and each post must stand once in all of it.
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
         const QStringList everything = shownPosts();
+        QVERIFY(everything.size() > 1);
         QCOMPARE(QStringList(everything).removeDuplicates(), 0);
 
         // Boards follow the pages, each under its id.

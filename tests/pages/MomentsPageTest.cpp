@@ -694,7 +694,8 @@ private slots:
                      .run("Array.prototype.map.call(document.querySelectorAll('#mainList .feed-item'), (p) => p.id)")
                      .toStringList(),
                  (QStringList{"box_s1", "box_s2"}));
-        QCOMPARE(page().run("document.querySelectorAll('#mainList .feed-items').length").toInt(), 1);
+        // The emptied box leaves in a later slice than its last post.
+        QTRY_COMPARE(page().run("document.querySelectorAll('#mainList .feed-items').length").toInt(), 1);
     }
 
     // A long list stays drawn while a space stands in front of it, so it must stay out of sight and out of the
