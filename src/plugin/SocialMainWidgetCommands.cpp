@@ -83,7 +83,9 @@ void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximiz
     } else {
         m_dynamicDialog->setInitPending(false);
         if (kind == TopicTarget) {
+            // On the history like the person's page, so that back leaves the topic for the view that was in front.
             m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::TopicPage, {});
+            m_dynamicDialog->pushPageKey(MomentsKey::topic(id));
         } else {
             m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::UserPage, {});
             m_dynamicDialog->pushPageKey(MomentsKey::user(id));

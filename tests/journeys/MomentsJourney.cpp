@@ -185,6 +185,33 @@ private slots:
         backToTheSquare(posts, scroll);
     }
 
+    void theClientsTopicCommandLeavesAPersonsPageThatBackReturnsTo()
+    {
+        const QString suWan = "10004";
+        m_journey->host().showPage(StandInHost::Page::Moments, suWan);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("userinfopage")->isVisible(), patience);
+        const int posts = m_page->count(subPage);
+
+        // The client's page kind that names a topic; 101 is a seeded topic.
+        m_journey->host().showPage(StandInHost::Page::Moments, "101", 3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("topicinfopage")->isVisible(), patience);
+        QCOMPARE(m_journey->services().server.requests(topicKey).last().field("topicId"), QString("101"));
+
+        const int userRequests = requestCount(userKey);
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("userinfopage")->isVisible(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage), posts, patience);
+        for (const QWebElement& shown : m_page->frame()->findAllElements(subPage))
+            QVERIFY(shown.findFirst(".post-head .nick").attribute("data-uid").startsWith(suWan));
+        QCOMPARE(requestCount(userKey), userRequests);
+
+        // And back once more leaves the person's page too.
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_journey->find("infowidget")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 0, patience);
+    }
+
     void noticesOpenedInThePageTakeTheBubbleAway()
     {
         m_journey->host().tell(HostMessage::UnreadCount, false, 3, 0, QString("12"));
