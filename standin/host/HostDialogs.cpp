@@ -5,6 +5,7 @@
 #include "common/Dpi.h"
 #include "host/HostProtocol.h"
 
+#include <QCursor>
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -34,6 +35,8 @@ constexpr int cardAvatarSide = 64;
 /// At the scale of 1.0; the picker follows the window's scale, as the client's own windows do.
 constexpr int emoticonSide = 28;
 constexpr int emoticonColumns = 8;
+/// At the scale of 1.0: how far below the pointer a page hands the point, clear of the tool under the pointer.
+constexpr int pointerReach = 25;
 constexpr QSize viewerSize(640, 520);
 /// How long a vote made in the vote page runs.
 constexpr qint64 voteLasts = qint64(7) * 24 * 3600 * 1000;
@@ -284,8 +287,10 @@ void HostDialogs::showEmoticonPicker(const QString& jid, const QPoint& at, int r
         grid->addWidget(button, i / emoticonColumns, i % emoticonColumns);
     }
     picker->adjustSize();
-    // Beside the point rather than over it: the point lies on the input or the tool that asked.
-    picker->move(HostPlacement::besidePoint(at, picker->size(), HostPlacement::freeAreaAt(at)).topLeft());
+    // Clear of the point and of the tool under the pointer that asked: the page hands a point a little below it.
+    const QRect area = HostPlacement::freeAreaAt(at);
+    picker->move(
+        HostPlacement::clearOfPoint(at, QCursor::pos(), dpiScale(pointerReach), picker->size(), area).topLeft());
     picker->show();
 }
 

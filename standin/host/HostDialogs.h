@@ -30,7 +30,8 @@ public:
     /// The same card as a window of its own.
     void showContactCard(const QString& userId);
     void viewImage(const QString& path, const QStringList& paths);
-    /// Opens beside the point. The choice goes to the plug-in with the id and requester kind that it asked with.
+    /// Opens below the point, or where there is no room below, above it and the pointer that asked. The choice goes to
+    /// the plug-in with the id and requester kind that it asked with.
     void showEmoticonPicker(const QString& jid, const QPoint& at, int requester);
     void showSkinChooser();
     /// Makes a new vote of the signed-in user at the services from the title and options typed; the vote goes to

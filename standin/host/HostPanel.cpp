@@ -165,7 +165,7 @@ void HostPanel::addMessages()
     add("Person's card changed", [this] { m_host.announceFriendInfo(chosenId()); });
     add("Person's head changed", [this] { m_host.announceHeadImage(chosenId()); });
     add("Service card", [this] { m_host.tell(HostMessage::ShareServiceCard, addressOf(&m_card)); });
-    add("Vote page", [this] { m_host.dialogs().showVotePage(); });
+    // No vote page here: the client opens it only for the composer whose vote tool asks, and hands the vote there.
     add("Enable vote button", [this] { m_host.tell(HostMessage::EnableVoteButton); });
     add("Emoticons", [this] {
         m_host.dialogs().showEmoticonPicker(m_host.emoticonInput(), mapToGlobal(rect().bottomLeft()),

@@ -42,6 +42,20 @@ QRect besidePoint(const QPoint& point, const QSize& size, const QRect& area)
             placedSpan(point.y() + 1, point.y(), size.height(), area.top(), areaBottom), size.width(), size.height()};
 }
 
+QRect clearOfPoint(const QPoint& point, const QPoint& pointer, int reach, const QSize& size, const QRect& area)
+{
+    const int areaBottom = area.top() + area.height();
+    // The pointer may lie above the point, as where the page hands a point a little below it.
+    const int foot = std::min(point.y(), pointer.y() - reach);
+    const int below = point.y() + 1;
+    const bool fitsBelow = below + size.height() <= areaBottom;
+    const bool fitsAbove = foot - size.height() >= area.top();
+    const bool takeBelow = fitsBelow || (!fitsAbove && areaBottom - below >= foot - area.top());
+    const int top = takeBelow ? below : foot - size.height();
+    return {besidePoint(point, size, area).left(), std::max(area.top(), std::min(top, areaBottom - size.height())),
+            size.width(), size.height()};
+}
+
 QRect besideWindow(const QRect& window, const QSize& size, const QRect& area)
 {
     const int areaRight = area.left() + area.width();

@@ -5,6 +5,9 @@
 #include "services/Server.h"
 
 #include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace standin {
 namespace {
@@ -51,6 +54,11 @@ QList<Group> endpoints()
     // clang-format on
 }
 
+QString keyOf(const QString& prefix, const QString& entry)
+{
+    return prefix + entry.section(u'/', 0, 0);
+}
+
 } // namespace
 
 bool writeUrlTable(const QString& path, const Server& server)
@@ -59,13 +67,25 @@ bool writeUrlTable(const QString& path, const Server& server)
     for (const Group& group : endpoints()) {
         const QString prefix = QStringLiteral("/%1/").arg(group.name);
         for (const QString& entry : group.entries)
-            table.setValue(prefix + entry.section(u'/', 0, 0), server.url(prefix + entry));
+            table.setValue(keyOf(prefix, entry), server.url(prefix + entry));
     }
     table.setValue("/logupload/signText", MonitorService::signText);
     table.setValue(PlayerDownload::folderKey, server.url(PlayerDownload::folderKey));
     table.setValue("/pluginDownload/sha256", PlayerDownload::digest());
     table.sync();
     return table.status() == QSettings::NoError;
+}
+
+int portInUrlTable(const QString& path)
+{
+    // Only an address as these services write it: a table pointed at real services names no port of ours.
+    const Group first = endpoints().constFirst();
+    const QString prefix = QStringLiteral("/%1/").arg(first.name);
+    const QString entry = first.entries.constFirst();
+    const QUrl url(QSettings(path, QSettings::IniFormat).value(keyOf(prefix, entry)).toString());
+    const bool ours = url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1")
+                      && url.path() == prefix + entry;
+    return ours ? std::max(url.port(), 0) : 0;
 }
 
 } // namespace standin

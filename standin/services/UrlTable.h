@@ -10,4 +10,7 @@ class Server;
 /// Sets every key that the client reads, so that no call leaves the machine. Other entries of the file stay.
 bool writeUrlTable(const QString& path, const Server& server);
 
+/// The loopback port at which the table already points at these services, or 0.
+int portInUrlTable(const QString& path);
+
 } // namespace standin

@@ -34,8 +34,10 @@ int main(int argc, char** argv)
     const sigset_t endSignals = blockEndSignals();
     const QCoreApplication application(argc, argv);
 
-    const QCommandLineOption portOption("port", "Listen on <port> instead of a free one.", "port", "0");
-    const QCommandLineOption tableOption("url-table", "Point the URL table <file> at these services.", "file");
+    const QCommandLineOption portOption("port", "Listen on <port>, not where the URL table points or on a free one.",
+                                        "port", "0");
+    const QCommandLineOption tableOption(
+        "url-table", "Point the URL table <file> at these services, at the port it names if that is free.", "file");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the HTTP services that Murmel talks to.");
     parser.addHelpOption();
@@ -44,12 +46,21 @@ int main(int argc, char** argv)
 
     bool isPort = false;
     const int port = parser.value(portOption).toUShort(&isPort);
+    const QString table = parser.value(tableOption);
+    // A client that is still running keeps the addresses it read: a restart answers where the table says.
+    const int tablePort = !table.isEmpty() && !parser.isSet(portOption) ? standin::portInUrlTable(table) : 0;
     standin::Services services;
-    if (!isPort || !services.server.start(port))
+    const bool again = tablePort != 0 && services.server.start(tablePort);
+    if (!again && (!isPort || !services.server.start(port)))
         return fail("cannot listen on port " + parser.value(portOption));
-    if (parser.isSet(tableOption) && !standin::writeUrlTable(parser.value(tableOption), services.server))
-        return fail("cannot write " + parser.value(tableOption));
-    QTextStream(stdout) << "murmel-services ready at " << services.server.url("/") << Qt::endl;
+    if (!table.isEmpty() && !standin::writeUrlTable(table, services.server))
+        return fail("cannot write " + table);
+    // One line, which run.sh reads.
+    QTextStream out(stdout);
+    out << "murmel-services ready at " << services.server.url("/");
+    if (tablePort != 0 && !again)
+        out << " (port " << tablePort << ", which the URL table named, is taken)";
+    out << Qt::endl;
 
     int received = 0;
     sigwait(&endSignals, &received);

@@ -1,4 +1,5 @@
 // A user's walk through the moments page of the loaded plug-in, against the stand-in services' seeded company.
+#include "HostPanel.h"
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
@@ -6,7 +7,9 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,6 +67,16 @@ class MomentsJourney : public QObject
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && window->windowTitle() == title)
                 return window;
+        }
+        return nullptr;
+    }
+
+    /// The composer's vote card, or null. A removed card may linger hidden; the composer's card is the one shown.
+    QWidget* card() const
+    {
+        for (QWidget* const shown : m_journey->window()->findChildren<QWidget*>("VoteWidget")) {
+            if (shown->isVisible())
+                return shown;
         }
         return nullptr;
     }
@@ -268,14 +281,6 @@ private slots:
     {
         m_journey->click("pbtnPublish");
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#composerLayer:not(.is-hidden)"), 1, patience);
-        // A removed card may linger hidden; the composer's card is the one shown.
-        const auto card = [this]() -> QWidget* {
-            for (QWidget* const shown : m_journey->window()->findChildren<QWidget*>("VoteWidget")) {
-                if (shown->isVisible())
-                    return shown;
-            }
-            return nullptr;
-        };
         const auto makeVote = [&](const QString& title) {
             QVERIFY(m_page->click("#voteTool"));
             QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Votes"), patience);
@@ -320,6 +325,53 @@ private slots:
         const QLabel* const detail = shownWindow("Vote")->findChild<QLabel*>("voteText");
         QTRY_VERIFY_WITH_TIMEOUT(detail->text().contains("<td>By the lake</td><td>0</td>"), patience);
         QVERIFY(detail->text().contains("<td>At the seaside</td>"));
+    }
+
+    void aVoteCardOpensUnderTheToolThatAskedAndTheControlWindowHandsOverNoneUnasked()
+    {
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#composerLayer:not(.is-hidden)"), 1, patience);
+
+        // The client makes a vote only for the composer that asks: its messages leave the vote tool alone.
+        HostPanel panel(m_journey->host());
+        panel.show();
+        for (const QGroupBox* group : panel.findChildren<QGroupBox*>()) {
+            if (group->title() != "Messages")
+                continue;
+            for (QPushButton* button : group->findChildren<QPushButton*>()) {
+                if (!button->text().contains("vote", Qt::CaseInsensitive))
+                    continue;
+                QTest::mouseClick(button, Qt::LeftButton);
+                QVERIFY2(!shownWindow("Votes"), qPrintable(button->text() + " opened a vote page unasked"));
+            }
+        }
+        QVERIFY(!card());
+        QCOMPARE(m_page->count("#voteTool.is-disabled"), 0);
+        panel.close();
+
+        // Asked by the tool under the pointer, the card opens under the pointer, over the composer.
+        QWebElement tool = m_page->frame()->findFirstElement("#voteTool");
+        tool.evaluateJavaScript("this.scrollIntoView(false)");
+        const QRect toolOnScreen(
+            m_page->view()->mapToGlobal(tool.geometry().topLeft() - m_page->frame()->scrollPosition()),
+            tool.geometry().size());
+        QCursor::setPos(toolOnScreen.center());
+        QVERIFY(m_page->click("#voteTool"));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("Votes"), patience);
+        QTest::mouseClick(shownWindow("Votes")->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(card(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#voteTool.is-disabled"), 1, patience);
+        const QRect shown = card()->frameGeometry();
+        const QRect view(m_page->view()->mapToGlobal(QPoint()), m_page->view()->size());
+        QVERIFY2(view.contains(shown.topLeft()), qPrintable(QString("card at %1,%2").arg(shown.x()).arg(shown.y())));
+        QCOMPARE(shown.left(), toolOnScreen.center().x());
+        QVERIFY(shown.top() > toolOnScreen.bottom());
+
+        QTest::mouseClick(card()->findChild<QWidget*>("btnClose")->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!card(), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#voteTool.is-disabled"), 0, patience);
+        QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "host/HostProtocol.h"
 #include "support/TestMain.h"
 
+#include <QCursor>
 #include <QScreen>
 #include <QToolButton>
 
@@ -52,22 +53,31 @@ private slots:
     void emoticonPickerOpensBesideThePointAtTheWindowsScale_data()
     {
         QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QPoint>("pointer");
         const QRect area = freeArea();
         const int near = 10;
-        QTest::newRow("top left") << area.topLeft();
-        QTest::newRow("top right") << area.topRight();
-        QTest::newRow("bottom left") << area.bottomLeft();
-        QTest::newRow("bottom right") << area.bottomRight();
-        QTest::newRow("near the top") << QPoint(area.center().x(), area.top() + near);
-        QTest::newRow("near the right") << QPoint(area.right() - near, area.center().y());
-        QTest::newRow("near the bottom") << QPoint(area.center().x(), area.bottom() - near);
-        QTest::newRow("near the left") << QPoint(area.left() + near, area.center().y());
-        QTest::newRow("middle") << area.center();
+        const auto row = [](const char* name, const QPoint& point) { QTest::newRow(name) << point << point; };
+        row("top left", area.topLeft());
+        row("top right", area.topRight());
+        row("bottom left", area.bottomLeft());
+        row("bottom right", area.bottomRight());
+        row("near the top", QPoint(area.center().x(), area.top() + near));
+        row("near the right", QPoint(area.right() - near, area.center().y()));
+        row("near the bottom", QPoint(area.center().x(), area.bottom() - near));
+        row("near the left", QPoint(area.left() + near, area.center().y()));
+        row("middle", area.center());
+        // As a page asks from a tool near the foot: the point a little below and left of the pointer.
+        const QPoint foot(area.center().x(), area.bottom() - near);
+        QTest::newRow("asked by a tool just above the point near the bottom")
+            << foot << foot + QPoint(20, -qRound(25 * screenScale()));
     }
 
     void emoticonPickerOpensBesideThePointAtTheWindowsScale()
     {
         QFETCH(QPoint, point);
+        QFETCH(QPoint, pointer);
+        QCursor::setPos(pointer);
+        QTRY_COMPARE(QCursor::pos(), pointer);
         host().dialogs().showEmoticonPicker("PublishForum", point, socialEmoticonRequester);
         QWidget* const picker = host().dialogs().emoticonPicker();
         QVERIFY(picker);
@@ -81,7 +91,8 @@ private slots:
             QCOMPARE(emoticon->icon().pixmap(emoticon->iconSize()).size(), side);
 
         const QRect shown = picker->frameGeometry();
-        QVERIFY2(!shown.contains(point), qPrintable(text(shown)));
+        // Neither the point nor the input and tool between it and the pointer are covered.
+        QVERIFY2(!shown.intersects(QRect(point, pointer).normalized()), qPrintable(text(shown)));
         QVERIFY2(freeArea().contains(shown), qPrintable(text(shown) + " outside " + text(freeArea())));
         picker->close();
     }
