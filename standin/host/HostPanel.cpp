@@ -144,6 +144,8 @@ void HostPanel::addMessages()
     m_unreadCount->setValue(3);
     m_unreadKind->addItem("Moments", MomentsUnread);
     m_unreadKind->addItem("Forum", ForumUnread);
+    // Its names whole at any scale: the count takes what room the row has over.
+    m_unreadKind->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* const unread = new QHBoxLayout;
     unread->addWidget(m_unreadCount);
     unread->addWidget(m_unreadKind);
