@@ -144,7 +144,9 @@ void HostPanel::addMessages()
     m_unreadCount->setValue(3);
     m_unreadKind->addItem("Moments", MomentsUnread);
     m_unreadKind->addItem("Forum", ForumUnread);
-    // Its names whole at any scale: the count takes what room the row has over.
+    // Its names whole at any scale: the style's own measure leaves the arrow over the last letter at 2.0.
+    m_unreadKind->setMinimumContentsLength(QString("Moments").size() + 2);
+    m_unreadKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_unreadKind->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* const unread = new QHBoxLayout;
     unread->addWidget(m_unreadCount);
