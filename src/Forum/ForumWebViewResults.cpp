@@ -33,16 +33,11 @@ QString emptyListText()
     return QObject::tr("yourfriendout");
 }
 
-/// Empty where a failed first batch shows nothing. A list that could not be fetched never reads as an empty one,
-/// nor a post that could not be fetched as one that is gone.
+/// A list that could not be fetched never reads as an empty one, nor a post that could not be fetched as one that
+/// is gone, nor the notices as a blank page.
 QString failedListText()
 {
-    const QString key = currentKey();
-    if (key == ForumKey::essence)
-        return QObject::tr("getessensefail");
-    if (key == ForumKey::notices)
-        return {};
-    return QObject::tr("getallfail");
+    return currentKey() == ForumKey::essence ? QObject::tr("getessensefail") : QObject::tr("getallfail");
 }
 
 } // namespace
@@ -59,8 +54,7 @@ void ForumWebView::appendMessage(const QString& html, const QString& postId, boo
         // A later batch that failed leaves what is shown.
         if (!lastId.isEmpty())
             return;
-        if (const QString text = failedListText(); !text.isEmpty())
-            showFailure(text);
+        showFailure(failedListText());
         return;
     }
     m_failedLists.remove(currentKey());

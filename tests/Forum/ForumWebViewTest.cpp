@@ -622,8 +622,7 @@ private slots:
         QTest::newRow("all failed") << ForumKey::all << false << "" << QString("getallfail");
         QTest::newRow("a later batch failed") << ForumKey::all << false << "9"
                                               << "";
-        QTest::newRow("notices failed") << ForumKey::notices << false << ""
-                                        << "";
+        QTest::newRow("notices failed") << ForumKey::notices << false << "" << QString("getallfail");
         QTest::newRow("no notices") << ForumKey::notices << true << "" << QString("nonotification");
         QTest::newRow("own page") << ForumKey::user("10001") << true << "" << QString("youout");
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");

@@ -270,6 +270,12 @@ class OutageJourney : public QObject
              {QObject::tr("getallfail")},
              shownPosts},
             {"the own page", "/dynamic/getdynamic", clicking("pbtnMyDynamic"), {QObject::tr("getallfail")}, shownPosts},
+            // Not a blank page: the notices that could not be fetched say so too.
+            {"the notices",
+             "/dynamic/getnoticecontent",
+             clicking("altWithMeBtn"),
+             {QObject::tr("getallfail")},
+             ".feed-view:not(.is-hidden) .notice"},
             {"a post's detail",
              "/dynamic/showbyid",
              clickingInPost(*m_forum, ".post-title"),
