@@ -214,6 +214,8 @@ void ForumCreateWidget::slot_close()
         m_attachments->dropVote();
     closePopups();
     m_attachments->end();
+    // The card went with the draft, and with it the reason to hold the vote tool.
+    updateVoteTool();
 
     m_ui->shareWidget->hide();
     m_ui->textEdit->slot_clear();

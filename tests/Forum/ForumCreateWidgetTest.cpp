@@ -6,7 +6,11 @@
 #include "api/HttpVote.h"
 #include "composer/ImageUpload.h"
 #include "composer/VoteWidget.h"
+#include "controls/CIconButtonEx.h"
+#include "controls/CPushButtonIconEx.h"
 #include "controls/PushButtonEx.h"
+#include "data/LinkShareData.h"
+#include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "support/FeedRecords.h"
@@ -47,6 +51,7 @@ class ForumCreateWidgetTest : public QObject
     QTextEdit* body() const { return m_composer->findChild<QTextEdit*>("textEdit"); }
     QString counter() const { return m_composer->findChild<QLabel*>("lblCount")->text(); }
     bool canPublish() const { return m_composer->findChild<PushButtonEx*>("pbtnCreate")->isButtonEnabled(); }
+    bool voteToolFree() const { return m_composer->findChild<CPushButtonIconEx*>("pbtnVote")->isButtonEnabled(); }
 
     void publish() const
     {
@@ -181,6 +186,44 @@ private slots:
         // Its removal would have been asked for on the way.
         QTRY_VERIFY(m_composer->findChildren<HttpVote*>().isEmpty());
         QCOMPARE(m_services.server.requests(removeVoteKey).size(), 1);
+    }
+
+    void aClosedDraftLeavesTheVoteToolFree_data()
+    {
+        QTest::addColumn<QString>("attachment");
+        QTest::newRow("service card") << "service";
+        QTest::newRow("link card") << "link";
+        QTest::newRow("shared vote") << "shared vote";
+        QTest::newRow("vote made here") << "vote";
+    }
+
+    void aClosedDraftLeavesTheVoteToolFree()
+    {
+        QFETCH(QString, attachment);
+        if (attachment == "service") {
+            ServiceCardData card;
+            card.setTitle("Service");
+            m_composer->setServiceCard(card);
+        } else if (attachment == "link") {
+            LinkShareData link;
+            link.setTitle("Link");
+            m_composer->setLinkShare(link);
+        } else if (attachment == "shared vote") {
+            VoteShareData vote;
+            vote.setVoteId("55");
+            vote.setTitle("Shared?");
+            m_composer->setVoteShare(vote);
+        } else {
+            attachVote("56");
+        }
+        QVERIFY(!voteToolFree());
+
+        emit m_composer->findChild<CIconButtonEx*>("btnClose")->clicked();
+        QVERIFY(!m_composer->isVisible());
+        m_composer->show();
+        QVERIFY(m_composer->findChild<QWidget*>("shareWidget")->isHidden());
+        // A vote made here goes once the services have been asked to remove it.
+        QTRY_VERIFY(voteToolFree());
     }
 
     void theVoteCardAndThePicturePopUpStayOnScreen()
