@@ -82,13 +82,14 @@ void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximiz
         m_dynamicDialog->slot_getSquareList();
     } else {
         m_dynamicDialog->setInitPending(false);
+        // On the history before it is shown, as a link in the page does: the push keeps the state of the view in
+        // front, which showing the next one clears, so that back finds it as it was.
         if (kind == TopicTarget) {
-            // On the history like the person's page, so that back leaves the topic for the view that was in front.
-            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::TopicPage, {});
             m_dynamicDialog->pushPageKey(MomentsKey::topic(id));
+            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::TopicPage, {});
         } else {
-            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::UserPage, {});
             m_dynamicDialog->pushPageKey(MomentsKey::user(id));
+            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::UserPage, {});
         }
     }
 
