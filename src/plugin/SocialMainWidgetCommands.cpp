@@ -94,7 +94,9 @@ void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximiz
     }
 
     if (!attachment.isEmpty()) {
-        m_dynamicDialog->slot_getSquareList();
+        // Once: a second request of the square before the first one's reply showed each of its posts twice.
+        if (!id.isEmpty())
+            m_dynamicDialog->slot_getSquareList();
         handOverAttachment(m_dynamicDialog, kind, attachment, &DynamicDialog::setServiceCard,
                            &DynamicDialog::setPendingVoteShare, &DynamicDialog::setPendingLinkShare);
     } else if (kind != TopicTarget) {
