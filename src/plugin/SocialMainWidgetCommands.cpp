@@ -82,18 +82,21 @@ void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximiz
         m_dynamicDialog->slot_getSquareList();
     } else {
         m_dynamicDialog->setInitPending(false);
+        // On the history before it is shown, as a link in the page does: the push keeps the state of the view in
+        // front, which showing the next one clears, so that back finds it as it was.
         if (kind == TopicTarget) {
-            // On the history like the person's page, so that back leaves the topic for the view that was in front.
-            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::TopicPage, {});
             m_dynamicDialog->pushPageKey(MomentsKey::topic(id));
+            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::TopicPage, {});
         } else {
-            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::UserPage, {});
             m_dynamicDialog->pushPageKey(MomentsKey::user(id));
+            m_dynamicDialog->showUserOrTopicPage(id, DynamicDialog::UserPage, {});
         }
     }
 
     if (!attachment.isEmpty()) {
-        m_dynamicDialog->slot_getSquareList();
+        // Once: a second request of the square before the first one's reply showed each of its posts twice.
+        if (!id.isEmpty())
+            m_dynamicDialog->slot_getSquareList();
         handOverAttachment(m_dynamicDialog, kind, attachment, &DynamicDialog::setServiceCard,
                            &DynamicDialog::setPendingVoteShare, &DynamicDialog::setPendingLinkShare);
     } else if (kind != TopicTarget) {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -33,6 +34,8 @@ constexpr int patience = 30'000;
 const QString square = ".feed-main:not(.is-hidden) .post";
 const QString composerOpen = "#composerLayer:not(.is-hidden)";
 const QString voteToolOff = "#voteTool.is-disabled";
+/// The posts of the square's first page.
+constexpr int squarePage = 20;
 
 /// The client's window of that title that is shown, or null.
 QWidget* clientWindow(const QString& title)
@@ -129,6 +132,20 @@ class AttachmentsJourney : public QObject
         QWidget* const pictures = shownWindow("ImageUpload");
         pickPicture(pictures, m_picture);
         return QTest::qWaitFor([&] { return uploadedPictures(pictures) == 1; }, patience) ? composer : nullptr;
+    }
+
+    /// Shares a link or a service card as a chat does, which opens the moments composer with it.
+    void shareFromTheClient(bool isLink)
+    {
+        static LinkShareData link;
+        link.setTitle(QStringLiteral("云杉科技官网"));
+        link.setLink("https://yunshan.example/");
+        static ServiceCardData card;
+        card.setServiceCode("10001");
+        card.setTitle(QStringLiteral("云杉科技服务号"));
+        const int linkKind = 2;
+        m_journey->host().showPage(StandInHost::Page::Moments, {}, isLink ? linkKind : 0,
+                                   StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : &card));
     }
 
     /// Publishes what the moments composer holds and waits for the notice that tells how it went.
@@ -292,6 +309,34 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
     }
 
+    void aShareFromTheClientShowsTheSquareOnce_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("link") << true;
+        QTest::newRow("service card") << false;
+    }
+
+    void aShareFromTheClientShowsTheSquareOnce()
+    {
+        QFETCH(bool, link);
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
+
+        shareFromTheClient(link);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
+        // A second reply of the same page would follow the first one's posts.
+        QTest::qWait(500);
+        QSet<QString> shown;
+        for (const QWebElement& post : m_moments->frame()->findAllElements(square))
+            shown << post.attribute("id");
+        QCOMPARE(shown.size(), squarePage);
+        QCOMPARE(m_moments->count(square), squarePage);
+
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+    }
+
     void thePencilOpensNoShareThatWasPutAway_data()
     {
         QTest::addColumn<QString>("share");
@@ -306,20 +351,10 @@ private slots:
         m_journey->host().showPage(StandInHost::Page::Moments);
         m_journey->click("pbtnSquare");
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
-        if (share == "vote") {
+        if (share == "vote")
             shareAVoteFromTheSquare();
-        } else {
-            static LinkShareData link;
-            link.setTitle(QStringLiteral("云杉科技官网"));
-            link.setLink("https://yunshan.example/");
-            static ServiceCardData card;
-            card.setServiceCode("10001");
-            card.setTitle(QStringLiteral("云杉科技服务号"));
-            const bool isLink = share == "link";
-            const int linkKind = 2;
-            m_journey->host().showPage(StandInHost::Page::Moments, {}, isLink ? linkKind : 0,
-                                       StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : &card));
-        }
+        else
+            shareFromTheClient(share == "link");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
 

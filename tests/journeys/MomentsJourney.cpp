@@ -207,8 +207,10 @@ private slots:
         const int posts = m_page->count(subPage);
 
         // The client's page kind that names a topic; 101 is a seeded topic.
+        const int topicRequests = requestCount(topicKey);
         m_journey->host().showPage(StandInHost::Page::Moments, "101", 3);
         QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("topicinfopage")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(topicKey) > topicRequests, patience);
         QCOMPARE(m_journey->services().server.requests(topicKey).last().field("topicId"), QString("101"));
 
         const int userRequests = requestCount(userKey);
@@ -220,6 +222,52 @@ private slots:
         QCOMPARE(requestCount(userKey), userRequests);
 
         // And back once more leaves the person's page too.
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_journey->find("infowidget")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 0, patience);
+    }
+
+    void aViewThatTheClientOpensSaysOnTheWayBackThatItFailed_data()
+    {
+        QTest::addColumn<QString>("failingKey");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("firstKind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("thenKind");
+        const int person = 0;
+        const int topic = 3;
+        // 10004 is a seeded colleague and 101 a seeded topic.
+        QTest::newRow("a person's page, then a topic") << userKey << "10004" << person << "动态加载失败"
+                                                       << "101" << topic;
+        QTest::newRow("a topic, then a person's page") << topicKey << "101" << topic << "话题动态加载失败"
+                                                       << "10004" << person;
+    }
+
+    void aViewThatTheClientOpensSaysOnTheWayBackThatItFailed()
+    {
+        QFETCH(QString, failingKey);
+        QFETCH(QString, first);
+        QFETCH(int, firstKind);
+        QFETCH(QString, text);
+        QFETCH(QString, then);
+        QFETCH(int, thenKind);
+        const QString shownState = ".feed-view:not(.is-hidden) .feed-state:not(.is-hidden) .feed-state-text";
+        standin::Server& server = m_journey->services().server;
+        server.script(failingKey, standin::Reply(500), standin::Server::always);
+        m_journey->host().showPage(StandInHost::Page::Moments, first, firstKind);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(shownState), text, patience);
+
+        server.reset();
+        m_journey->host().showPage(StandInHost::Page::Moments, then, thenKind);
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) > 0, patience);
+
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(subPage) == 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(shownState), text, patience);
+        QTest::qWait(200);
+        QCOMPARE(requestCount(failingKey), 0);
+
         m_journey->click("backBtn");
         QTRY_VERIFY_WITH_TIMEOUT(!m_journey->find("infowidget")->isVisible(), patience);
         QTRY_VERIFY_WITH_TIMEOUT(m_page->count(square) > 0, patience);
