@@ -322,11 +322,14 @@ private slots:
         m_journey->host().showPage(StandInHost::Page::Moments);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
 
+        const int asked = requestCount(squareKey);
         shareFromTheClient(link);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) > asked, patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
-        // A second reply of the same page would follow the first one's posts.
+        // A second reply of the same page would follow the first one's posts: nothing more may come.
         QTest::qWait(500);
+        QCOMPARE(requestCount(squareKey), asked + 1);
         QSet<QString> shown;
         for (const QWebElement& post : m_moments->frame()->findAllElements(square))
             shown << post.attribute("id");
@@ -335,6 +338,30 @@ private slots:
 
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+    }
+
+    void aCardSharedToTheForumShowsItsPostsOnce()
+    {
+        const QString forumPosts = ".feed-view:not(.is-hidden) .post";
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(forumPosts) > 0, patience);
+
+        static ServiceCardData card;
+        card.setServiceCode("10001");
+        card.setTitle(QStringLiteral("云杉科技服务号"));
+        const int asked = requestCount(squareKey);
+        m_journey->host().showPage(StandInHost::Page::Forum, {}, 0, StandInHost::attachmentOf(&card));
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
+        // The forum asks for its list twice here, and still shows each post once.
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) >= asked + 2, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_forum->count(forumPosts), m_journey->postsAnswered(squareKey), patience);
+        QSet<QString> shown;
+        for (const QWebElement& post : m_forum->frame()->findAllElements(forumPosts))
+            shown << post.attribute("id");
+        QCOMPARE(shown.size(), m_forum->count(forumPosts));
+
+        QTest::mouseClick(toolOf(shownWindow("ForumCreateWidget"), "btnClose"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindow("ForumCreateWidget"), patience);
     }
 
     void thePencilOpensNoShareThatWasPutAway_data()
