@@ -523,15 +523,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
         const QStringList pictures = lastViewed().second;
         QVERIFY2(!pictures.contains(head), qPrintable(head + " among " + pictures.join(", ")));
-        // Every picture offered is shown by a tile of the list in front.
-        QSet<QString> shown;
-        for (const QWebElement& post : page.frame()->findAllElements(tile.first)) {
-            for (const QWebElement& each : post.findAll(tile.second))
-                shown << withoutThumbnailMark(QFileInfo(shownFile(page, tileIn(post, each))).fileName());
-        }
-        for (const QString& listed : pictures)
-            QVERIFY2(shown.contains(withoutThumbnailMark(QFileInfo(listed).fileName())),
-                     qPrintable(listed + " is no picture of a post"));
+        // Every picture offered is shown by a tile of the list in front, once its tile has drawn it too.
+        const auto notShown = [&] {
+            QSet<QString> shown;
+            for (const QWebElement& post : page.frame()->findAllElements(tile.first)) {
+                for (const QWebElement& each : post.findAll(tile.second))
+                    shown << withoutThumbnailMark(QFileInfo(shownFile(page, tileIn(post, each))).fileName());
+            }
+            QStringList missing;
+            for (const QString& listed : pictures) {
+                if (!shown.contains(withoutThumbnailMark(QFileInfo(listed).fileName())))
+                    missing << listed;
+            }
+            return missing;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(notShown().isEmpty(), qPrintable(notShown().join(", ") + " no picture of a post"),
+                                  patience);
         QCOMPARE(viewerPlace().section(" / ", 1), QString::number(pictures.size()));
     }
 };
