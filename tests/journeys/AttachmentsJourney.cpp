@@ -134,18 +134,27 @@ class AttachmentsJourney : public QObject
         return QTest::qWaitFor([&] { return uploadedPictures(pictures) == 1; }, patience) ? composer : nullptr;
     }
 
+    /// The seeded company's service card, which stays the client's as a shared record does.
+    static const ServiceCardData* serviceCard()
+    {
+        static const ServiceCardData card = [] {
+            ServiceCardData made;
+            made.setServiceCode("10001");
+            made.setTitle(QStringLiteral("云杉科技服务号"));
+            return made;
+        }();
+        return &card;
+    }
+
     /// Shares a link or a service card as a chat does, which opens the moments composer with it.
     void shareFromTheClient(bool isLink)
     {
         static LinkShareData link;
         link.setTitle(QStringLiteral("云杉科技官网"));
         link.setLink("https://yunshan.example/");
-        static ServiceCardData card;
-        card.setServiceCode("10001");
-        card.setTitle(QStringLiteral("云杉科技服务号"));
         const int linkKind = 2;
         m_journey->host().showPage(StandInHost::Page::Moments, {}, isLink ? linkKind : 0,
-                                   StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : &card));
+                                   StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : serviceCard()));
     }
 
     /// Publishes what the moments composer holds and waits for the notice that tells how it went.
@@ -346,11 +355,8 @@ private slots:
         m_journey->host().showPage(StandInHost::Page::Forum);
         QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(forumPosts) > 0, patience);
 
-        static ServiceCardData card;
-        card.setServiceCode("10001");
-        card.setTitle(QStringLiteral("云杉科技服务号"));
         const int asked = requestCount(squareKey);
-        m_journey->host().showPage(StandInHost::Page::Forum, {}, 0, StandInHost::attachmentOf(&card));
+        m_journey->host().showPage(StandInHost::Page::Forum, {}, 0, StandInHost::attachmentOf(serviceCard()));
         QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
         // The forum asks for its list twice here, and still shows each post once.
         QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) >= asked + 2, patience);
