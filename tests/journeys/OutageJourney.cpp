@@ -457,6 +457,45 @@ private slots:
         QVERIFY(!momentsFailurePage());
     }
 
+    void aFailedMomentsViewSaysSoAgainOnTheWayBack_data()
+    {
+        QTest::addColumn<int>("view");
+        const QList<View> views = momentsViews();
+        for (int view = 0; view < views.size(); ++view)
+            QTest::addRow("%s", qPrintable(views[view].name)) << view;
+    }
+
+    void aFailedMomentsViewSaysSoAgainOnTheWayBack()
+    {
+        QFETCH(int, view);
+        const View shown = momentsViews().at(view);
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        moments().home();
+        inject(Fault::Stopped, shown.key);
+        QVERIFY(shown.open());
+        if (shown.failed)
+            QTRY_VERIFY_WITH_TIMEOUT(!momentsLoading() && shown.failed(), failurePatience);
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(shown.failureTexts.contains(m_moments->text(shownState)),
+                                      qPrintable(m_moments->text(shownState)), failurePatience);
+        QTRY_VERIFY_WITH_TIMEOUT(!momentsLoading(), patience);
+        const QString said = m_moments->text(shownState);
+
+        // Another view in front, as the client opens it (101 is a seeded topic, 10004 a colleague), and back.
+        const bool topicFails = shown.key == "/dynamic/gettopicdynamic";
+        m_journey->host().showPage(StandInHost::Page::Moments, topicFails ? "10004" : "101", topicFails ? 0 : 3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find(topicFails ? "userinfopage" : "topicinfopage")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!momentsLoading(), patience);
+        m_journey->click("backBtn");
+        if (shown.failed) {
+            QTRY_VERIFY_WITH_TIMEOUT(shown.failed(), patience);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->text(shownState), said, patience);
+            QCOMPARE(m_moments->count(shown.content), 0);
+        }
+        QVERIFY(!momentsLoading());
+    }
+
     void aForumViewEndsWithItsFailureAndWorksAgain_data() { addRows(forumViews()); }
 
     void aForumViewEndsWithItsFailureAndWorksAgain()
