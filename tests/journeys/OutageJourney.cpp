@@ -387,6 +387,14 @@ class OutageJourney : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(pictures), 1, patience);
     }
 
+    /// A row for each view, by its name.
+    static void addViewRows(const QList<View>& views)
+    {
+        QTest::addColumn<int>("view");
+        for (int view = 0; view < views.size(); ++view)
+            QTest::addRow("%s", qPrintable(views[view].name)) << view;
+    }
+
     static void addSendFaults()
     {
         QTest::addColumn<Fault>("fault");
@@ -457,13 +465,7 @@ private slots:
         QVERIFY(!momentsFailurePage());
     }
 
-    void aFailedMomentsViewSaysSoAgainOnTheWayBack_data()
-    {
-        QTest::addColumn<int>("view");
-        const QList<View> views = momentsViews();
-        for (int view = 0; view < views.size(); ++view)
-            QTest::addRow("%s", qPrintable(views[view].name)) << view;
-    }
+    void aFailedMomentsViewSaysSoAgainOnTheWayBack_data() { addViewRows(momentsViews()); }
 
     void aFailedMomentsViewSaysSoAgainOnTheWayBack()
     {
@@ -505,13 +507,7 @@ private slots:
         walk(forum(), forumViews().at(view), fault);
     }
 
-    void aFailedForumViewSaysSoAgainOnTheWayBack_data()
-    {
-        QTest::addColumn<int>("view");
-        const QList<View> views = forumViews();
-        for (int view = 0; view < views.size(); ++view)
-            QTest::addRow("%s", qPrintable(views[view].name)) << view;
-    }
+    void aFailedForumViewSaysSoAgainOnTheWayBack_data() { addViewRows(forumViews()); }
 
     void aFailedForumViewSaysSoAgainOnTheWayBack()
     {
