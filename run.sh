@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Murmel and opens its social window in the stand-in client, against the stand-in services.
 # Usage: ./run.sh [murmel-host options], for example ./run.sh --page forum
+# MURMEL_HOLD=<milliseconds> has the services hold every reply that long.
 # Without a display it runs on a virtual one, saves a picture of the window once the page has loaded, and ends.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,7 +25,7 @@ stop_services() {
 trap stop_services EXIT
 
 # The services pick a free loopback port and write the table once they listen.
-exec {ready}< <(exec build/app/murmel-services --url-table "$app/allurl.ini")
+exec {ready}< <(exec build/app/murmel-services --url-table "$app/allurl.ini" --hold "${MURMEL_HOLD:-0}")
 services=$!
 if ! read -r -u "$ready" announcement; then
     echo "run.sh: the stand-in services did not start" >&2

@@ -73,7 +73,20 @@ void Server::reset()
     release();
 }
 
+void Server::setHold(std::chrono::milliseconds time)
+{
+    const auto guard = lock();
+    m_hold = time;
+}
+
 Reply Server::answer(const Request& request)
+{
+    Reply reply = replyFor(request);
+    reply.delay += m_hold;
+    return reply;
+}
+
+Reply Server::replyFor(const Request& request)
 {
     m_requests << request;
     if (m_requests.size() > maxLoggedRequests)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QQueue>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     void release(int count = always);
     /// Forgets the requests and the scripts and releases all replies. The services keep their state.
     void reset();
+    /// Holds every later reply this long before it goes, as a distant network would; zero answers at once.
+    void setHold(std::chrono::milliseconds time);
 
 private:
     struct Route
@@ -69,6 +72,7 @@ private:
     };
 
     Reply answer(const Request& request);
+    Reply replyFor(const Request& request);
     Reply serve(const Request& request) const;
     std::optional<Reply> takeScripted(const QString& key);
 
@@ -76,6 +80,7 @@ private:
     QHash<QString, Route> m_routes;
     QHash<QString, QQueue<Script>> m_scripts;
     QList<Request> m_requests;
+    std::chrono::milliseconds m_hold{};
     std::unique_ptr<Listener> m_listener;
 };
 

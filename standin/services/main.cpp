@@ -38,10 +38,13 @@ int main(int argc, char** argv)
                                         "port", "0");
     const QCommandLineOption tableOption(
         "url-table", "Point the URL table <file> at these services, at the port it names if that is free.", "file");
+    const QCommandLineOption holdOption(
+        "hold", "Hold every reply <milliseconds> before it goes, as services far away would answer.", "milliseconds",
+        "0");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the HTTP services that Murmel talks to.");
     parser.addHelpOption();
-    parser.addOptions({portOption, tableOption});
+    parser.addOptions({portOption, tableOption, holdOption});
     parser.process(application);
 
     bool isPort = false;
@@ -49,7 +52,12 @@ int main(int argc, char** argv)
     const QString table = parser.value(tableOption);
     // A client that is still running keeps the addresses it read: a restart answers where the table says.
     const int tablePort = !table.isEmpty() && !parser.isSet(portOption) ? standin::portInUrlTable(table) : 0;
+    bool isHold = false;
+    const int hold = parser.value(holdOption).toInt(&isHold);
+    if (!isHold || hold < 0)
+        return fail("the hold is a number of milliseconds, not " + parser.value(holdOption));
     standin::Services services;
+    services.server.setHold(std::chrono::milliseconds(hold));
     const bool again = tablePort != 0 && services.server.start(tablePort);
     if (!again && (!isPort || !services.server.start(port)))
         return fail("cannot listen on port " + parser.value(portOption));

@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -76,6 +77,36 @@ private slots:
         second.terminate();
         QVERIFY(second.waitForFinished());
         QCOMPARE(second.exitCode(), 0);
+    }
+
+    /// A tester meets replies in flight on purpose: nothing comes back before the hold is out.
+    void holdsEveryReplyForTheTimeItIsGiven()
+    {
+        constexpr int hold = 700;
+        const QString table = QDir::home().filePath("held.ini");
+        QProcess program;
+        program.start(Sandbox::builtAppFolder() + "/murmel-services",
+                      {"--url-table", table, "--hold", QString::number(hold)});
+        while (!program.canReadLine() && program.waitForReadyRead()) {
+        }
+        QVERIFY(program.readLine().startsWith(readyLine.toUtf8()));
+
+        QNetworkAccessManager manager;
+        const QUrl url = QSettings(table, QSettings::IniFormat).value("/ImFile/uploadFileUrl").toUrl();
+        QElapsedTimer clock;
+        clock.start();
+        const QNetworkReply* reply = manager.get(QNetworkRequest(url));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+        QVERIFY2(clock.elapsed() >= hold, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 480);
+        program.terminate();
+        QVERIFY(program.waitForFinished());
+
+        QProcess refused;
+        refused.start(Sandbox::builtAppFolder() + "/murmel-services", {"--hold", "soon"});
+        QVERIFY(refused.waitForFinished());
+        QCOMPARE(refused.exitCode(), EXIT_FAILURE);
+        QVERIFY(refused.readAllStandardError().contains("milliseconds"));
     }
 
     void pointsTheUrlTableAtItselfAndEndsCleanly()
