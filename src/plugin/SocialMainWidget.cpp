@@ -236,9 +236,19 @@ void SocialMainWidget::slot_SkinChange(const SysUIData& skindata)
     update();
 }
 
+void SocialMainWidget::showToolsOf(Mode mode)
+{
+    const bool moments = mode == MomentsMode;
+    m_ui->pbtnDynamic->setVisible(moments);
+    m_ui->mainbtnWidget->setVisible(moments);
+    m_ui->pbtnForum->setVisible(!moments);
+    m_ui->pbtnForumRefresh->setVisible(!moments);
+}
+
 void SocialMainWidget::slot_showDynamicWidget()
 {
     m_mode = MomentsMode;
+    showToolsOf(MomentsMode);
     // The forum's overlays lie over the whole window, and its pop-ups are windows of their own.
     if (m_forumDialog)
         m_forumDialog->putAwayOverlays();
@@ -261,6 +271,7 @@ void SocialMainWidget::slot_showDynamicWidget()
 void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
 {
     m_mode = ForumMode;
+    showToolsOf(ForumMode);
     // The moments composer's pop-ups are windows of their own.
     if (m_dynamicDialog)
         m_dynamicDialog->putAwayPopups();

@@ -94,6 +94,9 @@ private:
     void initStyle();
     void styleTabs(const QString& themeColor);
     void addPage(QWidget* page);
+    /// The tab and the tools of the page that comes to the front, whichever way it comes: the moments' square, or
+    /// the forum's refresh, which acts on the forum alone.
+    void showToolsOf(Mode mode);
     void updateMaxButton();
 
     // SocialMainWidgetCommands.cpp
