@@ -25,6 +25,8 @@ bool isOnTheBoard(const standin::Post& post, const standin::Request& request)
 
 const QString shown = ".feed-view:not(.is-hidden) .post";
 
+/// A seeded colleague.
+const QString suWan = "10004";
 /// A seeded board with a post that carries a topic's card.
 const QString topicCardBoard = "203";
 const QString topicCard = shown + " .topic-card:not([style*='none'])";
@@ -109,7 +111,8 @@ class ForumJourney : public QObject
                        .size());
     }
 
-    /// The page in front and the tab and tools of the window's strip, also while a detail view hides the strip.
+    /// The page in front and the tab and tools of the window's strip, also while a detail view's back bar stands in
+    /// the strip's place.
     QString stripState() const
     {
         const auto has = [this](const char* name) { return !m_journey->find(name)->isHidden(); };
@@ -118,6 +121,7 @@ class ForumJourney : public QObject
         state += has("pbtnForum") ? "forum tab" : "";
         state += has("mainbtnWidget") ? " with the square" : "";
         state += has("pbtnForumRefresh") ? " with the forum's refresh" : "";
+        state += has("titleleftwidget") ? ", behind the back bar" : "";
         return state;
     }
 
@@ -339,6 +343,7 @@ private slots:
         QTest::addColumn<QString>("strip");
         const QString momentsStrip = "DynamicDialog: moments tab with the square";
         const QString forumStrip = "ForumDialog: forum tab with the forum's refresh";
+        const QString behindTheBar = ", behind the back bar";
         const auto backToTheList = [this] {
             m_journey->click("backBtn");
             QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("topBtnWidget")->isVisible(), patience);
@@ -359,7 +364,17 @@ private slots:
         }) << momentsStrip;
         QTest::newRow("the client's unread mark of the moments")
             << Way([this] { m_journey->host().tell(HostMessage::ShowUnreadMark, 0); }) << momentsStrip;
-        QTest::newRow("a topic card in a forum post") << Way(throughTheTopicCard) << momentsStrip;
+        QTest::newRow("the client's unread mark of the moments over a forum board") << Way([this, intoTheBoard] {
+            intoTheBoard();
+            m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        }) << momentsStrip;
+        QTest::newRow("the client's unread mark of the moments over a person's posts") << Way([this] {
+            m_journey->host().showPage(StandInHost::Page::Moments, suWan);
+            QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("userinfopage")->isVisible(), patience);
+            QVERIFY(m_journey->show(StandInHost::Page::Forum));
+            m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        }) << momentsStrip + behindTheBar;
+        QTest::newRow("a topic card in a forum post") << Way(throughTheTopicCard) << momentsStrip + behindTheBar;
         QTest::newRow("a topic card in a forum post, then back") << Way([throughTheTopicCard, backToTheList] {
             throughTheTopicCard();
             backToTheList();
@@ -368,7 +383,7 @@ private slots:
             intoTheBoard();
             QVERIFY(m_page->click(shown + " .nick[data-action=user]"));
             QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
-        }) << forumStrip;
+        }) << forumStrip + behindTheBar;
     }
 
     void everyWayToAPageBringsItsOwnStrip()
