@@ -456,6 +456,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#voteTool.is-disabled"), 0, patience);
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
+
+    void aBoardThatTheForumOpensBehindTheMomentsLeavesThemTheirStrip()
+    {
+        // The forum page is first made here: the client's board opens once the forum's boards arrive.
+        standin::Server& server = m_journey->services().server;
+        const int boardLists = requestCount(classTopicsKey);
+        server.script(classTopicsKey, standin::Reply::usual().held());
+        m_journey->host().showPage(StandInHost::Page::Forum, "201", 3);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(classTopicsKey), boardLists + 1, patience);
+        m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        QCOMPARE(m_journey->pageInFront(), QString("DynamicDialog"));
+        QWidget* const strip = m_journey->find("topBtnWidget");
+        QVERIFY(strip->isVisible());
+
+        const JourneyPage forum(m_journey->window(), "forumIndex.html");
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(forum.count("#boardHeader:not(.is-hidden)"), 1, patience);
+        QVERIFY(strip->isVisible());
+        QVERIFY(!m_journey->find("titleleftwidget")->isVisible());
+        QVERIFY(m_journey->find("pbtnDynamic")->isVisible());
+    }
 };
 
 MURMEL_TEST_MAIN(MomentsJourney)
