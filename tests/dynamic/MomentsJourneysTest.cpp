@@ -819,12 +819,9 @@ private slots:
         };
 
         askTwice(key, way, reply(1, 20).held(), newerFirst ? reply(101, 3) : reply(101, 3).held());
-        if (newerFirst) {
-            settle(1);
-        } else {
+        if (!newerFirst)
             m_services.server.release(1);
-            settle(1);
-        }
+        settle(1);
         m_services.server.release();
         settle();
 
@@ -868,7 +865,7 @@ private slots:
         m_services.server.script(key, listOf(key, 121, 3).held());
         page()->slot_scrollToBottom(true);
         QTRY_COMPARE(m_services.server.requests(key).size(), opening + 3);
-        // The first page that was asked for first comes after the next page was asked for.
+        // The answer to the first request for the first page comes after the next page was asked for.
         m_services.server.release(1);
         settle(1);
         QCOMPARE(evaluate(visibleItems).toInt(), 20);
@@ -883,7 +880,7 @@ private slots:
 
     void aDetailsCommentsAskedForAgainAreListedOnce()
     {
-        const QString id = QString::number(postWithComments(45));
+        const QString id = QString::number(publishedWithComments(45));
         page()->enterPage(MomentsKey::detail(id, poster));
         page()->slot_showDynamicDetail(id, poster);
         settle();
@@ -955,7 +952,7 @@ private:
     }
 
     /// A post of the services' own, which they page the comments of as they would any.
-    qint64 postWithComments(int count)
+    qint64 publishedWithComments(int count)
     {
         const auto lock = m_services.server.lock();
         standin::Feed& feed = m_services.feed.state();
