@@ -461,39 +461,55 @@ private slots:
         }
     }
 
-    void theOwnNameComesBackWithALikeAfterAnUnlike()
+    void theLikersLineAfterALikeIsTheServicesList_data()
     {
-        QJsonArray others;
-        for (int n = 1; n <= 25; ++n)
-            others.append(QJsonObject{{"uid", QString("p%1").arg(n)}, {"nick", QString("P%1").arg(n)}});
+        QTest::addColumn<int>("others");
+        QTest::newRow("a few likers") << 2;
+        QTest::newRow("more than a line names") << 25;
+    }
+
+    // Liked, unliked and liked again, the line names the first twenty likers of the services' fresh list in its
+    // order, where the services put the latest like last; the button knows of the own like all the same.
+    void theLikersLineAfterALikeIsTheServicesList()
+    {
+        QFETCH(int, others);
+        QJsonArray earlier;
+        for (int n = 1; n <= others; ++n)
+            earlier.append(QJsonObject{{"uid", QString("p%1").arg(n)}, {"nick", QString("P%1").arg(n)}});
         QJsonObject popular = post(300, "popular");
-        popular["praises"] = others;
-        popular["countPraise"] = others.size();
+        popular["praises"] = earlier;
+        popular["countPraise"] = earlier.size();
         serve(squareKey, answer({{"statuses", QJsonArray{popular}}}));
         page()->slot_getSquareList();
         settle();
         QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
 
-        // The services list the latest like last, after the twenty that a line shows.
-        const auto counts = [&](bool liked) {
-            QJsonArray praises = others;
+        const QString names = "Array.prototype.map.call(document.querySelectorAll('#box_300 .praise-list a'),"
+                              " function (a) { return a.textContent; }).join(',')";
+        const QString line = "document.querySelector('#box_300 .praise-list').textContent";
+        const QString count = "document.querySelector('#box_300 .praise-count').textContent";
+        for (bool liked : {true, false, true}) {
+            QJsonArray praises = earlier;
             if (liked)
                 praises.append(QJsonObject{{"uid", "10001"}, {"nick", "Me"}});
             QJsonObject fresh = popular;
             fresh["praises"] = praises;
             fresh["countPraise"] = praises.size();
             fresh["praiseFlag"] = liked ? 1 : 0;
-            return answer({{"statuses", QJsonArray{fresh}}});
-        };
-        const QString line = "document.querySelector('#box_300 .praise-list').textContent";
-        const QString count = "document.querySelector('#box_300 .praise-count').textContent";
-        for (bool liked : {true, false, true}) {
-            serve(liked ? praiseKey : cancelKey, answer({}));
-            serve(countsKey, counts(liked));
+            QStringList expected;
+            for (int n = 0; n < qMin(int(praises.size()), 20); ++n)
+                expected << praises[n].toObject()["nick"].toString();
+
+            const QString sentKey = liked ? praiseKey : cancelKey;
+            const int sent = requestCount(sentKey);
+            serve(sentKey, answer({}));
+            serve(countsKey, answer({{"statuses", QJsonArray{fresh}}}));
             clickOn("#box_300 [data-action=praise]");
             settle();
-            QTRY_COMPARE(evaluate(count).toString(), QString::number(liked ? 26 : 25));
-            QCOMPARE(evaluate(line).toString().contains("Me"), liked);
+            QCOMPARE(requestCount(sentKey), sent + 1);
+            QTRY_COMPARE(evaluate(count).toString(), QString::number(praises.size()));
+            QCOMPARE(evaluate(names).toString(), expected.join(','));
+            QCOMPARE(evaluate(line).toString().endsWith(QStringLiteral("等")), praises.size() > 20);
         }
     }
 

@@ -310,6 +310,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
         QVERIFY(m_journey->show(StandInHost::Page::Forum));
     }
+
+    // The line after a like or an unlike names the likers as the services list them, which is also how the whole
+    // forum shows them once it is fetched again; the services put a new like last.
+    void theLikersLineAfterALikeIsTheServicesList()
+    {
+        clickRow(rowOf(ForumKey::all));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
+        const QString liked = " .praise-glyph";
+        const QString post = m_page->firstWhere(shown, [&liked](const QWebElement& one) {
+            const int likers = one.findAll(".praise-list a").count();
+            return one.findFirst(liked.trimmed()).toPlainText() == QChar(0xe601) && likers > 0 && likers < 19;
+        });
+        QVERIFY(!post.isEmpty());
+        const QString statusId = m_page->attribute(post, "data-status-id");
+        const QStringList before = m_journey->likersListed(statusId);
+        QCOMPARE(m_page->likersShown(post), before);
+
+        QVERIFY(m_page->click(post + " .praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(post + liked), QString(QChar(0xf601)), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_journey->likersListed(statusId).size(), before.size() + 1, patience);
+        const QStringList likers = m_journey->likersListed(statusId);
+        QCOMPARE(likers.mid(0, before.size()), before);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), likers, patience);
+
+        const int requests = m_journey->services().server.requests(feedUrls::squareKey).size();
+        m_journey->click("pbtnForumRefresh");
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->services().server.requests(feedUrls::squareKey).size() > requests,
+                                 patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), likers, patience);
+
+        QVERIFY(m_page->click(post + " .praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(post + liked), QString(QChar(0xe601)), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), before, patience);
+    }
 };
 
 MURMEL_TEST_MAIN(ForumJourney)
