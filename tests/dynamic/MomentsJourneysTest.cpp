@@ -972,9 +972,16 @@ private:
     {
         const auto lock = m_services.server.lock();
         standin::Feed& feed = m_services.feed.state();
-        standin::Post& post = feed.publish({.author = poster, .time = 1700000000000, .text = "much discussed"});
-        for (int comment = 0; comment < count; ++comment)
-            feed.comment(post, {.author = "10008", .text = "hm"});
+        standin::Post draft;
+        draft.author = poster;
+        draft.time = 1700000000000;
+        draft.text = "much discussed";
+        standin::Post& post = feed.publish(draft);
+        standin::Comment comment;
+        comment.author = "10008";
+        comment.text = "hm";
+        for (int made = 0; made < count; ++made)
+            feed.comment(post, comment);
         return post.id;
     }
 
