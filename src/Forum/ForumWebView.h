@@ -195,6 +195,7 @@ private:
     void scrollToTop();
     /// Pages on in the list shown again unless it had ended.
     void resumePaging();
+    void hideNoticesComposer();
     /// Says that the list in front could not be fetched, and keeps that for the way back to it.
     void showFailure(const QString& text);
     /// The way back to a list whose first batch failed says so again: a list that was shown meanwhile hid it.

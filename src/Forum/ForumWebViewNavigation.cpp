@@ -115,6 +115,8 @@ void ForumWebView::initPage()
     call("init");
     call("showLoading", true);
     hideHeaders();
+    if (currentKey() == ForumKey::notices)
+        hideNoticesComposer();
 }
 
 void ForumWebView::refreshPage()
@@ -424,10 +426,17 @@ void ForumWebView::restoreNoticePage()
 {
     call("showMoments");
     hideHeaders();
+    hideNoticesComposer();
     forum()->setCurrentPage(ForumKey::notices);
     forum()->updatePageHistory(true, ForumKey::notices);
     call("checkContentIsEmpty");
     resumePaging();
+}
+
+void ForumWebView::hideNoticesComposer()
+{
+    // The notices are no place to write a post, also while they are empty or could not be fetched.
+    call("showInputBox", false);
 }
 
 void ForumWebView::resumePaging()

@@ -58,6 +58,8 @@
 
 using standin::Reply;
 
+Q_DECLARE_METATYPE(standin::Reply)
+
 using namespace feedUrls;
 
 namespace {
@@ -588,6 +590,43 @@ private slots:
         QCOMPARE(shownInfo(), text);
     }
 
+    void theNoticesOfferNoPostEvenWhenEmptyOrFailed_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("failed") << Reply(500) << QString("与我相关加载失败");
+        QTest::newRow("empty") << Reply::json(
+            QJsonObject{{"code", 0}, {"data", QJsonObject{{"notices", QJsonArray()}}}})
+                               << QString("nonotification");
+    }
+
+    void theNoticesOfferNoPostEvenWhenEmptyOrFailed()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, text);
+        const auto composerShown = [] { return js("shown.all('.publish-entry').length").toInt() > 0; };
+        dialog()->showAllPage();
+        shownPosts();
+        QVERIFY(composerShown());
+
+        m_services.server.script(noticesKey, reply);
+        dialog()->showNoticePage();
+        QCOMPARE(shownInfo(), text);
+        QVERIFY(!composerShown());
+        // Another view in front, and back: the same.
+        dialog()->showTopicPage(otherBoard);
+        QVERIFY(!shownPosts().isEmpty());
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::notices);
+        QCOMPARE(shownInfo(), text);
+        QVERIFY(!composerShown());
+
+        // The lists have theirs again.
+        dialog()->showAllPage();
+        QVERIFY(!shownPosts().isEmpty());
+        QVERIFY(composerShown());
+    }
+
     void offlineTheForumSaysSoAndAsksNothing()
     {
         dialog()->showAllPage();
@@ -622,7 +661,7 @@ private slots:
         QTest::newRow("all failed") << ForumKey::all << false << "" << QString("getallfail");
         QTest::newRow("a later batch failed") << ForumKey::all << false << "9"
                                               << "";
-        QTest::newRow("notices failed") << ForumKey::notices << false << "" << QString("getallfail");
+        QTest::newRow("notices failed") << ForumKey::notices << false << "" << QString("与我相关加载失败");
         QTest::newRow("no notices") << ForumKey::notices << true << "" << QString("nonotification");
         QTest::newRow("own page") << ForumKey::user("10001") << true << "" << QString("youout");
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");
