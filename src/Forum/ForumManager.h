@@ -38,6 +38,11 @@ public:
     void updatePageHistory(bool push, const QString& key);
     /// The key below the top; empty when there is none.
     QString previousPageKey() const;
+    /// The first batch of the view's list came while another view was in front, and was dropped: the page does not
+    /// hold that list, and the way back to it asks for it again.
+    bool missedList(const QString& key) const { return m_missedLists.contains(key); }
+    /// The first batch of the view's list is on its way.
+    bool awaitsList(const QString& key) const { return m_awaitedLists.contains(key); }
     void clearPageHistory() { m_pageHistory.clear(); }
     /// Starts the paging of posts, comments and notices afresh, but for the lists on the way back, and waits for no
     /// like any more.
@@ -227,7 +232,11 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
-    bool isAwaited(int feedKind, const QString& key) const;
+    /// A first batch of the view's list goes out: whatever came of an earlier one no longer counts.
+    void awaitList(const QString& key);
+    /// Whether a result for the view is taken: only while the view is in front. A first batch that comes while
+    /// another view is in front is noted as missed.
+    bool acceptResult(int feedKind, const QString& key);
     /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
     RenderSlices::Turn turnOf(const QString& view) const;
@@ -243,6 +252,8 @@ private:
 
     QString m_currentPage;
     QStringList m_pageHistory;
+    QSet<QString> m_awaitedLists; ///< The views whose first batch is on its way.
+    QSet<QString> m_missedLists;
     Paging m_paging;
     int m_essencePage = 1;
     QString m_noticeLastId;
