@@ -4,6 +4,7 @@
 
 #include "data/DynamicResponseData.h"
 #include "feed/CommentPaging.h"
+#include "feed/FirstBatches.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
@@ -40,9 +41,9 @@ public:
     QString previousPageKey() const;
     /// The first batch of the view's list came while another view was in front, and was dropped: the page does not
     /// hold that list, and the way back to it asks for it again.
-    bool missedList(const QString& key) const { return m_missedLists.contains(key); }
+    bool missedList(const QString& key) const { return m_firstBatches.missed(key); }
     /// The first batch of the view's list is on its way.
-    bool awaitsList(const QString& key) const { return m_awaitedLists.contains(key); }
+    bool awaitsList(const QString& key) const { return m_firstBatches.awaits(key); }
     void clearPageHistory() { m_pageHistory.clear(); }
     /// Starts the paging of posts, comments and notices afresh, but for the lists on the way back, and waits for no
     /// like any more.
@@ -232,10 +233,7 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
-    /// A first batch of the view's list goes out: whatever came of an earlier one no longer counts.
-    void awaitList(const QString& key);
-    /// Whether a result for the view is taken: only while the view is in front. A first batch that comes while
-    /// another view is in front is noted as missed.
+    /// Whether a result for the view is taken: only while the view is in front.
     bool acceptResult(int feedKind, const QString& key);
     /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
@@ -252,8 +250,7 @@ private:
 
     QString m_currentPage;
     QStringList m_pageHistory;
-    QSet<QString> m_awaitedLists; ///< The views whose first batch is on its way.
-    QSet<QString> m_missedLists;
+    FirstBatches m_firstBatches;
     Paging m_paging;
     int m_essencePage = 1;
     QString m_noticeLastId;

@@ -7,8 +7,6 @@
 #include "feed/LatestPost.h"
 #include "host/MurmelEventProcess.h"
 
-#include <algorithm>
-
 namespace {
 
 DynamicRequestData inForum(DynamicRequestData request)
@@ -48,7 +46,7 @@ DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int 
     if (refresh && changesView) {
         m_paging.lastIdByPage.remove(key);
         m_slices.restart(key);
-        awaitList(key);
+        m_firstBatches.asked(key);
     }
     return inForum(FeedRequests::list(refresh ? QString() : m_paging.lastIdByPage.value(m_currentPage), count));
 }
@@ -60,7 +58,7 @@ void ForumManager::requestEssenseStatus(bool firstPage)
         m_essencePage = 1;
         m_paging.lastIdByPage.remove(ForumKey::essence);
         m_slices.restart(m_currentPage);
-        awaitList(m_currentPage);
+        m_firstBatches.asked(m_currentPage);
     }
     HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
 }
@@ -76,7 +74,7 @@ void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
     const QString lastId = refresh ? QString() : m_paging.lastIdByPage.value(key);
     if (lastId.isEmpty()) {
         m_slices.restart(key);
-        awaitList(key);
+        m_firstBatches.asked(key);
     }
     HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
 }
@@ -85,7 +83,7 @@ void ForumManager::requestDynamicById(const QString& statusId, const QString& st
 {
     m_currentPage = ForumKey::detail(statusId, statusUid);
     m_slices.restart(m_currentPage);
-    awaitList(m_currentPage);
+    m_firstBatches.asked(m_currentPage);
     HttpMgr::instance()->getDynamicById(inForum(FeedRequests::postById(statusId, statusUid, count)),
                                         SendReqType::Forum);
 }
@@ -97,7 +95,7 @@ void ForumManager::requestNoticeContent(bool firstPage)
     if (firstPage) {
         m_noticeLastId.clear();
         m_slices.restart(m_currentPage);
-        awaitList(m_currentPage);
+        m_firstBatches.asked(m_currentPage);
         request.setCount(QString::number(feedPageSize));
     } else if (m_paging.noticesReceived % feedPageSize != 0) {
         endLoad(true, m_noticeLastId);
@@ -126,19 +124,12 @@ void ForumManager::requestCommentContent(const QString& id, const QString& statu
     HttpMgr::instance()->getCommentContent(request, SendReqType::Forum);
 }
 
-void ForumManager::awaitList(const QString& key)
-{
-    m_awaitedLists.insert(key);
-    m_missedLists.remove(key);
-}
-
 bool ForumManager::acceptResult(int feedKind, const QString& key)
 {
     if (feedKind != SendReqType::Forum)
         return false;
     const bool inFront = key == m_currentPage;
-    if (m_awaitedLists.remove(key) && !inFront)
-        m_missedLists.insert(key);
+    m_firstBatches.answered(key, inFront);
     return inFront;
 }
 
@@ -205,11 +196,7 @@ void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, Dyna
     const QString statusId = post.getStatusId();
     // A failure does not say whose post it was: the detail of that post that is in front, or that waits for it.
     const QString ofPost = ForumKey::detail(statusId, {});
-    const auto isOfPost = [&ofPost](const QString& key) { return key.startsWith(ofPost); };
-    const auto awaited = std::find_if(m_awaitedLists.cbegin(), m_awaitedLists.cend(), isOfPost);
-    const QString key = isOfPost(m_currentPage)            ? m_currentPage
-                        : awaited != m_awaitedLists.cend() ? *awaited
-                                                           : QString();
+    const QString key = m_currentPage.startsWith(ofPost) ? m_currentPage : m_firstBatches.awaitedStartingWith(ofPost);
     if (key.isEmpty() || !acceptResult(feedKind, key))
         return;
     // Only the service's word makes a post gone; a post that could not be fetched may well be there.
