@@ -112,6 +112,7 @@ void ForumManager::resetAll()
     m_praiseLists.clear();
     m_searchText.clear();
     m_currentPage.clear();
+    m_firstBatches.clear();
 }
 
 void ForumManager::setNoticeCount(int count, const QString& pictureId)

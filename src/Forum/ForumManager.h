@@ -4,6 +4,7 @@
 
 #include "data/DynamicResponseData.h"
 #include "feed/CommentPaging.h"
+#include "feed/FirstBatches.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
@@ -38,6 +39,11 @@ public:
     void updatePageHistory(bool push, const QString& key);
     /// The key below the top; empty when there is none.
     QString previousPageKey() const;
+    /// The first batch of the view's list came while another view was in front, and was dropped: the page does not
+    /// hold that list, and the way back to it asks for it again.
+    bool missedList(const QString& key) const { return m_firstBatches.missed(key); }
+    /// The first batch of the view's list is on its way.
+    bool awaitsList(const QString& key) const { return m_firstBatches.awaits(key); }
     void clearPageHistory() { m_pageHistory.clear(); }
     /// Starts the paging of posts, comments and notices afresh, but for the lists on the way back, and waits for no
     /// like any more.
@@ -227,7 +233,8 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
-    bool isAwaited(int feedKind, const QString& key) const;
+    /// Whether a result for the view is taken: only while the view is in front.
+    bool acceptResult(int feedKind, const QString& key);
     /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
     RenderSlices::Turn turnOf(const QString& view) const;
@@ -243,6 +250,7 @@ private:
 
     QString m_currentPage;
     QStringList m_pageHistory;
+    FirstBatches m_firstBatches;
     Paging m_paging;
     int m_essencePage = 1;
     QString m_noticeLastId;

@@ -46,6 +46,7 @@ DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int 
     if (refresh && changesView) {
         m_paging.lastIdByPage.remove(key);
         m_slices.restart(key);
+        m_firstBatches.asked(key);
     }
     return inForum(FeedRequests::list(refresh ? QString() : m_paging.lastIdByPage.value(m_currentPage), count));
 }
@@ -57,6 +58,7 @@ void ForumManager::requestEssenseStatus(bool firstPage)
         m_essencePage = 1;
         m_paging.lastIdByPage.remove(ForumKey::essence);
         m_slices.restart(m_currentPage);
+        m_firstBatches.asked(m_currentPage);
     }
     HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
 }
@@ -70,8 +72,10 @@ void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
     if (refresh)
         m_paging.lastIdByPage.remove(key);
     const QString lastId = refresh ? QString() : m_paging.lastIdByPage.value(key);
-    if (lastId.isEmpty())
+    if (lastId.isEmpty()) {
         m_slices.restart(key);
+        m_firstBatches.asked(key);
+    }
     HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
 }
 
@@ -79,6 +83,7 @@ void ForumManager::requestDynamicById(const QString& statusId, const QString& st
 {
     m_currentPage = ForumKey::detail(statusId, statusUid);
     m_slices.restart(m_currentPage);
+    m_firstBatches.asked(m_currentPage);
     HttpMgr::instance()->getDynamicById(inForum(FeedRequests::postById(statusId, statusUid, count)),
                                         SendReqType::Forum);
 }
@@ -90,6 +95,7 @@ void ForumManager::requestNoticeContent(bool firstPage)
     if (firstPage) {
         m_noticeLastId.clear();
         m_slices.restart(m_currentPage);
+        m_firstBatches.asked(m_currentPage);
         request.setCount(QString::number(feedPageSize));
     } else if (m_paging.noticesReceived % feedPageSize != 0) {
         endLoad(true, m_noticeLastId);
@@ -118,9 +124,13 @@ void ForumManager::requestCommentContent(const QString& id, const QString& statu
     HttpMgr::instance()->getCommentContent(request, SendReqType::Forum);
 }
 
-bool ForumManager::isAwaited(int feedKind, const QString& key) const
+bool ForumManager::acceptResult(int feedKind, const QString& key)
 {
-    return feedKind == SendReqType::Forum && key == m_currentPage;
+    if (feedKind != SendReqType::Forum)
+        return false;
+    const bool inFront = key == m_currentPage;
+    m_firstBatches.answered(key, inFront);
+    return inFront;
 }
 
 void ForumManager::showPosts(bool success, const QList<DynamicResponseData>& posts)
@@ -137,7 +147,7 @@ void ForumManager::showPosts(bool success, const QList<DynamicResponseData>& pos
 
 void ForumManager::slot_getForumSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
 {
-    if (isAwaited(feedKind, ForumKey::all)) {
+    if (acceptResult(feedKind, ForumKey::all)) {
         rememberLatestPost(posts);
         showPosts(success, posts);
     }
@@ -146,13 +156,14 @@ void ForumManager::slot_getForumSquareListFinished(bool success, int feedKind, c
 void ForumManager::slot_getForumHomeTimelineFinished(bool success, int feedKind,
                                                      const QList<DynamicResponseData>& posts)
 {
-    if (isAwaited(feedKind, ForumKey::timeline))
+    if (acceptResult(feedKind, ForumKey::timeline))
         showPosts(success, posts);
 }
 
 void ForumManager::slot_getForumEssenseStatusDone(bool success, const QList<DynamicResponseData>& posts)
 {
-    if (m_currentPage != ForumKey::essence)
+    // The essence list is the forum's alone, so its result carries no kind.
+    if (!acceptResult(SendReqType::Forum, ForumKey::essence))
         return;
     if (!success) {
         endLoad(false, {});
@@ -167,7 +178,7 @@ void ForumManager::slot_getForumDynamicDone(bool success, const QString& id, Dyn
                                             int feedKind, const QList<DynamicResponseData>& posts,
                                             const TopicData& board, int code)
 {
-    if (!isAwaited(feedKind, keyOfPosts(id, reqType)))
+    if (!acceptResult(feedKind, keyOfPosts(id, reqType)))
         return;
 
     if (!success && code == FeedCode::NoSuchBoard) {
@@ -183,7 +194,10 @@ void ForumManager::slot_getForumDynamicDone(bool success, const QString& id, Dyn
 void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, DynamicResponseData post, int code)
 {
     const QString statusId = post.getStatusId();
-    if (feedKind != SendReqType::Forum || !m_currentPage.startsWith(ForumKey::detail(statusId, {})))
+    // A failure does not say whose post it was: the detail of that post that is in front, or that waits for it.
+    const QString ofPost = ForumKey::detail(statusId, {});
+    const QString key = m_currentPage.startsWith(ofPost) ? m_currentPage : m_firstBatches.awaitedStartingWith(ofPost);
+    if (key.isEmpty() || !acceptResult(feedKind, key))
         return;
     // Only the service's word makes a post gone; a post that could not be fetched may well be there.
     if (!success && code == FeedCode::PostDeleted) {
@@ -218,7 +232,7 @@ void ForumManager::slot_getForumNoticeContentDone(bool success, int feedKind, co
         setNoticeCount(0, {});
         MurmelEventProcess::sendUnreadCount(0);
     }
-    if (m_currentPage != ForumKey::notices)
+    if (!acceptResult(feedKind, ForumKey::notices))
         return;
 
     if (notices.isEmpty()) {

@@ -195,6 +195,11 @@ private:
     void scrollToTop();
     /// Pages on in the list shown again unless it had ended.
     void resumePaging();
+    /// On the way back to a view whose list has not reached the page: its first batch came while another view was in
+    /// front, and the list is asked for again, as refresh does; or it is still on its way, and the loading mark shows
+    /// again. False when the page holds what came of the list.
+    bool awaitListNotHere();
+    void hideNoticesComposer();
     /// Says that the list in front could not be fetched, and keeps that for the way back to it.
     void showFailure(const QString& text);
     /// The way back to a list whose first batch failed says so again: a list that was shown meanwhile hid it.

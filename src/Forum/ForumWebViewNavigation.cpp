@@ -115,6 +115,8 @@ void ForumWebView::initPage()
     call("init");
     call("showLoading", true);
     hideHeaders();
+    if (currentKey() == ForumKey::notices)
+        hideNoticesComposer();
 }
 
 void ForumWebView::refreshPage()
@@ -396,11 +398,13 @@ void ForumWebView::restorePage(const QString& id, int kind, const QString& name)
         showBoardHeader(header);
         showBoardAdmins(id);
         forum()->setCurrentPage(ForumKey::board(id));
-        call("checkContentIsEmpty");
+        if (!awaitListNotHere())
+            call("checkContentIsEmpty");
     } else if (kind == DynamicRequestData::UserPageType) {
         showUserHeader(id, name, true);
         forum()->setCurrentPage(ForumKey::user(id));
-        call("checkContentIsEmpty");
+        if (!awaitListNotHere())
+            call("checkContentIsEmpty");
     }
     resumePaging();
 }
@@ -408,7 +412,8 @@ void ForumWebView::restorePage(const QString& id, int kind, const QString& name)
 void ForumWebView::restoreDetailPage(const QString& key)
 {
     call("showDynamic", ForumKey::spaceId(key));
-    call("checkContentIsEmpty");
+    if (!awaitListNotHere())
+        call("checkContentIsEmpty");
     resumePaging();
 }
 
@@ -416,7 +421,8 @@ void ForumWebView::restoreFeedPage()
 {
     call("showMoments");
     hideHeaders();
-    showFailureAgain();
+    if (!awaitListNotHere())
+        showFailureAgain();
     resumePaging();
 }
 
@@ -424,10 +430,32 @@ void ForumWebView::restoreNoticePage()
 {
     call("showMoments");
     hideHeaders();
+    hideNoticesComposer();
     forum()->setCurrentPage(ForumKey::notices);
     forum()->updatePageHistory(true, ForumKey::notices);
-    call("checkContentIsEmpty");
+    if (!awaitListNotHere())
+        call("checkContentIsEmpty");
     resumePaging();
+}
+
+bool ForumWebView::awaitListNotHere()
+{
+    const QString key = currentKey();
+    if (forum()->awaitsList(key)) {
+        call("showLoading", true);
+        return true;
+    }
+    if (!forum()->missedList(key))
+        return false;
+    if (!checkOffline())
+        refreshCurrentPage();
+    return true;
+}
+
+void ForumWebView::hideNoticesComposer()
+{
+    // The notices are no place to write a post, also while they are empty or could not be fetched.
+    call("showInputBox", false);
 }
 
 void ForumWebView::resumePaging()

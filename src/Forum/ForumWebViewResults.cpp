@@ -34,10 +34,16 @@ QString emptyListText()
 }
 
 /// A list that could not be fetched never reads as an empty one, nor a post that could not be fetched as one that
-/// is gone, nor the notices as a blank page.
+/// is gone, nor the notices as a blank page or as posts.
 QString failedListText()
 {
-    return currentKey() == ForumKey::essence ? QObject::tr("getessensefail") : QObject::tr("getallfail");
+    const QString key = currentKey();
+    if (key == ForumKey::essence)
+        return QObject::tr("getessensefail");
+    // Named as the page's own button names them; the catalogues have no text for it.
+    if (key == ForumKey::notices)
+        return QStringLiteral("与我相关加载失败");
+    return QObject::tr("getallfail");
 }
 
 } // namespace

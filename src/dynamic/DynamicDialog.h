@@ -5,6 +5,7 @@
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
+#include "feed/FirstBatches.h"
 #include "feed/ScriptCall.h"
 
 #include <QDialog>
@@ -326,6 +327,14 @@ private:
     bool restoreMainList(const QString& key);
     /// Asks again for a main list that back cannot bring back as it was.
     void reopenMainList(const QString& key);
+    /// The view in front has asked for the first batch of its list.
+    void askedFirstBatch();
+    /// On the way back to the view in front, whose list has not reached the page: its first batch came while another
+    /// view was in front, and the list is asked for again; or it is still on its way, and shows as loading. False
+    /// when the page holds what came of the list.
+    bool awaitListNotHere();
+    /// Notes each first batch that comes, as the services answer it.
+    void watchFirstBatches();
     MomentsViewState viewState() const;
     void applyViewState(const MomentsViewState& state);
 
@@ -373,6 +382,7 @@ private:
 
     QString m_pageKey;
     QString m_mainListKey; ///< The view whose list the page's main list holds; empty when it holds none.
+    FirstBatches m_firstBatches;
     QString m_topicClass = myTopicKey;
     QString m_detailStatusId;
     QString m_detailOwnerUid;

@@ -102,6 +102,7 @@ void DynamicDialog::slot_getSquareList()
         return;
     manager()->requestSquare(true, feedPageSize, false);
     manager()->requestHotTopics(hotTopicCount);
+    askedFirstBatch();
 }
 
 void DynamicDialog::showSquarePage()
@@ -117,6 +118,7 @@ void DynamicDialog::slot_HotSortSquarelist()
         return;
     manager()->requestHotTopics(hotTopicCount);
     manager()->requestHotDynamics(true);
+    askedFirstBatch();
 }
 
 void DynamicDialog::slot_showMoments()
@@ -133,6 +135,7 @@ void DynamicDialog::showMomentsPage()
     if (!openMainList(MomentsKey::timeline, m_ui->pbtnMoment))
         return;
     manager()->requestTimeline(true, feedPageSize, false);
+    askedFirstBatch();
 }
 
 void DynamicDialog::slot_showNoticePage()
@@ -159,6 +162,7 @@ void DynamicDialog::showNoticeList()
     page()->call("showAboutMeBtn", false);
     showOwnTitle();
     manager()->requestNotices(true);
+    askedFirstBatch();
     emit signal_noticesShown();
 }
 
@@ -285,6 +289,7 @@ void DynamicDialog::slot_showDynamicDetail(const QString& statusid, const QStrin
     m_ui->widget_10->hide();
     showFeedFrame(true);
     manager()->requestDynamicById(statusid, statusuid, count > 0 ? count : defaultDetailComments);
+    askedFirstBatch();
 }
 
 void DynamicDialog::showUserOrTopicPage(const QString& id, int mode, const QString& name)
@@ -304,6 +309,7 @@ void DynamicDialog::showUserOrTopicPage(const QString& id, int mode, const QStri
     showUserOrTopicFrame(id, mode, name);
     // Only users and topics have a header; any other mode still asks for its posts.
     manager()->requestPageDynamics(id, mode);
+    askedFirstBatch();
 }
 
 void DynamicDialog::restoreUserOrTopicPage(const QString& id, PageMode mode)
@@ -334,11 +340,13 @@ void DynamicDialog::refreshPage()
     switch (view.kind) {
     case MomentsView::Kind::Notices:
         manager()->requestNotices(true);
+        askedFirstBatch();
         break;
     case MomentsView::Kind::User:
     case MomentsView::Kind::Topic:
         page()->call("appendSpace", view.id);
         manager()->requestPageDynamics(view.id, view.kind == MomentsView::Kind::Topic ? TopicPage : UserPage);
+        askedFirstBatch();
         break;
     case MomentsView::Kind::Detail:
         slot_showDynamicDetail(view.id, view.ownerUid, 0);
@@ -412,8 +420,9 @@ void DynamicDialog::reopenMainList(const QString& key)
         manager()->requestNotices(true);
         break;
     default:
-        break;
+        return;
     }
+    askedFirstBatch();
 }
 
 void DynamicDialog::restoreView(const QString& key, const MomentsViewState& state)
@@ -429,20 +438,22 @@ void DynamicDialog::restoreView(const QString& key, const MomentsViewState& stat
                  : view.kind == MomentsView::Kind::Hot    ? m_ui->pbtnHotSort
                                                           : m_ui->pbtnTimeSort);
         m_pageKey = key;
-        if (restoreMainList(key))
-            restoreEnd(state);
-        else
+        if (!restoreMainList(key))
             reopenMainList(key);
+        else if (!awaitListNotHere())
+            restoreEnd(state);
         page()->call("showInputBox", false);
         page()->call("showAboutMeBtn", false);
         break;
     case MomentsView::Kind::User:
         restoreUserOrTopicPage(view.id, UserPage);
-        restoreEnd(state);
+        if (!awaitListNotHere())
+            restoreEnd(state);
         break;
     case MomentsView::Kind::Topic:
         restoreUserOrTopicPage(view.id, TopicPage);
-        restoreEnd(state);
+        if (!awaitListNotHere())
+            restoreEnd(state);
         break;
     case MomentsView::Kind::TopicList:
         emit signal_setBtnWidgetShow(true);
@@ -456,10 +467,10 @@ void DynamicDialog::restoreView(const QString& key, const MomentsViewState& stat
         m_pageKey = key;
         page()->call("showInputBox", false);
         page()->call("showAboutMeBtn", false);
-        if (restoreMainList(key))
-            restoreEnd(state);
-        else
+        if (!restoreMainList(key))
             reopenMainList(key);
+        else if (!awaitListNotHere())
+            restoreEnd(state);
         showOwnTitle();
         break;
     case MomentsView::Kind::Detail:
@@ -470,7 +481,8 @@ void DynamicDialog::restoreView(const QString& key, const MomentsViewState& stat
         m_detailOwnerUid = view.ownerUid;
         page()->call("showInputBox", false);
         page()->call("showDynamic", view.containerId());
-        restoreEnd(state);
+        if (!awaitListNotHere())
+            restoreEnd(state);
         break;
     case MomentsView::Kind::None:
         break;

@@ -58,6 +58,8 @@
 
 using standin::Reply;
 
+Q_DECLARE_METATYPE(standin::Reply)
+
 using namespace feedUrls;
 
 namespace {
@@ -588,6 +590,139 @@ private slots:
         QCOMPARE(shownInfo(), text);
     }
 
+    /// Opens the view as its command, link or row does.
+    static void openView(const QString& view)
+    {
+        if (view == ForumKey::timeline) {
+            dialog()->showMomentPage();
+        } else if (view == ForumKey::essence) {
+            dialog()->showEssencePage();
+        } else if (view == ForumKey::notices) {
+            dialog()->showNoticePage();
+        } else if (view.startsWith(ForumKey::userPrefix)) {
+            dialog()->showMyPage();
+        } else if (view.startsWith(ForumKey::boardPrefix)) {
+            dialog()->showTopicPage(ForumKey::spaceId(view));
+        } else {
+            const QString ids = ForumKey::spaceId(view);
+            dialog()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(ids.section('&', 0, 0),
+                                                                              ids.section('&', 1));
+        }
+    }
+
+    /// The ids of the posts or notices in front, or else the text in their place.
+    static QString shownList()
+    {
+        settle();
+        const QString items = js("shown.all('.feed-item').map((e) => e.dataset.postId).join(',')").toString();
+        return items.isEmpty() ? shownInfo() : items;
+    }
+
+    void backToAViewWhoseListCameWhileAnotherWasInFrontAsksForItAgain_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("backFirst");
+        QTest::addColumn<bool>("failsAgain");
+        // The forum's own first post, which is seeded there to stay.
+        dialog()->showAllPage();
+        const QString post = shownPosts().value(0);
+        const QString detail = ForumKey::detail(post, js(QString("shown.post('%1').dataset.uid").arg(post)).toString());
+        const QList<QPair<QString, QString>> views{
+            {ForumKey::timeline, timelineKey},  {ForumKey::essence, essenceListKey},
+            {ForumKey::notices, noticesKey},    {ForumKey::board(adminBoard), topicKey},
+            {ForumKey::user("10001"), userKey}, {detail, detailKey}};
+        for (const auto& [view, key] : views)
+            QTest::addRow("%s", qPrintable(view)) << view << key << false << false;
+        // Back before the answer comes: it is awaited, not asked for again.
+        QTest::newRow("friends' posts, back first") << ForumKey::timeline << timelineKey << true << false;
+        QTest::newRow("a board, back first") << ForumKey::board(adminBoard) << topicKey << true << false;
+        // Asked for again, and failing then.
+        QTest::newRow("friends' posts, failing again") << ForumKey::timeline << timelineKey << false << true;
+        QTest::newRow("a board, failing again") << ForumKey::board(adminBoard) << topicKey << false << true;
+    }
+
+    void backToAViewWhoseListCameWhileAnotherWasInFrontAsksForItAgain()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, key);
+        QFETCH(bool, backFirst);
+        QFETCH(bool, failsAgain);
+        // What the view shows when its list comes while it is in front.
+        dialog()->showAllPage();
+        shownPosts();
+        openView(view);
+        const QString listed = shownList();
+        QVERIFY(!listed.isEmpty());
+
+        dialog()->showAllPage();
+        shownPosts();
+        m_services.server.reset();
+        m_services.server.script(key, Reply::usual().held());
+        openView(view);
+        QCOMPARE(forum()->getCurrentPage(), view);
+        QTRY_COMPARE_WITH_TIMEOUT(m_services.server.requests(key).size(), 1, patience);
+        // Another view in front before the answer comes, as a quick click on the board list brings it.
+        dialog()->showTopicPage(otherBoard);
+        settleReplies(forum(), 1, patience);
+        QVERIFY(js("shown.posts().length").toInt() > 0);
+        if (backFirst) {
+            dialog()->goBack();
+            // Not a blank view: it still loads.
+            QVERIFY(js("isLoadDynamic()").toBool());
+        }
+        m_services.server.release();
+        settle();
+        if (failsAgain)
+            m_services.server.script(key, Reply(500));
+        if (!backFirst)
+            dialog()->goBack();
+
+        QCOMPARE(forum()->getCurrentPage(), view);
+        QCOMPARE(shownList(), failsAgain ? QString("getallfail") : listed);
+        // The other board's posts come by the same key.
+        const QStringList asked = sent(key, "topicId").filter(view.startsWith(ForumKey::boardPrefix) ? adminBoard : "");
+        QCOMPARE(asked.size(), backFirst ? 1 : 2);
+        QVERIFY(!js("isLoadDynamic()").toBool());
+    }
+
+    void theNoticesOfferNoPostEvenWhenEmptyOrFailed_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("failed") << Reply(500) << QString("与我相关加载失败");
+        QTest::newRow("empty") << Reply::json(
+            QJsonObject{{"code", 0}, {"data", QJsonObject{{"notices", QJsonArray()}}}})
+                               << QString("nonotification");
+    }
+
+    void theNoticesOfferNoPostEvenWhenEmptyOrFailed()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, text);
+        const auto composerShown = [] { return js("shown.all('.publish-entry').length").toInt() > 0; };
+        dialog()->showAllPage();
+        shownPosts();
+        QVERIFY(composerShown());
+
+        m_services.server.script(noticesKey, reply);
+        dialog()->showNoticePage();
+        QCOMPARE(shownInfo(), text);
+        QVERIFY(!composerShown());
+        // Another view in front, and back: the same.
+        dialog()->showTopicPage(otherBoard);
+        QVERIFY(!shownPosts().isEmpty());
+        dialog()->goBack();
+        QCOMPARE(forum()->getCurrentPage(), ForumKey::notices);
+        QCOMPARE(shownInfo(), text);
+        QVERIFY(!composerShown());
+
+        // The lists have theirs again.
+        dialog()->showAllPage();
+        QVERIFY(!shownPosts().isEmpty());
+        QVERIFY(composerShown());
+    }
+
     void offlineTheForumSaysSoAndAsksNothing()
     {
         dialog()->showAllPage();
@@ -622,7 +757,7 @@ private slots:
         QTest::newRow("all failed") << ForumKey::all << false << "" << QString("getallfail");
         QTest::newRow("a later batch failed") << ForumKey::all << false << "9"
                                               << "";
-        QTest::newRow("notices failed") << ForumKey::notices << false << "" << QString("getallfail");
+        QTest::newRow("notices failed") << ForumKey::notices << false << "" << QString("与我相关加载失败");
         QTest::newRow("no notices") << ForumKey::notices << true << "" << QString("nonotification");
         QTest::newRow("own page") << ForumKey::user("10001") << true << "" << QString("youout");
         QTest::newRow("another's page") << ForumKey::user("10007") << true << "" << QString("yourfriendout");

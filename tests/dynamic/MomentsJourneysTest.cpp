@@ -64,6 +64,9 @@ const QString lastVisibleComment = "Array.prototype.slice.call(document.querySel
 const QString distinctVisibleComments =
     "new Set(Array.prototype.map.call(document.querySelectorAll('.feed-view:not(.is-hidden) [data-comment-id]'),"
     " (comment) => comment.getAttribute('data-comment-id'))).size";
+const QString shownStateText =
+    "(() => { const text = document.querySelector('.feed-view:not(.is-hidden) .feed-state:not(.is-hidden) "
+    ".feed-state-text'); return text ? text.textContent : ''; })()";
 
 DynamicDialog* page()
 {
@@ -304,6 +307,72 @@ private slots:
         QCOMPARE(evaluate("window.pageYOffset").toInt(), 300);
         QCOMPARE(m_services.server.requests().size(), requests);
         look("back");
+    }
+
+    void backToAViewWhoseListCameWhileAnotherWasInFrontAsksForItAgain_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("backFirst");
+        QTest::newRow("user") << "user" << userKey << false;
+        QTest::newRow("topic") << "topic" << topicKey << false;
+        QTest::newRow("detail") << "detail" << detailKey << false;
+        QTest::newRow("hot") << "hot" << hotKey << false;
+        // Back before the answer comes: it is awaited, not asked for again.
+        QTest::newRow("user, back first") << "user" << userKey << true;
+        QTest::newRow("topic, back first") << "topic" << topicKey << true;
+    }
+
+    void backToAViewWhoseListCameWhileAnotherWasInFrontAsksForItAgain()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, key);
+        QFETCH(bool, backFirst);
+        const QJsonObject list = view == "detail" ? post(5, "one post alone") : posts(30, 4);
+        const int items = view == "detail" ? 1 : 4;
+        serve(squareKey, answer(posts(1, 20)));
+        page()->slot_getSquareList();
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+
+        serve(key, answer(list).held());
+        if (view == "user") {
+            page()->slot_showFriendDynamic("7", "Tom");
+        } else if (view == "topic") {
+            page()->slot_showShareTopic("t1", "News");
+        } else if (view == "detail") {
+            page()->enterPage(MomentsKey::detail("5", "7"));
+            page()->slot_showDynamicDetail("5", "7");
+        } else {
+            page()->slot_HotSortSquarelist();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_services.server.requests(key).size(), 1, patience);
+        // Another view in front before the answer comes, as the client's command brings it.
+        const bool toUser = view == "topic";
+        serve(toUser ? userKey : topicKey, answer(posts(60, 5)));
+        if (toUser)
+            page()->slot_showFriendDynamic("8", "Ann");
+        else
+            page()->slot_showShareTopic("t9", "Other");
+        settle(1);
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 5);
+        if (backFirst) {
+            page()->goBack();
+            // Not a blank view: it still loads.
+            QVERIFY(evaluate("isLoadDynamic()").toBool());
+        }
+        m_services.server.release();
+        settle();
+        if (!backFirst) {
+            serve(key, answer(list));
+            page()->goBack();
+        }
+
+        settle();
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), items);
+        QCOMPARE(evaluate(shownStateText).toString(), QString());
+        QCOMPARE(requestCount(key), backFirst ? 1 : 2);
+        QVERIFY(!evaluate("isLoadDynamic()").toBool());
     }
 
     void backFromTheNoticesBringsTheListInFrontBackAsItWas_data() { mainListTabs(); }

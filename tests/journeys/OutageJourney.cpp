@@ -270,11 +270,11 @@ class OutageJourney : public QObject
              {QObject::tr("getallfail")},
              shownPosts},
             {"the own page", "/dynamic/getdynamic", clicking("pbtnMyDynamic"), {QObject::tr("getallfail")}, shownPosts},
-            // Not a blank page: the notices that could not be fetched say so too.
+            // Not a blank page, nor one of posts: the notices that could not be fetched say so.
             {"the notices",
              "/dynamic/getnoticecontent",
              clicking("altWithMeBtn"),
-             {QObject::tr("getallfail")},
+             {"与我相关加载失败"},
              ".feed-view:not(.is-hidden) .notice"},
             {"a post's detail",
              "/dynamic/showbyid",

@@ -26,9 +26,11 @@ const areas = {
     },
 };
 
+// A feed starts afresh with its way to write a post, which the notices put away.
 function init() {
     Feed.views.init();
     areas.main().classList.remove('notices');
+    Feed.show(Feed.byId('publishEntry'), true);
 }
 
 function refreash() {
