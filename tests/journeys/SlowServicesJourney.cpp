@@ -7,6 +7,10 @@
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -35,6 +39,16 @@ struct CommentPage
     QString send;     ///< A box's send control, inside the box.
     QString comment;  ///< A comment's text, inside its post.
 };
+
+/// The client's window of that title that is shown, or null.
+QWidget* clientWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    }
+    return nullptr;
+}
 
 // The moments page has one box under each post, for a comment or a reply; the forum opens a box for a reply.
 const CommentPage moments{".feed-main:not(.is-hidden) .post",
@@ -261,6 +275,37 @@ private slots:
     void aMomentsBoxLeftUnansweredSendsAfterTheListIsLoadedAgain()
     {
         sendsAfterTheListIsLoadedAgain(*m_moments, moments, [this] { m_journey->click("pbtnSquare"); });
+    }
+
+    /// The card stays until the services have removed its vote, and a second click on its close button meanwhile
+    /// asks for nothing that would fail and say so.
+    void aVoteCardClosedTwiceWhileItsRemovalIsOnItsWayIsRemovedOnce()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#composerLayer:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_moments->click("#voteTool"));
+        QWidget* votePage = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(votePage = clientWindow("Votes"), patience);
+        QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(journeyWidgets::shownWindow("VoteWidget"), patience);
+        QWidget* const card = journeyWidgets::shownWindow("VoteWidget");
+        const int removals = server().requests(removeVoteKey).size();
+        const auto before = journeyWidgets::noticesNow();
+
+        // The second removal, had it gone, would be answered at once: the vote is gone with the first.
+        server().script(removeVoteKey, standin::Reply::usual().held());
+        auto* const close = card->findChild<QWidget*>("btnClose")->findChild<QPushButton*>();
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(server().requests(removeVoteKey).size() > removals, patience);
+        QVERIFY(card->isVisible());
+
+        server().release();
+        QTRY_VERIFY_WITH_TIMEOUT(!journeyWidgets::shownWindow("VoteWidget"), patience);
+        QCOMPARE(server().requests(removeVoteKey).size(), removals + 1);
+        QCOMPARE(journeyWidgets::newNotices(before), QStringList());
+        QCOMPARE(m_moments->count("#voteTool.is-disabled"), 0);
     }
 
     void aForumCommentSentThreeTimesOnItsWayIsPostedOnce_data() { sendsOnce_data(); }
