@@ -11,10 +11,10 @@
 #include "feed/PendingComments.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
+#include "feed/ReplyTickets.h"
 #include "feed/TopicCache.h"
 
 #include <QObject>
-#include <QSet>
 
 class FeedDownloads;
 class HtmlTemplate;
@@ -201,7 +201,7 @@ private:
     {
         QHash<QString, QString> lastStatusIds; ///< By page key.
         CommentPaging comments;
-        QSet<QString> awaitedComments;
+        ReplyTickets commentTickets; ///< By the page's id of the post.
         int noticesReceived = 0;
         int hotPage = 1;
         QString lastNoticeId;
@@ -231,6 +231,8 @@ private:
     RenderContext renderContext() const;
 
     QString m_pageKey;
+    /// By page key. Apart from the paging, so that a request stays answerable whatever the view does meanwhile.
+    ReplyTickets m_listTickets;
     QList<VisitedView> m_pageHistory;
     Paging m_paging;
     QString m_newestTimelineId;

@@ -13,6 +13,7 @@ namespace {
 
 /// Sent in place of the feed's kind, so that the periodic check and a timeline request can be under way together.
 constexpr int newPostsCheck = 2;
+static_assert(!ReplyTickets::isTicket(newPostsCheck));
 
 QString keyOfPosts(const QString& id, int reqType)
 {
@@ -29,13 +30,15 @@ void endLoad(bool success, const QString& lastId)
 
 void DynamicManager::requestTimeline(bool refresh, int count, bool autoRefresh)
 {
-    const int kind = refresh && autoRefresh ? newPostsCheck : SendReqType::Moments;
-    HttpMgr::instance()->getHomeTimeline(openList(MomentsKey::timeline, refresh, count), autoRefresh, kind);
+    const DynamicRequestData request = openList(MomentsKey::timeline, refresh, count);
+    const int kind = refresh && autoRefresh ? newPostsCheck : m_listTickets.issue(MomentsKey::timeline);
+    HttpMgr::instance()->getHomeTimeline(request, autoRefresh, kind);
 }
 
 void DynamicManager::requestSquare(bool refresh, int count, bool /*autoRefresh*/)
 {
-    HttpMgr::instance()->getSquareList(openList(MomentsKey::square, refresh, count), false, SendReqType::Moments);
+    const DynamicRequestData request = openList(MomentsKey::square, refresh, count);
+    HttpMgr::instance()->getSquareList(request, false, m_listTickets.issue(MomentsKey::square));
 }
 
 DynamicRequestData DynamicManager::openList(const QString& key, bool refresh, int count)
@@ -55,7 +58,7 @@ void DynamicManager::requestHotDynamics(bool first)
         m_paging.hotPage = 1;
         m_slices.restart(m_pageKey);
     }
-    HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_paging.hotPage), SendReqType::Moments);
+    HttpMgr::instance()->getHotStatus(FeedRequests::listByOffset(m_paging.hotPage), m_listTickets.issue(m_pageKey));
 }
 
 void DynamicManager::requestPageDynamics(const QString& id, int reqType)
@@ -64,14 +67,15 @@ void DynamicManager::requestPageDynamics(const QString& id, int reqType)
     const QString lastId = m_paging.lastStatusIds.value(m_pageKey);
     if (lastId.isEmpty())
         m_slices.restart(m_pageKey);
-    HttpMgr::instance()->getDynamic(FeedRequests::postsOf(id, reqType, lastId), SendReqType::Moments);
+    HttpMgr::instance()->getDynamic(FeedRequests::postsOf(id, reqType, lastId), m_listTickets.issue(m_pageKey));
 }
 
 void DynamicManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
 {
     m_pageKey = MomentsKey::detail(statusId, statusUid);
     m_slices.restart(m_pageKey);
-    HttpMgr::instance()->getDynamicById(FeedRequests::postById(statusId, statusUid, count), SendReqType::Moments);
+    HttpMgr::instance()->getDynamicById(FeedRequests::postById(statusId, statusUid, count),
+                                        m_listTickets.issue(m_pageKey));
 }
 
 void DynamicManager::requestNotices(bool refresh)
@@ -86,7 +90,8 @@ void DynamicManager::requestNotices(bool refresh)
     if (lastPageWasShort)
         endLoad(true, m_paging.lastNoticeId);
     else
-        HttpMgr::instance()->getNoticeContent(FeedRequests::list(m_paging.lastNoticeId), SendReqType::Moments);
+        HttpMgr::instance()->getNoticeContent(FeedRequests::list(m_paging.lastNoticeId),
+                                              m_listTickets.issue(m_pageKey));
 }
 
 void DynamicManager::clearNotice()
@@ -104,14 +109,14 @@ void DynamicManager::requestComments(const QString& id, const QString& statusId,
                                      const QString& count)
 {
     m_paging.comments.noteTotal(id, count.toInt());
-    m_paging.awaitedComments.insert(id);
     HttpMgr::instance()->getCommentContent(FeedRequests::comments(id, statusId, ownerUid, m_paging.comments.lastId(id)),
-                                           SendReqType::Moments);
+                                           m_paging.commentTickets.issue(id));
 }
 
 bool DynamicManager::isAwaited(int feedKind, const QString& key) const
 {
-    return feedKind == SendReqType::Moments && key == m_pageKey;
+    // A list asked for again, by a second click or a scroll, shows only what its latest request brings.
+    return key == m_pageKey && m_listTickets.isLatest(key, feedKind);
 }
 
 void DynamicManager::showPosts(bool success, const QList<DynamicResponseData>& posts, RenderSlices::Step then)
@@ -184,7 +189,7 @@ void DynamicManager::slot_getDynamicDone(bool success, const QString& id, Dynami
 void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post, int code)
 {
     const QString statusId = post.getStatusId();
-    if (feedKind != SendReqType::Moments || !m_pageKey.startsWith(MomentsKey::detail(statusId, {})))
+    if (!m_pageKey.startsWith(MomentsKey::detail(statusId, {})) || !m_listTickets.isLatest(m_pageKey, feedKind))
         return;
     // Only the services can say that a post is gone; any other failure leaves it unknown.
     if (!success && code == FeedCode::PostDeleted) {
@@ -210,7 +215,8 @@ void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const D
 
 void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
 {
-    if (feedKind == SendReqType::Moments && success) {
+    // An answer to any of the page's requests tells that the notices have been read, the latest or not.
+    if (ReplyTickets::isTicket(feedKind) && success) {
         setNoticeCount(0, {});
         MurmelEventProcess::sendUnreadCount(0);
     }
@@ -232,8 +238,8 @@ void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const
 void DynamicManager::slot_getCommentContentDone(bool success, const QString& id, const QString& statusId, int feedKind,
                                                 const QString& ownerUid, const QList<DynamicResponseData>& comments)
 {
-    // Comments are not awaited once their view has been left, nor twice when the same page was asked for twice.
-    if (feedKind != SendReqType::Moments || !success || !m_paging.awaitedComments.remove(id))
+    // Comments are not awaited once their view has been left, nor from a request that a later one replaced.
+    if (!success || !m_paging.commentTickets.isLatest(id, feedKind))
         return;
 
     const QList<DynamicResponseData> accepted = m_paging.comments.acceptPage(id, comments);
@@ -247,7 +253,8 @@ void DynamicManager::slot_getCommentContentDone(bool success, const QString& id,
 
 void DynamicManager::slot_inblack(int feedKind)
 {
-    if (feedKind != SendReqType::Moments)
+    // The user is barred whichever request was told so.
+    if (feedKind != SendReqType::Moments && !ReplyTickets::isTicket(feedKind))
         return;
     DynamicDialog::instance()->appendMessage({}, {}, false, {}, true);
     DynamicDialog::instance()->blockPublishing();

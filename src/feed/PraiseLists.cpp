@@ -54,13 +54,12 @@ QList<PraiseLists::Outcome> PraiseLists::settleChange(const QString& id, bool su
         return {{sent.praised, praises, praises.size()}};
     }
 
-    // The services list the latest like last, where a line of twenty may not reach it: the own like goes first,
-    // as the list behind the button knows it.
+    // The line names the likers as the services list them, as it does when the post is shown again; only the list
+    // behind the button learns of a like that the services do not list yet.
     QList<Outcome> outcomes;
     for (const DynamicResponseData& post : posts) {
-        m_praises.insert(post.getStatusId(), post.getPraiseList());
-        setPraisedBySelf(post.getStatusId(), sent.praised);
-        outcomes.append({sent.praised, of(post.getStatusId()), post.getCountPraise()});
+        store(post.getStatusId(), post.getPraiseList(), sent.praised);
+        outcomes.append({sent.praised, post.getPraiseList(), post.getCountPraise()});
     }
     return outcomes;
 }

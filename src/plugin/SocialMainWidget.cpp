@@ -236,9 +236,23 @@ void SocialMainWidget::slot_SkinChange(const SysUIData& skindata)
     update();
 }
 
+void SocialMainWidget::followPageInFront()
+{
+    const bool moments = !isForumMode();
+    m_ui->pbtnDynamic->setVisible(moments);
+    m_ui->mainbtnWidget->setVisible(moments);
+    m_ui->pbtnForum->setVisible(!moments);
+    m_ui->pbtnForumRefresh->setVisible(!moments);
+    const bool detail = moments ? m_momentsShowsDetail : m_forumShowsDetail;
+    m_ui->titleleftwidget->setVisible(detail);
+    m_ui->topBtnWidget->setVisible(!detail);
+    applyBubbleRule();
+}
+
 void SocialMainWidget::slot_showDynamicWidget()
 {
     m_mode = MomentsMode;
+    followPageInFront();
     // The forum's overlays lie over the whole window, and its pop-ups are windows of their own.
     if (m_forumDialog)
         m_forumDialog->putAwayOverlays();
@@ -261,6 +275,7 @@ void SocialMainWidget::slot_showDynamicWidget()
 void SocialMainWidget::slot_showForumWidget(bool bLoadAll)
 {
     m_mode = ForumMode;
+    followPageInFront();
     // The moments composer's pop-ups are windows of their own.
     if (m_dynamicDialog)
         m_dynamicDialog->putAwayPopups();
@@ -309,9 +324,12 @@ void SocialMainWidget::updateNoticeButton()
 
 void SocialMainWidget::slot_setBtnWidgetShow(bool bShow)
 {
-    m_ui->titleleftwidget->setVisible(bShow);
-    m_ui->topBtnWidget->setVisible(!bShow);
-    applyBubbleRule();
+    // A page behind the other one may still name its view, when a late reply shows it: it keeps its bar until it
+    // comes to the front.
+    const QObject* const page = sender();
+    const bool forum = page ? page == m_forumDialog : isForumMode();
+    (forum ? m_forumShowsDetail : m_momentsShowsDetail) = bShow;
+    followPageInFront();
 }
 
 #include "moc_SocialMainWidget.cpp"

@@ -94,6 +94,9 @@ private:
     void initStyle();
     void styleTabs(const QString& themeColor);
     void addPage(QWidget* page);
+    /// The strip of the page in front, whichever way it came there: its tab and tools (the moments' square, or the
+    /// forum's refresh, which acts on the forum alone), or the back bar while that page shows a detail view.
+    void followPageInFront();
     void updateMaxButton();
 
     // SocialMainWidgetCommands.cpp
@@ -125,4 +128,7 @@ private:
     ForumDialog* m_forumDialog = nullptr;
     /// Forum until a page is shown, so that early commands take the forum branch, which does nothing yet.
     int m_mode = ForumMode;
+    /// Whether each page shows a detail view, as it said last, also while it lay behind the other.
+    bool m_momentsShowsDetail = false;
+    bool m_forumShowsDetail = false;
 };

@@ -68,10 +68,6 @@ void SocialMainWidget::showPage(int mode, int kind, const QString& id, bool maxi
 
 void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximized, const QByteArray& attachment)
 {
-    m_ui->pbtnForumRefresh->hide();
-    m_ui->mainbtnWidget->show();
-    m_ui->pbtnDynamic->show();
-    m_ui->pbtnForum->hide();
     m_maximized = !maximized;
     updateMaxButton();
     slot_showDynamicWidget();
@@ -106,10 +102,6 @@ void SocialMainWidget::showMomentsPage(int kind, const QString& id, bool maximiz
 
 void SocialMainWidget::showForumPage(int kind, const QString& id, const QByteArray& attachment)
 {
-    m_ui->pbtnForumRefresh->show();
-    m_ui->mainbtnWidget->hide();
-    m_ui->pbtnDynamic->hide();
-    m_ui->pbtnForum->show();
     slot_showForumWidget(false);
 
     if (id.isEmpty()) {

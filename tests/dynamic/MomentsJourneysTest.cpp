@@ -55,6 +55,15 @@ const QString activeParts =
     "})()";
 
 const QString visibleItems = "document.querySelectorAll('.feed-view:not(.is-hidden) .feed-item').length";
+/// A post's element id, or a notice's own id.
+const QString firstVisibleItem = "(function () { const item = document.querySelector('.feed-view:not(.is-hidden) "
+                                 ".feed-item'); return item.getAttribute('data-notice-id') || item.id; })()";
+const QString visibleComments = "document.querySelectorAll('.feed-view:not(.is-hidden) [data-comment-id]').length";
+const QString lastVisibleComment = "Array.prototype.slice.call(document.querySelectorAll('.feed-view:not(.is-hidden) "
+                                   "[data-comment-id]')).pop().getAttribute('data-comment-id')";
+const QString distinctVisibleComments =
+    "new Set(Array.prototype.map.call(document.querySelectorAll('.feed-view:not(.is-hidden) [data-comment-id]'),"
+    " (comment) => comment.getAttribute('data-comment-id'))).size";
 
 DynamicDialog* page()
 {
@@ -452,39 +461,55 @@ private slots:
         }
     }
 
-    void theOwnNameComesBackWithALikeAfterAnUnlike()
+    void theLikersLineAfterALikeIsTheServicesList_data()
     {
-        QJsonArray others;
-        for (int n = 1; n <= 25; ++n)
-            others.append(QJsonObject{{"uid", QString("p%1").arg(n)}, {"nick", QString("P%1").arg(n)}});
+        QTest::addColumn<int>("others");
+        QTest::newRow("a few likers") << 2;
+        QTest::newRow("more than a line names") << 25;
+    }
+
+    // Liked, unliked and liked again, the line names the first twenty likers of the services' fresh list in its
+    // order, where the services put the latest like last; the button knows of the own like all the same.
+    void theLikersLineAfterALikeIsTheServicesList()
+    {
+        QFETCH(int, others);
+        QJsonArray earlier;
+        for (int n = 1; n <= others; ++n)
+            earlier.append(QJsonObject{{"uid", QString("p%1").arg(n)}, {"nick", QString("P%1").arg(n)}});
         QJsonObject popular = post(300, "popular");
-        popular["praises"] = others;
-        popular["countPraise"] = others.size();
+        popular["praises"] = earlier;
+        popular["countPraise"] = earlier.size();
         serve(squareKey, answer({{"statuses", QJsonArray{popular}}}));
         page()->slot_getSquareList();
         settle();
         QTRY_COMPARE(evaluate(visibleItems).toInt(), 1);
 
-        // The services list the latest like last, after the twenty that a line shows.
-        const auto counts = [&](bool liked) {
-            QJsonArray praises = others;
+        const QString names = "Array.prototype.map.call(document.querySelectorAll('#box_300 .praise-list a'),"
+                              " function (a) { return a.textContent; }).join(',')";
+        const QString line = "document.querySelector('#box_300 .praise-list').textContent";
+        const QString count = "document.querySelector('#box_300 .praise-count').textContent";
+        for (bool liked : {true, false, true}) {
+            QJsonArray praises = earlier;
             if (liked)
                 praises.append(QJsonObject{{"uid", "10001"}, {"nick", "Me"}});
             QJsonObject fresh = popular;
             fresh["praises"] = praises;
             fresh["countPraise"] = praises.size();
             fresh["praiseFlag"] = liked ? 1 : 0;
-            return answer({{"statuses", QJsonArray{fresh}}});
-        };
-        const QString line = "document.querySelector('#box_300 .praise-list').textContent";
-        const QString count = "document.querySelector('#box_300 .praise-count').textContent";
-        for (bool liked : {true, false, true}) {
-            serve(liked ? praiseKey : cancelKey, answer({}));
-            serve(countsKey, counts(liked));
+            QStringList expected;
+            for (int n = 0; n < qMin(int(praises.size()), 20); ++n)
+                expected << praises[n].toObject()["nick"].toString();
+
+            const QString sentKey = liked ? praiseKey : cancelKey;
+            const int sent = requestCount(sentKey);
+            serve(sentKey, answer({}));
+            serve(countsKey, answer({{"statuses", QJsonArray{fresh}}}));
             clickOn("#box_300 [data-action=praise]");
             settle();
-            QTRY_COMPARE(evaluate(count).toString(), QString::number(liked ? 26 : 25));
-            QCOMPARE(evaluate(line).toString().contains("Me"), liked);
+            QCOMPARE(requestCount(sentKey), sent + 1);
+            QTRY_COMPARE(evaluate(count).toString(), QString::number(praises.size()));
+            QCOMPARE(evaluate(names).toString(), expected.join(','));
+            QCOMPARE(evaluate(line).toString().endsWith(QStringLiteral("等")), praises.size() > 20);
         }
     }
 
@@ -786,7 +811,226 @@ private slots:
         page()->showMask(false);
     }
 
+    void aListAskedForAgainShowsOnlyTheLatestAnswer_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("newerFirst");
+        for (const bool newerFirst : {false, true}) {
+            const char* const order = newerFirst ? "newer answered first" : "older answered first";
+            for (const auto& [name, key, way] : askingAgain())
+                QTest::addRow("%s, %s", name, order) << key << way << newerFirst;
+        }
+    }
+
+    void aListAskedForAgainShowsOnlyTheLatestAnswer()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, way);
+        QFETCH(bool, newerFirst);
+        openForAskingAgain(way);
+        const bool isDetail = key == detailKey;
+        const auto reply = [&](int firstId, int count) {
+            return isDetail ? answer(postWithComments(5, 1, count)) : listOf(key, firstId, count);
+        };
+
+        askTwice(key, way, reply(1, 20).held(), newerFirst ? reply(101, 3) : reply(101, 3).held());
+        if (!newerFirst)
+            m_services.server.release(1);
+        settle(1);
+        m_services.server.release();
+        settle();
+
+        // The answer to the request that was replaced is dropped, whenever it comes.
+        if (isDetail) {
+            QCOMPARE(evaluate(visibleItems).toInt(), 1);
+            QCOMPARE(evaluate(visibleComments).toInt(), 3);
+            return;
+        }
+        QCOMPARE(evaluate(visibleItems).toInt(), 3);
+        QCOMPARE(evaluate(firstVisibleItem).toString(), key == noticesKey ? "101" : "box_101");
+        if (key == noticesKey)
+            return;
+        // Paging goes on after the answer that is shown.
+        m_services.server.script(key, listOf(key, 104, 2));
+        page()->slot_scrollToBottom(true);
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 5);
+        QCOMPARE(sent(key, key == hotKey ? "offset" : "lastId").last(), key == hotKey ? "20" : "103");
+    }
+
+    void anOlderFirstPageComingLateIsNotAddedToTheNextPage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("way");
+        for (const auto& [name, key, way] : askingAgain()) {
+            if (key != detailKey)
+                QTest::addRow("%s", name) << key << way;
+        }
+    }
+
+    void anOlderFirstPageComingLateIsNotAddedToTheNextPage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, way);
+        openForAskingAgain(way);
+        const int opening = m_services.server.requests(key).size();
+        askTwice(key, way, listOf(key, 1, 20).held(), listOf(key, 101, 20));
+        settle(1);
+        QTRY_COMPARE(evaluate(visibleItems).toInt(), 20);
+
+        m_services.server.script(key, listOf(key, 121, 3).held());
+        page()->slot_scrollToBottom(true);
+        QTRY_COMPARE(m_services.server.requests(key).size(), opening + 3);
+        // The answer to the first request for the first page comes after the next page was asked for.
+        m_services.server.release(1);
+        settle(1);
+        QCOMPARE(evaluate(visibleItems).toInt(), 20);
+        // The next page is still on its way: scrolling again asks for nothing.
+        page()->slot_scrollToBottom(true);
+        m_services.server.release();
+        settle();
+        QCOMPARE(evaluate(visibleItems).toInt(), 23);
+        QCOMPARE(evaluate(firstVisibleItem).toString(), key == noticesKey ? "101" : "box_101");
+        QCOMPARE(m_services.server.requests(key).size(), opening + 3);
+    }
+
+    void aDetailsCommentsAskedForAgainAreListedOnce()
+    {
+        const QString id = QString::number(publishedWithComments(45));
+        page()->enterPage(MomentsKey::detail(id, poster));
+        page()->slot_showDynamicDetail(id, poster);
+        settle();
+        QTRY_COMPARE(evaluate(visibleComments).toInt(), 20);
+        const auto scrollAndWaitFor = [&](int requests) {
+            page()->slot_scrollToBottom(true);
+            QTRY_COMPARE(m_services.server.requests(commentsKey).size(), requests);
+        };
+
+        // Scrolled twice at the bottom; the first answer comes, and the bottom is reached again before the second.
+        m_services.server.script(commentsKey, Reply::usual().held(), 3);
+        scrollAndWaitFor(1);
+        scrollAndWaitFor(2);
+        m_services.server.release(1);
+        settle(1);
+        scrollAndWaitFor(3);
+        // The second scroll's answer comes after the third scroll was asked for, and the third's last.
+        m_services.server.release(1);
+        settle(1);
+        m_services.server.release();
+        settle();
+
+        // Whatever the answers brought, the next page starts after the last comment shown.
+        const QString lastComment = evaluate(lastVisibleComment).toString();
+        page()->slot_scrollToBottom(true);
+        settle();
+        QCOMPARE(m_services.server.requests(commentsKey).last().field("lastId"), lastComment);
+        QCOMPARE(evaluate(visibleComments).toInt(), 45);
+        QCOMPARE(evaluate(distinctVisibleComments).toInt(), 45);
+    }
+
 private:
+    struct WayOfAskingAgain
+    {
+        const char* name;
+        QString key;
+        QString way;
+    };
+
+    static QList<WayOfAskingAgain> askingAgain()
+    {
+        return {
+            {"the header's refresh", squareKey, "header"},
+            {"square tab", squareKey, "pbtnTimeSort"},
+            {"hot tab", hotKey, "pbtnHotSort"},
+            {"moments tab", timelineKey, "pbtnMoment"},
+            {"notices", noticesKey, "notices"},
+            {"user page refreshed", userKey, "user"},
+            {"topic page refreshed", topicKey, "topic"},
+            {"detail refreshed", detailKey, "detail"},
+        };
+    }
+
+    static Reply listOf(const QString& key, int firstId, int count)
+    {
+        return answer(key == noticesKey ? notices(firstId, count) : posts(firstId, count));
+    }
+
+    static QJsonObject postWithComments(int id, int firstComment, int count)
+    {
+        QJsonArray comments;
+        for (int comment = firstComment; comment < firstComment + count; ++comment)
+            comments.append(QJsonObject{
+                {"_id", comment}, {"replyUid", "8"}, {"replyNick", "Ann"}, {"replyCMTId", 0}, {"comment", "hm"}});
+        QJsonObject detail = post(id, "talked about");
+        detail["countComment"] = count;
+        detail["comments"] = comments;
+        return detail;
+    }
+
+    /// A post of the services' own, which they page the comments of as they would any.
+    qint64 publishedWithComments(int count)
+    {
+        const auto lock = m_services.server.lock();
+        standin::Feed& feed = m_services.feed.state();
+        standin::Post draft;
+        draft.author = poster;
+        draft.time = 1700000000000;
+        draft.text = "much discussed";
+        standin::Post& post = feed.publish(draft);
+        standin::Comment comment;
+        comment.author = "10008";
+        comment.text = "hm";
+        for (int made = 0; made < count; ++made)
+            feed.comment(post, comment);
+        return post.id;
+    }
+
+    inline static const QString poster = QStringLiteral("10004");
+
+    /// A page that is refreshed is open first.
+    void openForAskingAgain(const QString& way)
+    {
+        if (way == "user") {
+            serve(userKey, answer(posts(500, 2)));
+            page()->slot_showFriendDynamic("7", "Tom");
+        } else if (way == "topic") {
+            serve(topicKey, answer(posts(500, 2)));
+            page()->slot_showShareTopic("t1", "News");
+        } else if (way == "detail") {
+            serve(detailKey, answer(postWithComments(5, 1, 1)));
+            page()->enterPage(MomentsKey::detail("5", "7"));
+            page()->slot_showDynamicDetail("5", "7");
+        } else {
+            return;
+        }
+        settle();
+        QTRY_VERIFY(evaluate(visibleItems).toInt() > 0);
+    }
+
+    void askFor(const QString& way)
+    {
+        if (way == "header")
+            page()->showSquarePage();
+        else if (way == "notices")
+            page()->slot_showNoticePage();
+        else if (way == "user" || way == "topic" || way == "detail")
+            page()->refreshPage();
+        else
+            page()->findChild<CPushButtonIconEx*>(way)->emitClicked();
+    }
+
+    /// Asks twice, the second time once the services have the first request, which gets the first reply.
+    void askTwice(const QString& key, const QString& way, const Reply& first, const Reply& second)
+    {
+        const int before = m_services.server.requests(key).size();
+        serve(key, first);
+        serve(key, second);
+        askFor(way);
+        QTRY_COMPARE(m_services.server.requests(key).size(), before + 1);
+        askFor(way);
+        QTRY_COMPARE(m_services.server.requests(key).size(), before + 2);
+    }
+
     TestServices m_services;
     QTranslator m_words;
 };

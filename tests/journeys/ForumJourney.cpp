@@ -25,6 +25,16 @@ bool isOnTheBoard(const standin::Post& post, const standin::Request& request)
 
 const QString shown = ".feed-view:not(.is-hidden) .post";
 
+/// A seeded colleague.
+const QString suWan = "10004";
+/// A seeded board with a post that carries a topic's card.
+const QString topicCardBoard = "203";
+const QString topicCard = shown + " .topic-card:not([style*='none'])";
+const QString notices = ".feed-view:not(.is-hidden) .notice";
+
+/// A way that a user takes to a page.
+using Way = std::function<void()>;
+
 /// Whether the widget, as drawn now, shows the green of the skin anywhere: a tool in front has that colour.
 bool isLit(QWidget* widget)
 {
@@ -39,6 +49,8 @@ bool isLit(QWidget* widget)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class ForumJourney : public QObject
 {
@@ -97,6 +109,20 @@ class ForumJourney : public QObject
                        .feed.state()
                        .posts([](const standin::Post& post) { return post.isForum() && post.isEssence; })
                        .size());
+    }
+
+    /// The page in front and the tab and tools of the window's strip, also while a detail view's back bar stands in
+    /// the strip's place.
+    QString stripState() const
+    {
+        const auto has = [this](const char* name) { return !m_journey->find(name)->isHidden(); };
+        QString state = m_journey->pageInFront() + ": ";
+        state += has("pbtnDynamic") ? "moments tab" : "";
+        state += has("pbtnForum") ? "forum tab" : "";
+        state += has("mainbtnWidget") ? " with the square" : "";
+        state += has("pbtnForumRefresh") ? " with the forum's refresh" : "";
+        state += has("titleleftwidget") ? ", behind the back bar" : "";
+        return state;
     }
 
     /// The posts of the list in front, by their ids, in page order.
@@ -308,6 +334,118 @@ private slots:
         auto* const close = composer->findChild<QWidget*>("btnClose")->findChild<QAbstractButton*>();
         QTest::mouseClick(close, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+        QVERIFY(m_journey->show(StandInHost::Page::Forum));
+    }
+
+    // The line after a like or an unlike names the likers as the services list them, which is also how the whole
+    // forum shows them once it is fetched again; the services put a new like last.
+    void theLikersLineAfterALikeIsTheServicesList()
+    {
+        clickRow(rowOf(ForumKey::all));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
+        const QString liked = " .praise-glyph";
+        const QString post = m_page->firstWhere(shown, [&liked](const QWebElement& one) {
+            const int likers = one.findAll(".praise-list a").count();
+            return one.findFirst(liked.trimmed()).toPlainText() == QChar(0xe601) && likers > 0 && likers < 19;
+        });
+        QVERIFY(!post.isEmpty());
+        const QString statusId = m_page->attribute(post, "data-status-id");
+        const QStringList before = m_journey->likersListed(statusId);
+        QCOMPARE(m_page->likersShown(post), before);
+
+        QVERIFY(m_page->click(post + " .praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(post + liked), QString(QChar(0xf601)), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_journey->likersListed(statusId).size(), before.size() + 1, patience);
+        const QStringList likers = m_journey->likersListed(statusId);
+        QCOMPARE(likers.mid(0, before.size()), before);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), likers, patience);
+
+        const int requests = m_journey->services().server.requests(feedUrls::squareKey).size();
+        m_journey->click("pbtnForumRefresh");
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->services().server.requests(feedUrls::squareKey).size() > requests,
+                                 patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), likers, patience);
+
+        QVERIFY(m_page->click(post + " .praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->text(post + liked), QString(QChar(0xe601)), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), before, patience);
+    }
+
+    void everyWayToAPageBringsItsOwnStrip_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("strip");
+        const QString momentsStrip = "DynamicDialog: moments tab with the square";
+        const QString forumStrip = "ForumDialog: forum tab with the forum's refresh";
+        const QString behindTheBar = ", behind the back bar";
+        const auto backToTheList = [this] {
+            m_journey->click("backBtn");
+            QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("topBtnWidget")->isVisible(), patience);
+        };
+        const auto intoTheBoard = [this] {
+            m_journey->host().showPage(StandInHost::Page::Forum, topicCardBoard, 3);
+            QTRY_VERIFY_WITH_TIMEOUT(m_page->count(topicCard) > 0, patience);
+        };
+        const auto throughTheTopicCard = [this, intoTheBoard] {
+            intoTheBoard();
+            QVERIFY(m_page->click(topicCard));
+            QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("topicinfopage")->isVisible(), patience);
+        };
+
+        QTest::newRow("the client's topic list, then back") << Way([this, backToTheList] {
+            m_journey->host().tell(HostMessage::ShowTopicList, true);
+            backToTheList();
+        }) << momentsStrip;
+        QTest::newRow("the client's unread mark of the moments")
+            << Way([this] { m_journey->host().tell(HostMessage::ShowUnreadMark, 0); }) << momentsStrip;
+        QTest::newRow("the client's unread mark of the moments over a forum board") << Way([this, intoTheBoard] {
+            intoTheBoard();
+            m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        }) << momentsStrip;
+        QTest::newRow("the client's unread mark of the moments over a person's posts") << Way([this] {
+            m_journey->host().showPage(StandInHost::Page::Moments, suWan);
+            QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("userinfopage")->isVisible(), patience);
+            QVERIFY(m_journey->show(StandInHost::Page::Forum));
+            m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        }) << momentsStrip + behindTheBar;
+        QTest::newRow("a topic card in a forum post") << Way(throughTheTopicCard) << momentsStrip + behindTheBar;
+        QTest::newRow("a topic card in a forum post, then back") << Way([throughTheTopicCard, backToTheList] {
+            throughTheTopicCard();
+            backToTheList();
+        }) << momentsStrip;
+        QTest::newRow("a person's name in a forum post") << Way([this, intoTheBoard] {
+            intoTheBoard();
+            QVERIFY(m_page->click(shown + " .nick[data-action=user]"));
+            QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#userHeader:not(.is-hidden)"), 1, patience);
+        }) << forumStrip + behindTheBar;
+    }
+
+    void everyWayToAPageBringsItsOwnStrip()
+    {
+        QFETCH(Way, way);
+        const JourneyPage moments(m_journey->window(), "dynamicIndex.html");
+        // The moments have a list to come back to.
+        QVERIFY(m_journey->show(StandInHost::Page::Moments));
+        QTRY_VERIFY_WITH_TIMEOUT(moments.count(".feed-main:not(.is-hidden) .post") > 0, patience);
+        QVERIFY(m_journey->show(StandInHost::Page::Forum));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->count(shown) > 0, patience);
+
+        way();
+        if (QTest::currentTestFailed())
+            return;
+        QTEST(stripState(), "strip");
+
+        // The bell in the strip opens the notices of the page whose tab it shows, and the other page's view stays.
+        if (m_journey->find("topBtnWidget")->isVisible()) {
+            const bool inMoments = m_journey->pageInFront() == "DynamicDialog";
+            const JourneyPage& front = inMoments ? moments : *m_page;
+            const JourneyPage& behind = inMoments ? *m_page : moments;
+            const int behindNotices = behind.count(notices);
+            m_journey->click("altWithMeBtn");
+            QTRY_VERIFY_WITH_TIMEOUT(front.count(notices) > 0, patience);
+            QCOMPARE(behind.count(notices), behindNotices);
+        }
         QVERIFY(m_journey->show(StandInHost::Page::Forum));
     }
 };

@@ -44,6 +44,29 @@ QString JourneyPage::attribute(const QString& selector, const QString& name) con
     return main ? main->findFirstElement(selector).attribute(name) : QString();
 }
 
+QString JourneyPage::firstWhere(const QString& selector, const std::function<bool(const QWebElement&)>& test,
+                                int within) const
+{
+    QWebFrame* const main = frame();
+    if (!main)
+        return {};
+    for (const QWebElement& element : main->findAllElements(selector).toList().mid(0, within)) {
+        if (test(element))
+            return selector + "[id='" + element.attribute("id") + "']";
+    }
+    return {};
+}
+
+QStringList JourneyPage::likersShown(const QString& post) const
+{
+    QStringList ids;
+    if (QWebFrame* const main = frame()) {
+        for (const QWebElement& name : main->findAllElements(post + " .praise-list a"))
+            ids << name.attribute("id");
+    }
+    return ids;
+}
+
 bool JourneyPage::click(const QString& selector) const
 {
     QWebFrame* const main = frame();

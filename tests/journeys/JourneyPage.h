@@ -2,7 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <limits>
+
+class QWebElement;
 class QWebFrame;
 class QWebView;
 class QWidget;
@@ -20,6 +25,11 @@ public:
     int count(const QString& selector) const;
     QString text(const QString& selector) const;
     QString attribute(const QString& selector, const QString& name) const;
+    /// The selector of the first of the first elements that match for which the test holds, or empty.
+    QString firstWhere(const QString& selector, const std::function<bool(const QWebElement&)>& test,
+                       int within = std::numeric_limits<int>::max()) const;
+    /// The user ids of the likers that the praise line of the post names, in its order.
+    QStringList likersShown(const QString& post) const;
 
     /// A left click in the middle of the first element that matches, scrolled into view first. False if none does.
     [[nodiscard]] bool click(const QString& selector) const;

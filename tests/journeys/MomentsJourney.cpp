@@ -171,6 +171,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->text(line), liked, patience);
     }
 
+    // The line after a like or an unlike names the likers as the services list them, which is also how the
+    // square shows them once it is fetched again; the services put a new like last.
+    void theLikersLineAfterALikeIsTheServicesList()
+    {
+        // A post of the square's first page, which the square shows again when it is fetched anew.
+        const QString post = m_page->firstWhere(
+            square,
+            [](const QWebElement& shown) {
+                const int likers = shown.findAll(".praise-list a").count();
+                return shown.findFirst(".action-praise.is-on").isNull() && likers > 0 && likers < 19;
+            },
+            20);
+        QVERIFY(!post.isEmpty());
+        const QString statusId = m_page->attribute(post, "data-status-id");
+        const QStringList before = m_journey->likersListed(statusId);
+        QCOMPARE(m_page->likersShown(post), before);
+
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(post + " .action-praise.is-on"), 1, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_journey->likersListed(statusId).size(), before.size() + 1, patience);
+        const QStringList liked = m_journey->likersListed(statusId);
+        QCOMPARE(liked.mid(0, before.size()), before);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), liked, patience);
+
+        const int squareRequests = requestCount(squareKey);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) > squareRequests, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), m_journey->postsAnswered(squareKey), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), liked, patience);
+
+        QVERIFY(m_page->click(post + " .action-praise"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(post + " .action-praise.is-on"), 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->likersShown(post), before, patience);
+    }
+
     void aUserAndATopicOpenAndBackRestoresTheSquare()
     {
         const int posts = m_page->count(square);
@@ -420,6 +455,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!card(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#voteTool.is-disabled"), 0, patience);
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
+    }
+
+    void aBoardThatTheForumOpensBehindTheMomentsLeavesThemTheirStrip()
+    {
+        // The forum page is first made here: the client's board opens once the forum's boards arrive.
+        standin::Server& server = m_journey->services().server;
+        const int boardLists = requestCount(classTopicsKey);
+        server.script(classTopicsKey, standin::Reply::usual().held());
+        m_journey->host().showPage(StandInHost::Page::Forum, "201", 3);
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(classTopicsKey), boardLists + 1, patience);
+        m_journey->host().tell(HostMessage::ShowUnreadMark, 0);
+        QCOMPARE(m_journey->pageInFront(), QString("DynamicDialog"));
+        QWidget* const strip = m_journey->find("topBtnWidget");
+        QVERIFY(strip->isVisible());
+
+        const JourneyPage forum(m_journey->window(), "forumIndex.html");
+        server.release();
+        QTRY_COMPARE_WITH_TIMEOUT(forum.count("#boardHeader:not(.is-hidden)"), 1, patience);
+        QVERIFY(strip->isVisible());
+        QVERIFY(!m_journey->find("titleleftwidget")->isVisible());
+        QVERIFY(m_journey->find("pbtnDynamic")->isVisible());
     }
 };
 

@@ -73,6 +73,14 @@ int PluginJourney::postsAnswered(const QString& key,
     return int(page["statuses"].toArray().size() + page["stickyStatuses"].toArray().size());
 }
 
+QStringList PluginJourney::likersListed(const QString& statusId)
+{
+    const auto lock = m_services.server.lock();
+    const auto found = m_services.feed.state().posts(
+        [&statusId](const standin::Post& post) { return QString::number(post.id) == statusId; });
+    return found.isEmpty() ? QStringList() : found.first()->likes;
+}
+
 QList<PluginJourney::Request> PluginJourney::requests()
 {
     QCoreApplication::sendPostedEvents(&m_host);

@@ -52,6 +52,9 @@ public:
     int postsAnswered(const QString& key,
                       const std::function<bool(const standin::Post&, const standin::Request&)>& wanted = {});
 
+    /// Who likes the post of that id, as the services list them: the user ids in their order.
+    QStringList likersListed(const QString& statusId);
+
     /// Every request since the last clear, once the posted ones have arrived.
     QList<Request> requests();
     /// Also forgets those that were posted before and have not arrived yet.

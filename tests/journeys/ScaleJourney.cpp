@@ -8,6 +8,7 @@
 #include "data/SysUIData.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -45,6 +46,39 @@ QRect contentArea(const QWebView* view)
     const int bar = view->page()->mainFrame()->scrollBarGeometry(Qt::Vertical).width();
     return {view->mapTo(view->window(), QPoint()), view->size() - QSize(bar, 0)};
 }
+
+/// The rectangle of the first element that matches, in the coordinates of the window, as the page lays it out now.
+QRect boxInWindow(const JourneyPage& page, const QString& selector)
+{
+    const QVariantList box = page.frame()
+                                 ->evaluateJavaScript("(function () {"
+                                                      "    const r = document.querySelector('"
+                                                      + selector
+                                                      + "').getBoundingClientRect();"
+                                                        "    return [r.left, r.top, r.width, r.height];"
+                                                        "})()")
+                                 .toList();
+    if (box.size() != 4)
+        return {};
+    const QPoint origin = page.view()->mapTo(page.view()->window(), QPoint());
+    return QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble())
+        .toAlignedRect()
+        .translated(origin);
+}
+
+/// Left and right edge of every control of the page that the user may click, but the fixed ones: the page scrolls
+/// them past everything that stands still in the view.
+const QString scrollingControls =
+    "(function () {"
+    "    const found = [];"
+    "    const all = document.querySelectorAll('a, img, [data-action], [contenteditable]');"
+    "    for (let i = 0; i < all.length; ++i) {"
+    "        const r = all[i].getBoundingClientRect();"
+    "        if (all[i].offsetParent !== null && r.width > 0 && r.height > 0)"
+    "            found.push([r.left, r.right, all[i].className]);"
+    "    }"
+    "    return found;"
+    "})()";
 
 } // namespace
 
@@ -204,6 +238,62 @@ private slots:
         QVERIFY(content.contains(inWindow(tab)));
         QMetaObject::invokeMethod(panel, "slot_panelShow");
         QTRY_VERIFY(panel->width() > 1);
+    }
+
+    // The button that brings the list back to its top stands still while the posts scroll past it: it keeps to the
+    // gutter between the posts and the board panel, with the panel open or folded, in every window the screen
+    // allows, and a click on it reaches it.
+    void theBackToTopButtonCoversNoPostNorThePanel()
+    {
+        QWidget* const panel = widgetOf("ForumControlPanel");
+        QWidget* const tab = widgetOf("ForumControlBtn");
+        QVERIFY(panel && tab);
+        const QString button = "#toTop";
+        const QRect freeArea = window()->screen()->availableGeometry();
+        const QSize narrow = QSize(1366, 768).boundedTo(freeArea.size()).expandedTo(window()->minimumSizeHint());
+        for (const QSize& size :
+             {dpiScaleSize(900, 720).boundedTo(freeArea.size()), narrow, window()->minimumSizeHint()}) {
+            window()->move(freeArea.topLeft());
+            window()->resize(size);
+            QTRY_COMPARE(window()->size(), size);
+            QTRY_VERIFY(m_forum->count(forumPost + " .operate") > 0);
+            m_forum->frame()->evaluateJavaScript("window.scrollTo(0, document.body.scrollHeight)");
+            QTRY_COMPARE(m_forum->count(button + ":not(.is-hidden)"), 1);
+
+            for (const bool open : {true, false}) {
+                if ((panel->width() > 1) != open)
+                    QMetaObject::invokeMethod(panel, "slot_panelShow");
+                QTRY_COMPARE(panel->width() > 1, open);
+                const QString where = QString("%1x%2, panel %3").arg(size.width()).arg(size.height()).arg(open);
+                const QRect box = boxInWindow(*m_forum, button);
+                QVERIFY2(contentArea(m_forum->view()).contains(box), qPrintable(where));
+                QVERIFY2(!box.intersects(inWindow(panel)), qPrintable(where));
+                QVERIFY2(!box.intersects(inWindow(tab)), qPrintable(where));
+                const QPoint middle = window()->mapToGlobal(box.center());
+                QCOMPARE(QApplication::widgetAt(middle), m_forum->view());
+
+                // Nothing that scrolls under it is in its columns.
+                const int frameLeft = m_forum->view()->mapTo(window(), QPoint()).x();
+                for (const QVariant& control : m_forum->frame()->evaluateJavaScript(scrollingControls).toList()) {
+                    const QVariantList edges = control.toList();
+                    const double left = frameLeft + edges[0].toDouble();
+                    const double right = frameLeft + edges[1].toDouble();
+                    QVERIFY2(right <= box.left() || left >= box.right() + 1,
+                             qPrintable(QString("%1: %2 at %3..%4 under %5..%6")
+                                            .arg(where, edges[2].toString())
+                                            .arg(left)
+                                            .arg(right)
+                                            .arg(box.left())
+                                            .arg(box.right() + 1)));
+                }
+            }
+
+            QTest::mouseClick(m_forum->view(), Qt::LeftButton, {},
+                              m_forum->view()->mapFrom(window(), boxInWindow(*m_forum, button).center()));
+            QTRY_COMPARE(m_forum->frame()->scrollPosition().y(), 0);
+            QTRY_COMPARE(m_forum->count(button + ":not(.is-hidden)"), 0);
+        }
+        window()->resize(dpiScaleSize(900, 720));
     }
 };
 

@@ -82,12 +82,14 @@ class PluginTest : public QObject
         return events;
     }
 
-    /// The page in front and the tab that the tab strip has, whether a detail view hides the strip or not.
+    /// The page in front and the tab and tools that the tab strip has, whether a detail view hides the strip or not.
     QString windowState()
     {
         const auto shown = [this](const char* name) { return !m_journey->find(name)->isHidden(); };
         QString tabs = shown("pbtnDynamic") ? "moments tab" : "";
         tabs += shown("pbtnForum") ? "forum tab" : "";
+        tabs += shown("mainbtnWidget") ? " with the square" : "";
+        tabs += shown("pbtnForumRefresh") ? " with the forum's refresh" : "";
         return m_journey->pageInFront() + ", " + tabs;
     }
 
@@ -530,24 +532,31 @@ private slots:
         static ServiceCardData card;
         static VoteShareData vote;
         const QByteArray none = writePayload(qint64(0));
+        // Whichever way a page comes to the front, the strip has its tab and tools.
+        const QString moments = "DynamicDialog, moments tab with the square";
+        const QString forum = "ForumDialog, forum tab with the forum's refresh";
 
-        row("moments", tell(HostMessage::ShowMomentsPage, writePayload(false, QString(), QByteArray(), 0)),
-            "DynamicDialog, moments tab");
-        row("forum", tell(HostMessage::ShowForumPage, writePayload(false, QString(), QByteArray(), 0)),
-            "ForumDialog, forum tab");
-        row("topic list", forumThen(HostMessage::ShowTopicList, writePayload(true)), "DynamicDialog, forum tab");
-        row("service card", forumThen(HostMessage::ShareServiceCard, writePayload(addressOf(&card))),
-            "ForumDialog, forum tab");
-        row("unread mark of the moments", forumThen(HostMessage::ShowUnreadMark, writePayload(0)),
-            "DynamicDialog, forum tab");
-        row("unread mark of the forum", forumThen(HostMessage::ShowUnreadMark, writePayload(1)),
-            "ForumDialog, forum tab");
-        row("refresh alert in the forum", forumThen(HostMessage::RefreshMessageAlert, {}), "ForumDialog, forum tab");
-        row("vote in the forum", forumThen(HostMessage::VoteMade, writePayload(addressOf(&vote))),
-            "ForumDialog, forum tab");
-        row("enable vote button", forumThen(HostMessage::EnableVoteButton, {}), "ForumDialog, forum tab");
-        row("no vote", forumThen(HostMessage::VoteMade, none), "ForumDialog, forum tab");
-        row("no card", forumThen(HostMessage::ShareServiceCard, none), "ForumDialog, forum tab");
+        row("moments", tell(HostMessage::ShowMomentsPage, writePayload(false, QString(), QByteArray(), 0)), moments);
+        row("forum", tell(HostMessage::ShowForumPage, writePayload(false, QString(), QByteArray(), 0)), forum);
+        row("topic list", forumThen(HostMessage::ShowTopicList, writePayload(true)), moments);
+        row("a person after the forum",
+            forumThen(HostMessage::ShowMomentsPage, writePayload(false, QString("10004"), QByteArray(), 0)), moments);
+        row(
+            "a board after the moments",
+            [&client] {
+                client.showPage(StandInHost::Page::Moments);
+                client.showPage(StandInHost::Page::Forum, "201", 3);
+                return QString();
+            },
+            forum);
+        row("service card", forumThen(HostMessage::ShareServiceCard, writePayload(addressOf(&card))), forum);
+        row("unread mark of the moments", forumThen(HostMessage::ShowUnreadMark, writePayload(0)), moments);
+        row("unread mark of the forum", forumThen(HostMessage::ShowUnreadMark, writePayload(1)), forum);
+        row("refresh alert in the forum", forumThen(HostMessage::RefreshMessageAlert, {}), forum);
+        row("vote in the forum", forumThen(HostMessage::VoteMade, writePayload(addressOf(&vote))), forum);
+        row("enable vote button", forumThen(HostMessage::EnableVoteButton, {}), forum);
+        row("no vote", forumThen(HostMessage::VoteMade, none), forum);
+        row("no card", forumThen(HostMessage::ShareServiceCard, none), forum);
         row(
             "to another module",
             [&client] {
@@ -556,7 +565,7 @@ private slots:
                 QCoreApplication::sendEvent(client.messageProcessor(), &message);
                 return QString();
             },
-            "ForumDialog, forum tab");
+            forum);
         row(
             "to no module",
             [&client] {
@@ -566,7 +575,7 @@ private slots:
                 QCoreApplication::sendEvent(client.messageProcessor(), &message);
                 return QString();
             },
-            "DynamicDialog, forum tab");
+            moments);
     }
 
     void hostMessagesReachTheirPage()
@@ -592,7 +601,7 @@ private slots:
         // An attachment without a record is ignored; a shared vote is the window's to delete.
         QVERIFY(!asksForCount({}, writePayload(qint64(0)), 1));
         QVERIFY(!asksForCount({}, StandInHost::attachmentOf(new VoteShareData), 1));
-        QCOMPARE(windowState(), "DynamicDialog, moments tab");
+        QCOMPARE(windowState(), "DynamicDialog, moments tab with the square");
 
         // The forum takes no maximised state from the command.
         const QString before = m_journey->find("btnMax")->toolTip();
@@ -719,7 +728,7 @@ private slots:
         showMoments();
         QEvent other(QEvent::Type(QEvent::User + 1));
         QCoreApplication::sendEvent(host().messageProcessor(), &other);
-        QCOMPARE(windowState(), "DynamicDialog, moments tab");
+        QCOMPARE(windowState(), "DynamicDialog, moments tab with the square");
     }
 };
 

@@ -1,0 +1,24 @@
+// Tells the answer to the latest request for a list from the answers to earlier requests that it replaced. A call to
+// the services carries no id of its own, but every result echoes the feed's kind that its request was sent with: a
+// list's request goes with a ticket in place of that kind, and only the list's latest ticket is welcome back.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class ReplyTickets
+{
+public:
+    /// The kind to send a new request for the list with. Any earlier request for the list is replaced.
+    int issue(const QString& list);
+    /// Whether a result of this kind answers the list's latest request.
+    bool isLatest(const QString& list, int kind) const;
+    /// Whether a result of this kind answers a request that was sent with a ticket.
+    static constexpr bool isTicket(int kind) { return kind >= firstTicket; }
+
+private:
+    /// Above the feeds' own kinds, and the few that a controller sends in their place.
+    static constexpr int firstTicket = 16;
+
+    QHash<QString, int> m_latest;
+};
