@@ -102,6 +102,7 @@ void ForumManager::resetPageData()
     m_paging = {};
     m_paging.lastIdByPage = kept;
     m_praisePending.clear();
+    m_comments.clear();
 }
 
 void ForumManager::resetAll()

@@ -6,6 +6,7 @@
 #include "feed/CommentPaging.h"
 #include "feed/FirstBatches.h"
 #include "feed/PendingCards.h"
+#include "feed/PendingComments.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
 #include "feed/TopicCache.h"
@@ -94,6 +95,11 @@ public:
 
     void requestComment(const QString& id, const QString& statusId, const QString& statusUid, const QString& replyUid,
                         const QString& replyNick, const QString& replyCmtId, const QString& commentHtml);
+    /// Whether the box has a comment on its way: a post's own box, or the reply box under one of its comments.
+    bool isCommentPending(const QString& id, const QString& replyCmtId) const
+    {
+        return m_comments.isPending(id, id + replyCmtId);
+    }
     void requestDeleteComment(const QString& id, const QString& statusId, const QString& statusUid,
                               const QString& cmtId);
     void requestDeleteDynamic(const QString& statusId);
@@ -269,6 +275,7 @@ private:
     QString m_noticeImgId;
 
     PendingCards m_cards;
+    PendingComments m_comments;
     FeedDownloads* m_downloads;
     RenderSlices m_slices;
 };

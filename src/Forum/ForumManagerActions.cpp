@@ -106,6 +106,7 @@ void ForumManager::requestComment(const QString& id, const QString& statusId, co
 {
     const DynamicRequestData request =
         FeedRequests::newComment(id, statusId, statusUid, replyUid, replyNick, replyCmtId, toPostText(commentHtml));
+    m_comments.sent(id, id + replyCmtId);
     HttpMgr::instance()->commentDynamic(request, SendReqType::Forum);
 }
 
@@ -115,6 +116,8 @@ void ForumManager::slot_commentForumDynamicDone(bool success, int code, int feed
     if (feedKind != SendReqType::Forum)
         return;
 
+    // The box is free again before a notice of the failure waits for the user.
+    m_comments.answered(id, success ? id + comment.getReplyCMTId() : QString());
     if (success) {
         ForumDialog* const page = ForumDialog::instance();
         renderCommentHtml(id, statusId, comment.getStatusUid(), {comment}, false, false);

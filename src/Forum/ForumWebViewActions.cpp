@@ -81,7 +81,8 @@ void ForumWebView::slot_sendComment(const QString& id, const QString& statusId, 
                                     const QString& bereplyuid, const QString& bereplynick, const QString& cmtid,
                                     const QString& commentHtml, const QString& strRemove)
 {
-    if (checkOffline())
+    // The box keeps its text until the answer: a second click meanwhile would post it again.
+    if (forum()->isCommentPending(id, cmtid) || checkOffline())
         return;
     if (isBlankComment(commentHtml)) {
         showWarnDialog(QObject::tr("inputcontent"));

@@ -132,13 +132,20 @@ void ComposerAttachments::closeVoteCard()
 
 void ComposerAttachments::slot_deleteVote()
 {
+    // The card stays until the answer. A second removal meanwhile would fail on the vote that the first removed, and
+    // say so.
+    const QString voteId = m_vote.getVoteId();
+    if (m_removingVoteIds.contains(voteId))
+        return;
+    m_removingVoteIds << voteId;
     auto* const client = new HttpVote(this);
     connect(client, &HttpVote::signal_removeVoteFinished, this, &ComposerAttachments::slot_removeVoteFinished);
-    client->removeVote(m_vote.getVoteId());
+    client->removeVote(voteId);
 }
 
 void ComposerAttachments::slot_removeVoteFinished(bool ok, const QString& voteId)
 {
+    m_removingVoteIds.removeOne(voteId);
     const bool ofEndedDraft = m_endedVoteIds.removeOne(voteId);
     if (!ok)
         emit signal_voteRemovalFailed();

@@ -103,7 +103,8 @@ private:
     QList<QPointer<ImageUpload>> m_sentPictures; ///< One for each post under way, null when it had none.
     QPointer<VoteWidget> m_voteCard;
     VoteShareData m_vote;
-    QStringList m_endedVoteIds; ///< Removals asked for by drafts that ended.
+    QStringList m_endedVoteIds;    ///< Removals asked for by drafts that ended.
+    QStringList m_removingVoteIds; ///< Removals on their way.
     CardKind m_cardKind = CardKind::None;
     MentionMap m_mentions;
     bool m_hidden = false;

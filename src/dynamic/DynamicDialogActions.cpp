@@ -48,7 +48,8 @@ void DynamicDialog::slot_sendComment(const QString& id, const QString& statusId,
                                      const QString& bereplyuid, const QString& bereplynick, const QString& cmtid,
                                      const QString& commentHtml, const QString& strRemove)
 {
-    if (checkOffline())
+    // The box keeps its text until the answer: a second click meanwhile would post it again.
+    if (DynamicManager::instance()->isCommentPending(id) || checkOffline())
         return;
     if (commentIsEmpty(commentHtml)) {
         showWarnDialog(QObject::tr("inputcontent"), 0, 0, false);

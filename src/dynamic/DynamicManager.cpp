@@ -119,6 +119,7 @@ void DynamicManager::clearCache()
 {
     // The praise lists stay: the posts of the views behind this one are still on the page, and can be unliked.
     m_paging = {};
+    m_comments.clear();
 }
 
 void DynamicManager::clearData()

@@ -8,6 +8,7 @@
 #include "dynamic/MomentsViewState.h"
 #include "feed/CommentPaging.h"
 #include "feed/PendingCards.h"
+#include "feed/PendingComments.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
 #include "feed/ReplyTickets.h"
@@ -92,6 +93,9 @@ public:
 
     void commentDynamic(const QString& id, const QString& statusId, const QString& statusUid, const QString& replyUid,
                         const QString& replyNick, const QString& replyCommentId, const QString& commentHtml);
+    /// Whether the comment box of the item has a comment on its way. The page has one box under each post, for a
+    /// comment on it or a reply to one of its comments.
+    bool isCommentPending(const QString& id) const { return m_comments.isPending(id, id); }
     void praiseDynamic(const QString& id, const QString& statusId, const QString& statusUid, const QString& ownerNick);
     void cancelPraise(const QString& id, const QString& statusUid, const QString& statusId);
     void requestCounts(const QString& id, const QString& statusUid, const QString& statusId);
@@ -246,6 +250,7 @@ private:
     QString m_noticeAvatarId;
 
     PendingCards m_cards;
+    PendingComments m_comments;
     FeedDownloads* m_downloads;
     RenderSlices m_slices;
 };

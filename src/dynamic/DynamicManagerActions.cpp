@@ -99,6 +99,7 @@ void DynamicManager::commentDynamic(const QString& id, const QString& statusId, 
                                     const QString& replyUid, const QString& replyNick, const QString& replyCommentId,
                                     const QString& commentHtml)
 {
+    m_comments.sent(id, id);
     HttpMgr::instance()->commentDynamic(FeedRequests::newComment(id, statusId, statusUid, replyUid, replyNick,
                                                                  replyCommentId, typedMarkup(commentHtml)),
                                         SendReqType::Moments);
@@ -109,6 +110,7 @@ void DynamicManager::slot_commentDynamicDone(bool success, int code, int feedKin
 {
     if (feedKind != SendReqType::Moments)
         return;
+    m_comments.answered(id, id);
     if (success) {
         renderCommentHtml(id, statusId, comment.getStatusUid(), {comment}, false, false);
         DynamicDialog::instance()->addCommentCount(id);
