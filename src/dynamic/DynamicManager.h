@@ -35,7 +35,10 @@ public:
     /// The key of the view that results are wanted for. Every list request sets it.
     QString pageKey() const { return m_pageKey; }
     /// Whether a result of this kind answers the latest request for the list, wherever the page is now.
-    bool answersLatestRequest(const QString& list, int feedKind) const { return m_listTickets.isLatest(list, feedKind); }
+    bool answersLatestRequest(const QString& list, int feedKind) const
+    {
+        return m_listTickets.isLatest(list, feedKind);
+    }
     void setPageKey(const QString& key);
     /// Pushing keeps the paging of the view that is left, so it comes before clearCache(). Popping ignores the
     /// key, and brings back the paging and the key of the view before.
