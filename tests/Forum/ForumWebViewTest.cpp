@@ -1666,10 +1666,7 @@ private slots:
         QCOMPARE(forum()->getCurrentPage(), ForumKey::user("10007"));
         QCOMPARE(header("header-name"), name);
         QCOMPARE(header("header-signature"), QString("onetwo"));
-        const QList<TestHost::Request> heads = TestHost::instance().requests(HostRequest::RequestHeadImages);
-        QCOMPARE(heads.size(), asksForTheHead ? 1 : 0);
-        if (asksForTheHead)
-            QCOMPARE(std::get<0>(readPayload<QStringList, QStringList, bool>(heads[0].payload)), QStringList("10007"));
+        QCOMPARE(TestHost::instance().headImageRequestsFor("10007"), asksForTheHead ? 1 : 0);
         dialog()->goBack();
     }
 

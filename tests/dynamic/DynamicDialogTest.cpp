@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(bars.last().first().toBool(), true);
         // A name taken from the contact comes with a fresh look at the contact's avatar.
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(TestHost::instance().requests(HostRequest::RequestHeadImages).size(), shown == given ? 0 : 1);
+        QCOMPARE(TestHost::instance().headImageRequestsFor("8"), shown == given ? 0 : 1);
         QVERIFY(page()->findChild<QWidget*>("infowidget")->isVisibleTo(page()));
         QCOMPARE(page()->findChild<QLabel*>("usernamelabel")->text(), shown);
         const QString signature = page()->findChild<QLabel*>("usersignlabel")->text();

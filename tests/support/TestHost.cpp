@@ -3,6 +3,7 @@
 #include "common/CommonFun.h"
 #include "host/BaseEvent.h"
 #include "host/HostChannel.h"
+#include "host/HostProtocol.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -69,6 +70,14 @@ QList<TestHost::Request> TestHost::requests(HostRequest code) const
     std::copy_if(m_requests.begin(), m_requests.end(), std::back_inserter(found),
                  [code](const Request& request) { return request.code == code; });
     return found;
+}
+
+int TestHost::headImageRequestsFor(const QString& userId) const
+{
+    const QList<Request> heads = requests(HostRequest::RequestHeadImages);
+    return static_cast<int>(std::count_if(heads.begin(), heads.end(), [&userId](const Request& request) {
+        return std::get<0>(readPayload<QStringList, QStringList, bool>(request.payload)).contains(userId);
+    }));
 }
 
 QString TestHost::logText()

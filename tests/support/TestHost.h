@@ -53,6 +53,8 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     QList<Request> requests(HostRequest code) const;
+    /// The requests for head pictures that name this user. The feeds' download queues ask for others at any time.
+    int headImageRequestsFor(const QString& userId) const;
     void clearRequests() { m_requests.clear(); }
 
     /// The log file, once everything logged so far has reached it.
