@@ -360,9 +360,16 @@ void DynamicDialog::refreshPage()
 void DynamicDialog::goBack()
 {
     m_attachments->hide();
+    closePickers();
+    // A view that back cannot leave, offline or with nothing before it, stays as it is rather than emptied.
+    if (checkOffline())
+        return;
+    const QString previous = manager()->getHistoryBackKey();
+    if (previous.isEmpty())
+        return;
+
     m_personCard->clear();
     manager()->clearCache();
-
     const MomentsView leaving = MomentsView::of(m_pageKey);
     if (!leaving.containerId().isEmpty()) {
         page()->call("clearUidContent", leaving.containerId());
@@ -370,13 +377,6 @@ void DynamicDialog::goBack()
     }
     if (m_ui->stackedWidget->currentWidget() == m_ui->topiclistPage)
         m_topicClass = myTopicKey;
-    closePickers();
-    if (checkOffline())
-        return;
-
-    const QString previous = manager()->getHistoryBackKey();
-    if (previous.isEmpty())
-        return;
     beginNavigation();
     manager()->pushPageHistory(false, {});
     const MomentsViewState state = manager()->viewState();

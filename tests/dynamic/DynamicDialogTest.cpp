@@ -232,6 +232,36 @@ private slots:
         QCOMPARE(sent(squareKey, "lastId").last(), "2");
     }
 
+    void backThatCannotLeaveKeepsTheView_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("nothing before it") << false;
+        QTest::newRow("offline") << true;
+    }
+
+    /// A topic that a forum post opens may be all the history there is, and offline back goes nowhere either.
+    void backThatCannotLeaveKeepsTheView()
+    {
+        QFETCH(bool, offline);
+        openSquare();
+        if (!offline)
+            DynamicManager::instance()->clearHistory();
+        serve(topicKey, answer(posts(20, 1)));
+        page()->slot_openLink(QUrl("dynamic://topiclink//t1|News"));
+        QCOMPARE(page()->pageKey(), MomentsKey::topic("t1"));
+        told();
+
+        TestHost::instance().setOnline(!offline);
+        if (offline)
+            answerNextDialog("closeBtn");
+        page()->goBack();
+        TestHost::instance().setOnline(true);
+        QCOMPARE(page()->pageKey(), MomentsKey::topic("t1"));
+        QVERIFY2(!told().contains("clearUidContent"), "the topic's posts stay");
+        page()->slot_scrollToBottom(true);
+        QCOMPARE(sent(topicKey, "lastId").last(), "20");
+    }
+
     void backLeavesTheNotices()
     {
         openSquare();
