@@ -187,12 +187,6 @@ void ComposerAttachments::show()
     }
 }
 
-void ComposerAttachments::endPutAway()
-{
-    if (m_hidden)
-        end();
-}
-
 void ComposerAttachments::end()
 {
     if (m_pictures)

@@ -79,8 +79,6 @@ public:
     /// The draft is dropped: pictures, card and mentions go, and a vote that no post carries is removed from the
     /// services.
     void end();
-    /// Ends what is put away: a post went out from an input that showed none of it, and took its draft's text.
-    void endPutAway();
 
 signals:
     /// Whether any vote is attached, for the composer's vote button, after every change of vote or card.
