@@ -314,6 +314,9 @@ void DynamicDialog::bringBackAttachments()
     if (!draftInSight() || !m_attachments->isPutAway())
         return;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A topic's input brings back what the draft holds; an empty picture pop-up holds nothing of it.
+    if (!m_composerOpen)
+        m_attachments->closeEmptyPicturePopup();
     // Each opens under its tool as at a click there, wherever the page has moved it meanwhile.
     if (QWidget* const popup = m_attachments->picturePopup())
         placePicturePopup(popup, toolOnScreen(QStringLiteral("pictureTool")));
