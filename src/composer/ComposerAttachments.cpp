@@ -64,6 +64,15 @@ ComposerAttachments::Pictures ComposerAttachments::sendPictures()
     return sent;
 }
 
+void ComposerAttachments::closeEmptyPicturePopup()
+{
+    if (!m_pictures || !m_pictures->pictureNames().isEmpty())
+        return;
+    m_pictures->close();
+    m_pictures.clear();
+    m_picturesWereShown = false;
+}
+
 void ComposerAttachments::postFinished(bool ok)
 {
     if (m_sentPictures.isEmpty())
@@ -192,12 +201,6 @@ void ComposerAttachments::show()
         m_voteCard->show();
         m_voteCard->raise();
     }
-}
-
-void ComposerAttachments::endPutAway()
-{
-    if (m_hidden)
-        end();
 }
 
 void ComposerAttachments::end()

@@ -47,6 +47,8 @@ public:
     /// The pictures of the shown pop-up go with a post: the pop-up is put aside, hidden, until the post's result,
     /// and the draft may start a new one meanwhile. Nothing when no pop-up shows.
     Pictures sendPictures();
+    /// Closes the draft's picture pop-up when it holds no picture.
+    void closeEmptyPicturePopup();
     /// Sent pictures are dropped once the post is in, and come back to the draft when it failed.
     void postFinished(bool ok);
 
@@ -79,8 +81,6 @@ public:
     /// The draft is dropped: pictures, card and mentions go, and a vote that no post carries is removed from the
     /// services.
     void end();
-    /// Ends what is put away: a post went out from an input that showed none of it, and took its draft's text.
-    void endPutAway();
 
 signals:
     /// Whether any vote is attached, for the composer's vote button, after every change of vote or card.

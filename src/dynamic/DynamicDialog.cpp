@@ -84,6 +84,7 @@ DynamicDialog::DynamicDialog(QWidget* parent)
 
     m_ui->userheadlabel->installEventFilter(this);
     m_ui->usernamelabel->installEventFilter(this);
+    m_ui->webViewWidget->installEventFilter(this);
     m_ui->FailWidget->hide();
     m_ui->loadingWidget_2->hide();
     m_ui->stackedWidget->setCurrentWidget(m_ui->dynamicPage);
@@ -290,6 +291,10 @@ bool DynamicDialog::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == this && type == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
             return true;
+    } else if (watched == m_ui->webViewWidget && (type == QEvent::Move || type == QEvent::Resize)) {
+        // The view just shown moves the web view once its widgets are laid out; the mask keeps above it.
+        if (!m_mask->isHidden())
+            placeMask();
     } else if ((watched == m_ui->userheadlabel || watched == m_ui->usernamelabel)
                && type == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

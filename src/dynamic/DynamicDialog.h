@@ -77,7 +77,8 @@ public:
 
     QString accentColor() const;
     QString hoverColor() const;
-    /// Dims the native widgets around the web view while the page's composer is open.
+    /// The page's composer opened or closed. The native widgets around the web view are dimmed while it is open
+    /// and the web view is in front.
     void showMask(bool show);
 
     // Navigation (DynamicDialogNavigation.cpp)
@@ -154,7 +155,8 @@ public:
     // The composer's pop-ups (DynamicDialogPopups.cpp)
 
     void closeComposerPopups();
-    /// The page goes behind the forum: the draft's pop-ups go with it, to come back with it, and a picker closes.
+    /// The page goes behind the forum: the mask and the draft's pop-ups go with it, to come back with it, and a
+    /// picker closes.
     void putAwayPopups();
     void bringBackPopups();
     /// Where the page last reported the caret, in pixels from the web view's corner; empty once a pop-up used it.
@@ -311,6 +313,8 @@ private:
     void applyFillerStyles(bool dimmed);
     void retranslateTexts();
     void placeMask();
+    /// The mask over the native widgets above the web view, and the dimmed fillers beside it.
+    void showMaskWidget(bool show);
     void checkTab(const CPushButtonIconEx* tab);
     void startLoadingAnimation();
     void stopLoadingAnimation();
@@ -367,6 +371,20 @@ private:
     void connectAttachments();
     void updateVoteButton();
     bool hasCaretPosition(const QString& inputId) const;
+    /// The feed's web view is what the page shows, rather than the topic browser or the failure page.
+    bool webViewShown() const;
+    /// The web view is shown, and the page is in front.
+    bool feedInFront() const;
+    /// The composer is open, or a topic's inline input shows, in the web view in front.
+    bool draftInSight() const;
+    /// Shows the mask while the composer is open in the web view in front, and the draft's pop-ups while its input
+    /// is in sight; puts them away otherwise.
+    void updateComposerOverlays();
+    void bringBackAttachments();
+    /// Where the page's composer tool is on the screen, for a pop-up that opens as at a click on it.
+    QPoint toolOnScreen(const QString& toolId);
+    void placePicturePopup(QWidget* popup, const QPoint& pointer);
+    void placeVoteCard(QWidget* card, const QPoint& pointer);
     /// The caret's place on the screen, which is then forgotten.
     QPoint takeCaretPosition();
 
@@ -377,7 +395,8 @@ private:
     MessageObject* m_bridge;
     PersonCardHover* m_personCard = nullptr;
     QWidget* m_mask = nullptr;
-    bool m_popupsPutAway = false; ///< By the forum's coming to the front.
+    bool m_composerOpen = false; ///< The page's composer panel is open.
+    bool m_pageInFront = true;   ///< False while the forum is in front.
     bool m_showsNoAuthority = false;
 
     QString m_pageKey;
@@ -411,7 +430,7 @@ private:
     QPointer<FriendSelect> m_friendSelect;
     QPointer<NewTopicSelect> m_topicSelect;
     ComposerAttachments* m_attachments;
-    QPoint m_voteCardPosition;
+    QPoint m_votePointer; ///< Where the pointer was when it opened the client's vote page.
     VoteShareData m_menuVote;
     VoteShareMode m_voteShareMode = VoteShareMode::Transmit;
 

@@ -50,6 +50,8 @@ void DynamicDialog::showFeedFrame(bool backBar, QWidget* header)
     } else {
         m_ui->infowidget->hide();
     }
+    // A topic's header brings its inline input, which holds the draft.
+    updateComposerOverlays();
 }
 
 void DynamicDialog::showNoticeFrame(bool backBar)

@@ -7,17 +7,18 @@
 #include "composer/FriendSelect.h"
 #include "composer/ImageUpload.h"
 #include "composer/NewTopicSelect.h"
+#include "composer/VoteWidget.h"
 #include "controls/Placement.h"
 #include "dynamic/page/FeedWebView.h"
 #include "host/MurmelEventProcess.h"
+#include "ui_DynamicDialog.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopWidget>
 #include <QFileInfo>
 #include <QScreen>
-
-#include <utility>
+#include <QTimer>
 
 namespace {
 
@@ -188,14 +189,18 @@ void DynamicDialog::slot_selectImage()
         return;
     if (!popup)
         popup = m_attachments->newPicturePopup();
-    const QPoint cursor = QCursor::pos();
-    int y = cursor.y() + dpiScale(popupOffset);
-    if (y + popup->height() + dpiScale(popupOffset) > desktopHeight())
-        y = cursor.y() - popup->height();
-    Placement::moveInside(popup, {cursor.x() + dpiScale(cursorShift), y});
+    placePicturePopup(popup, QCursor::pos());
     // A window that is not shown yet cannot take the keyboard.
     popup->show();
     popup->activatePopup();
+}
+
+void DynamicDialog::placePicturePopup(QWidget* popup, const QPoint& pointer)
+{
+    int y = pointer.y() + dpiScale(popupOffset);
+    if (y + popup->height() + dpiScale(popupOffset) > desktopHeight())
+        y = pointer.y() - popup->height();
+    Placement::moveInside(popup, {pointer.x() + dpiScale(cursorShift), y});
 }
 
 void DynamicDialog::slot_selectEmotion(const QString& statusId)
@@ -262,16 +267,69 @@ void DynamicDialog::closeComposerPopups()
 
 void DynamicDialog::putAwayPopups()
 {
-    closePickers();
-    // What the page itself had put away stays so when it comes back.
-    m_popupsPutAway = !m_attachments->isPutAway();
-    m_attachments->hide();
+    m_pageInFront = false;
+    updateComposerOverlays();
 }
 
 void DynamicDialog::bringBackPopups()
 {
-    if (std::exchange(m_popupsPutAway, false))
-        m_attachments->show();
+    m_pageInFront = true;
+    updateComposerOverlays();
+}
+
+bool DynamicDialog::webViewShown() const
+{
+    return m_ui->stackedWidget->currentWidget() == m_ui->dynamicPage
+           && m_ui->dynamicstackedWidget->currentWidget() == m_ui->webviewpage;
+}
+
+bool DynamicDialog::feedInFront() const
+{
+    return m_pageInFront && webViewShown();
+}
+
+bool DynamicDialog::draftInSight() const
+{
+    // A topic's page, under its header, has the draft's input inline, with the draft's text in it.
+    const bool topicInput =
+        !m_ui->infowidget->isHidden() && m_ui->infostackedWidget->currentWidget() == m_ui->topicinfopage;
+    return feedInFront() && (m_composerOpen || topicInput);
+}
+
+void DynamicDialog::updateComposerOverlays()
+{
+    showMaskWidget(feedInFront() && m_composerOpen);
+    if (!draftInSight()) {
+        closePickers();
+        m_attachments->hide();
+        return;
+    }
+    // Placed once the view that brings the draft back has been laid out.
+    if (m_attachments->isPutAway())
+        QTimer::singleShot(0, this, &DynamicDialog::bringBackAttachments);
+}
+
+void DynamicDialog::bringBackAttachments()
+{
+    if (!draftInSight() || !m_attachments->isPutAway())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A topic's input brings back what the draft holds; an empty picture pop-up holds nothing of it.
+    if (!m_composerOpen)
+        m_attachments->closeEmptyPicturePopup();
+    // Each opens under its tool as at a click there, wherever the page has moved it meanwhile.
+    if (QWidget* const popup = m_attachments->picturePopup())
+        placePicturePopup(popup, toolOnScreen(QStringLiteral("pictureTool")));
+    if (QWidget* const card = m_attachments->voteCard())
+        placeVoteCard(card, toolOnScreen(QStringLiteral("voteTool")));
+    m_attachments->show();
+}
+
+QPoint DynamicDialog::toolOnScreen(const QString& toolId)
+{
+    const QVariantList place = page()->call("composerToolPlace", toolId).toList();
+    const QPoint inView = place.size() == 2 ? QPoint(place.at(0).toInt(), place.at(1).toInt()) : QPoint();
+    return page()->mapToGlobal(inView);
 }
 
 // A closed picker is gone for the page at once, though it is deleted only later.

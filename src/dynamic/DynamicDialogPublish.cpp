@@ -138,9 +138,6 @@ void DynamicDialog::showPublishResult(bool ok, int code)
     const bool posted = ok || code == acceptedForReview;
     m_attachments->postFinished(posted);
     if (posted) {
-        // Sent from a topic page's input, the draft's text went without what the closed composer kept for it.
-        if (!m_publishedFromMoment)
-            m_attachments->endPutAway();
         // The card went with the post; the input is emptied below.
         m_attachments->setCardKind(CardKind::None);
         showWarnDialog(QObject::tr("postsuccess"), 0, 0, true);
@@ -229,6 +226,10 @@ void DynamicDialog::showPublishInput()
         slot_changSkin();
         m_skinApplied = true;
     }
+    // The composer is part of the feed's page: a view that hides the page, the topic browser or the failed
+    // notices, gives way to the square, over which the composer opens.
+    if (!webViewShown())
+        showSquarePage();
     page()->focusFrame();
     page()->call("showMomentInput", QStringLiteral("1"));
     // The plain composer: a share put away unsent is given up, and leaves the vote tool free.

@@ -118,23 +118,27 @@ void DynamicDialog::retranslateTexts()
 
 void DynamicDialog::showMask(bool show)
 {
+    m_composerOpen = show;
     if (!show) {
-        m_mask->hide();
         m_inputPosX.clear();
         m_inputPosY.clear();
-        m_ui->widget_3->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
-        m_ui->widget_4->setStyleSheet(filled(backgroundSheet, fillerColour, opaque));
-        // The draft is put away whole, to come back with the composer; a picker that was open for it goes.
+        // A picker that was open for the composer goes with it.
         closePickers();
-        m_attachments->hide();
+    }
+    updateComposerOverlays();
+}
+
+void DynamicDialog::showMaskWidget(bool show)
+{
+    if (show != !m_mask->isHidden())
+        applyFillerStyles(show);
+    if (!show) {
+        m_mask->hide();
         return;
     }
-    m_ui->widget_3->setStyleSheet(filled(backgroundSheet, maskColour, maskAlpha));
-    m_ui->widget_4->setStyleSheet(filled(backgroundSheet, maskColour, maskAlpha));
     placeMask();
     m_mask->show();
     m_mask->raise();
-    m_attachments->show();
 }
 
 void DynamicDialog::placeMask()

@@ -9,10 +9,12 @@
 #include "dynamic/page/PageMenus.h"
 #include "feed/Html.h"
 #include "host/MurmelEventProcess.h"
+#include "ui_DynamicDialog.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
+#include <QStackedWidget>
 
 namespace {
 
@@ -28,8 +30,7 @@ void DynamicDialog::showVotePage()
     if (m_attachments->hasVote())
         return;
     MurmelEventProcess::showVotePage();
-    const QPoint cursor = QCursor::pos();
-    m_voteCardPosition = QPoint(cursor.x(), cursor.y() + dpiScale(voteCardDrop));
+    m_votePointer = QCursor::pos();
 }
 
 void DynamicDialog::addVote(const VoteShareData* vote)
@@ -37,16 +38,21 @@ void DynamicDialog::addVote(const VoteShareData* vote)
     if (!vote)
         return;
     page()->focusFrame();
-    m_attachments->attachVote(*vote, [this](QWidget* card) {
-        // Without room below the pointer that opened the vote page, the card opens as far above it.
-        const int pointerY = m_voteCardPosition.y() - dpiScale(voteCardDrop);
-        const int above = pointerY - dpiScale(voteCardDrop) - Placement::windowSize(card).height();
-        Placement::moveInsideOrTurned(card, m_voteCardPosition, above);
-    });
+    m_attachments->attachVote(*vote, [this](QWidget* card) { placeVoteCard(card, m_votePointer); });
+}
+
+void DynamicDialog::placeVoteCard(QWidget* card, const QPoint& pointer)
+{
+    // Without room below the pointer, the card opens as far above it.
+    const int above = pointer.y() - dpiScale(voteCardDrop) - Placement::windowSize(card).height();
+    Placement::moveInsideOrTurned(card, pointer + QPoint(0, dpiScale(voteCardDrop)), above);
 }
 
 void DynamicDialog::connectAttachments()
 {
+    // The mask and the draft's pop-ups belong to the web view, and go whenever another page of the stacks hides it.
+    for (const QStackedWidget* stack : {m_ui->stackedWidget, m_ui->dynamicstackedWidget})
+        connect(stack, &QStackedWidget::currentChanged, this, &DynamicDialog::updateComposerOverlays);
     connect(m_attachments, &ComposerAttachments::signal_voteAttached, this, &DynamicDialog::updateVoteButton);
     connect(m_attachments, &ComposerAttachments::signal_canPublish, this, &DynamicDialog::slot_setPublishBtnEnable);
     connect(m_attachments, &ComposerAttachments::signal_voteRemovalFailed, this,

@@ -4,19 +4,24 @@
 #include "JourneyPage.h"
 #include "JourneyWidgets.h"
 #include "PluginJourney.h"
+#include "common/Dpi.h"
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
+#include "host/HostProtocol.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDesktopWidget>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -187,6 +192,79 @@ class AttachmentsJourney : public QObject
         return newNotices(before).join('|');
     }
 
+    /// The moments page, its dimming mask and its topic browser.
+    QWidget* momentsPage() const { return m_journey->find("DynamicDialog"); }
+    QWidget* mask() const { return momentsPage()->findChild<QWidget*>("dimmingMask"); }
+    QWidget* topicBrowser() const { return momentsPage()->findChild<QWidget*>("topiclistPage"); }
+
+    /// The rectangle of the page's element on the screen.
+    QRect onScreen(const QString& selector) const
+    {
+        const QVariantList box =
+            m_moments->frame()
+                ->evaluateJavaScript(QString("(function () { const b = document.querySelector(\"%1\")"
+                                             ".getBoundingClientRect(); return [b.left, b.top, "
+                                             "b.width, b.height]; })()")
+                                         .arg(selector))
+                .toList();
+        if (box.size() != 4)
+            return {};
+        const QRect inView(qRound(box.at(0).toDouble()), qRound(box.at(1).toDouble()), qRound(box.at(2).toDouble()),
+                           qRound(box.at(3).toDouble()));
+        return inView.translated(m_moments->view()->mapToGlobal(QPoint()));
+    }
+
+    /// Where a pop-up of the composer's tool opens from: the tool's middle, as a click there, or the input's lower
+    /// left corner where the folded composer shows no tools.
+    QPoint anchorOf(const QString& tool) const
+    {
+        const QRect shown = onScreen(tool);
+        if (!shown.isEmpty())
+            return shown.center();
+        const QRect input = onScreen("#moment");
+        return {input.left(), input.bottom() + 1};
+    }
+
+    /// Where the picture pop-up opens for a click at the point: 20 to the left of it and 25 below, or above it where
+    /// the screen has no room below.
+    static QPoint pictureOpening(const QWidget* popup, const QPoint& at)
+    {
+        const int below = at.y() + dpiScale(25);
+        const bool room = below + popup->height() + dpiScale(25) <= QApplication::desktop()->height();
+        return {at.x() - dpiScale(20), room ? below : at.y() - popup->height()};
+    }
+
+    /// Where the vote card opens for the click at the point that opened the client's vote page: 20 below it, or as
+    /// far above it where the screen has no room below.
+    static QPoint voteCardOpening(const QWidget* card, const QPoint& at)
+    {
+        const int below = at.y() + dpiScale(20);
+        const bool room = below + card->height() <= QGuiApplication::primaryScreen()->availableGeometry().bottom() + 1;
+        return {at.x(), room ? below : at.y() - dpiScale(20) - card->height()};
+    }
+
+    /// The window stands where it was meant to, give or take the fractions of a pixel of the page's boxes.
+    static bool placedAt(const QWidget* window, const QPoint& wanted)
+    {
+        if (!window)
+            return false;
+        const bool same = (window->pos() - wanted).manhattanLength() <= 2;
+        if (!same)
+            qWarning() << window->metaObject()->className() << "at" << window->pos() << "instead of" << wanted;
+        return same;
+    }
+
+    /// Whether a click at the middle of the widget would reach it, and not a widget that lies over it.
+    static bool takesClicks(QWidget* widget)
+    {
+        QWidget* const window = widget->window();
+        QWidget* const hit = window->childAt(widget->mapTo(window, widget->rect().center()));
+        const bool takes = hit == widget || widget->isAncestorOf(hit);
+        if (!takes)
+            qWarning() << widget->objectName() << "lies under" << hit;
+        return takes;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -287,7 +365,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
         m_journey->click("pbtnPublish");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
-        QCOMPARE(shownWindow("ImageUpload"), next);
+        QTRY_COMPARE(shownWindow("ImageUpload"), next);
         QCOMPARE(uploadedPictures(next), 1);
         QVERIFY(m_moments->click("#moment"));
         QTest::keyClicks(m_moments->view(), "second of two");
@@ -471,33 +549,159 @@ private slots:
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
     }
 
-    void aDraftSentFromATopicsInputTakesWhatWasPutAwayWithIt()
+    void aDraftsPicturesAndVoteShowAndGoWithItsTextOnATopicsInput()
     {
         openMomentsComposer();
         QVERIFY(m_moments->click("#moment"));
         QTest::keyClicks(m_moments->view(), "on the topic after all");
-        QVERIFY(attachMomentsPicture());
+        const QPointer<QWidget> pictures = attachMomentsPicture();
+        QVERIFY(pictures);
+        QVERIFY(m_moments->click("#voteTool"));
+        makeVote("Which topic?");
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
         QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QTRY_VERIFY(!voteCard());
+        const int removals = requestCount(removeVoteKey);
 
+        // The topic's input holds the draft's text, and shows what the draft holds with it, under its tools.
         const QString link = square + " .post-text a[href^='dynamic://topiclink']";
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
         QVERIFY(m_moments->click(link));
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
         QVERIFY(m_moments->text("#moment").endsWith("on the topic after all"));
+        QTRY_VERIFY_WITH_TIMEOUT(pictures && pictures->isVisible(), patience);
+        QCOMPARE(uploadedPictures(pictures), 1);
+        QVERIFY(voteCard());
+        QVERIFY(placedAt(pictures, pictureOpening(pictures, anchorOf("#pictureTool"))));
+        QVERIFY(placedAt(voteCard(), voteCardOpening(voteCard(), anchorOf("#voteTool"))));
+
+        // What the post shows goes out with it; nothing of the draft is removed unsent.
         QVERIFY(m_moments->click("#moment"));
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
-        QCOMPARE(server().requests(publishKey).last().field("picUrls"), QString());
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QCOMPARE(sent.field("type"), QString("4"));
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QTRY_VERIFY(!voteCard());
+        QCOMPARE(requestCount(removeVoteKey), removals);
         m_journey->click("backBtn");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
 
-        // The draft went: the composer opens empty, with no pictures of it.
+        // The draft went out whole: the composer opens empty.
         m_journey->click("pbtnPublish");
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
         QTest::qWait(200);
         QVERIFY(!shownWindow("ImageUpload"));
+        QVERIFY(!voteCard());
+        QCOMPARE(m_moments->count(voteToolOff), 0);
         QCOMPARE(m_moments->text("#moment").trimmed(), QString());
         QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+    }
+
+    void theMaskAndTheDraftsPopUpsShowOnlyWithTheFeed_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("the pencil's composer, with a vote") << false;
+        QTest::newRow("a shared card's composer") << true;
+    }
+
+    void theMaskAndTheDraftsPopUpsShowOnlyWithTheFeed()
+    {
+        QFETCH(bool, shared);
+        if (shared) {
+            m_journey->host().showPage(StandInHost::Page::Moments);
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+            shareFromTheClient(false);
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        } else {
+            openMomentsComposer();
+        }
+        QTRY_VERIFY(mask()->isVisible());
+        const QPointer<QWidget> pictures = attachMomentsPicture();
+        QVERIFY(pictures);
+        if (!shared) {
+            QVERIFY(m_moments->click("#voteTool"));
+            makeVote("Which shelf?");
+            QVERIFY(!QTest::currentTestFailed());
+        }
+
+        // Over the topic browser nothing of the composer shows, and the browser's own controls take the clicks.
+        m_journey->host().tell(HostMessage::ShowTopicList, true);
+        QTRY_VERIFY_WITH_TIMEOUT(topicBrowser()->isVisible(), patience);
+        QVERIFY(!mask()->isVisible());
+        QVERIFY(!pictures->isVisible());
+        QVERIFY(!voteCard());
+        QVERIFY(takesClicks(topicBrowser()->findChild<QWidget*>("searchlineEdit")));
+        QVERIFY(takesClicks(topicBrowser()->findChild<QWidget*>("classlistWidget")));
+
+        // A smaller window meanwhile moves the tools; back on the feed, the draft's pop-ups open under them again.
+        QWidget* const window = m_journey->window();
+        const QSize size = window->size();
+        window->resize(size.width() - 120, size.height() - 60);
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->view()->isVisible(), patience);
+        QCOMPARE(m_moments->count(composerOpen), 1);
+        QTRY_VERIFY(mask()->isVisible());
+        QTRY_VERIFY(pictures->isVisible());
+        QVERIFY(placedAt(pictures, pictureOpening(pictures, anchorOf("#pictureTool"))));
+        if (!shared) {
+            QVERIFY(voteCard());
+            QVERIFY(placedAt(voteCard(), voteCardOpening(voteCard(), anchorOf("#voteTool"))));
+        }
+        window->resize(size);
+
+        // It all goes out with the post.
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), shared ? "shared over the topics" : "voted over the topics");
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QTRY_VERIFY(!voteCard());
+        QTRY_VERIFY(!mask()->isVisible());
+    }
+
+    void thePencilBringsItsComposerIntoSightFromAViewWithoutTheFeed_data()
+    {
+        QTest::addColumn<bool>("notices");
+        QTest::newRow("topic browser") << false;
+        QTest::newRow("failed notices") << true;
+    }
+
+    void thePencilBringsItsComposerIntoSightFromAViewWithoutTheFeed()
+    {
+        QFETCH(bool, notices);
+        // The square in front, drawn: the notices' answer is then theirs alone.
+        const int squares = requestCount(squareKey);
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QTRY_VERIFY_WITH_TIMEOUT(requestCount(squareKey) > squares, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0
+                                     && !momentsPage()->findChild<QWidget*>("loadingWidget_2")->isVisible(),
+                                 patience);
+        if (notices) {
+            server().script(noticesKey, standin::Reply(500, "<html>Internal Server Error</html>"),
+                            standin::Server::always);
+            const int asked = requestCount(noticesKey);
+            m_journey->click("altWithMeBtn");
+            QTRY_VERIFY_WITH_TIMEOUT(requestCount(noticesKey) > asked, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(momentsPage()->findChild<QWidget*>("reloadbtn")->isVisible(), patience);
+        } else {
+            m_journey->host().tell(HostMessage::ShowTopicList, true);
+            QTRY_VERIFY_WITH_TIMEOUT(topicBrowser()->isVisible(), patience);
+        }
+        QVERIFY(!m_moments->view()->isVisible());
+
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->view()->isVisible(), patience);
+        QVERIFY(mask()->isVisible());
+        // The composer in sight, its picture pop-up shows with it.
+        QWidget* const pictures = attachMomentsPicture();
+        QVERIFY(pictures);
+        QTest::keyClick(pictures, Qt::Key_Escape);
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_VERIFY(!mask()->isVisible());
     }
 
     void theComposersFriendPickerOpensInOnePlaceWhateverWasTypedElsewhere()

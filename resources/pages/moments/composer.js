@@ -134,6 +134,17 @@
             picture.setAttribute('src', url);
     };
 
+    /** Where a tool of the composer is in the view, for a pop-up of the program that opens as at a click on it: the
+     *  tool's middle, or the input's lower left corner while the folded composer hides its tools. */
+    composer.toolPlace = function (toolId) {
+        const tool = Feed.byId(toolId);
+        const box = tool ? tool.getBoundingClientRect() : null;
+        if (box && box.width > 0 && box.height > 0)
+            return [Math.round(box.left + box.width / 2), Math.round(box.top + box.height / 2)];
+        const input = composer.input().getBoundingClientRect();
+        return [Math.round(input.left), Math.round(input.bottom)];
+    };
+
     composer.setTopicTitle = function (title) {
         topicTitle = Feed.text(title);
         retag();
