@@ -2,11 +2,13 @@
 // renders the results into the page.
 #pragma once
 
+#include "api/FeedCodes.h"
 #include "data/DynamicResponseData.h"
 #include "feed/CommentPaging.h"
 #include "feed/PendingCards.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
+#include "feed/ReplyTickets.h"
 #include "feed/TopicCache.h"
 
 #include <QObject>
@@ -178,7 +180,7 @@ signals:
 private slots:
     void slot_getForumSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts);
     void slot_getForumHomeTimelineFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts);
-    void slot_getForumEssenseStatusDone(bool success, const QList<DynamicResponseData>& posts);
+    void slot_getForumEssenseStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts);
     void slot_getForumDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
                                   int feedKind, const QList<DynamicResponseData>& posts, const TopicData& board,
                                   int code);
@@ -218,6 +220,7 @@ private:
     {
         QHash<QString, QString> lastIdByPage;
         CommentPaging comments;
+        ReplyTickets commentTickets{SendReqType::Forum}; ///< By the page's id of the post.
         int noticesReceived = 0;
     };
 
@@ -227,6 +230,8 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
+    /// The kind to send a list's request with: a ticket, but for a request of one post, which leaves the view alone.
+    int listKind(const QString& key, int count);
     bool isAwaited(int feedKind, const QString& key) const;
     /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
@@ -242,6 +247,8 @@ private:
     void showFirstComments(const DynamicResponseData& post);
 
     QString m_currentPage;
+    /// By page key. Apart from the paging, so that a request stays answerable whatever the view does meanwhile.
+    ReplyTickets m_listTickets{SendReqType::Forum};
     QStringList m_pageHistory;
     Paging m_paging;
     int m_essencePage = 1;
