@@ -636,6 +636,30 @@ private slots:
         forum()->setNoticeCount(0, {});
     }
 
+    void aPostsDetailRefreshedTwiceShowsTheLatestAnswer()
+    {
+        const QString post = "9302";
+        m_services.server.script(detailKey, withData(postWithComments(post, 1, 2, 2)));
+        ForumDialog::instance()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(post, "10007");
+        settle();
+        QCOMPARE(shownComments(), commentIds(post, 1, 2));
+
+        // The older answer holds comments that were deleted before the newer one was asked for.
+        m_services.server.script(detailKey, withData(postWithComments(post, 1, 20, 20)).held());
+        m_services.server.script(detailKey, withData(postWithComments(post, 101, 3, 3)));
+        ForumDialog::instance()->refresh();
+        QTRY_COMPARE(m_services.server.requests(detailKey).size(), 2);
+        ForumDialog::instance()->refresh();
+        QTRY_COMPARE(m_services.server.requests(detailKey).size(), 3);
+        settleHolding(1);
+        m_services.server.release();
+        settle();
+        QCOMPARE(shownItems(), QStringList(post));
+        QCOMPARE(shownComments(), commentIds(post, 101, 3));
+        ForumDialog::instance()->goBack();
+        settle();
+    }
+
     void aPostsCommentsAskedForAgainAreEachShownOnce()
     {
         const QString post = "9301";
