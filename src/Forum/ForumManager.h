@@ -2,6 +2,7 @@
 // renders the results into the page.
 #pragma once
 
+#include "api/FeedCodes.h"
 #include "data/DynamicResponseData.h"
 #include "feed/CommentPaging.h"
 #include "feed/FirstBatches.h"
@@ -9,6 +10,7 @@
 #include "feed/PendingComments.h"
 #include "feed/PraiseLists.h"
 #include "feed/RenderSlices.h"
+#include "feed/ReplyTickets.h"
 #include "feed/TopicCache.h"
 
 #include <QObject>
@@ -190,7 +192,7 @@ signals:
 private slots:
     void slot_getForumSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts);
     void slot_getForumHomeTimelineFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts);
-    void slot_getForumEssenseStatusDone(bool success, const QList<DynamicResponseData>& posts);
+    void slot_getForumEssenseStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts);
     void slot_getForumDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
                                   int feedKind, const QList<DynamicResponseData>& posts, const TopicData& board,
                                   int code);
@@ -230,6 +232,7 @@ private:
     {
         QHash<QString, QString> lastIdByPage;
         CommentPaging comments;
+        ReplyTickets commentTickets{SendReqType::Forum}; ///< By the page's id of the post.
         int noticesReceived = 0;
     };
 
@@ -239,7 +242,9 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
-    /// Whether a result for the view is taken: only while the view is in front.
+    /// The kind to send a list's request with: a ticket, but for a request of one post, which leaves the view alone.
+    int listKind(const QString& key, int count);
+    /// Whether a result for the view is taken: only the answer to its latest request, and only while it is in front.
     bool acceptResult(int feedKind, const QString& key);
     /// Renders the posts in slices.
     void showPosts(bool success, const QList<DynamicResponseData>& posts);
@@ -255,6 +260,8 @@ private:
     void showFirstComments(const DynamicResponseData& post);
 
     QString m_currentPage;
+    /// By page key. Apart from the paging, so that a request stays answerable whatever the view does meanwhile.
+    ReplyTickets m_listTickets{SendReqType::Forum};
     QStringList m_pageHistory;
     FirstBatches m_firstBatches;
     Paging m_paging;

@@ -30,12 +30,19 @@ void endLoad(bool success, const QString& lastId)
 
 void ForumManager::requestSquareList(bool refresh, int count, bool autoFresh)
 {
-    HttpMgr::instance()->getSquareList(openList(ForumKey::all, refresh, count), autoFresh, SendReqType::Forum);
+    const DynamicRequestData request = openList(ForumKey::all, refresh, count);
+    HttpMgr::instance()->getSquareList(request, autoFresh, listKind(ForumKey::all, count));
 }
 
 void ForumManager::requestHomeTimeline(bool refresh, int count, bool autoFresh)
 {
-    HttpMgr::instance()->getHomeTimeline(openList(ForumKey::timeline, refresh, count), autoFresh, SendReqType::Forum);
+    const DynamicRequestData request = openList(ForumKey::timeline, refresh, count);
+    HttpMgr::instance()->getHomeTimeline(request, autoFresh, listKind(ForumKey::timeline, count));
+}
+
+int ForumManager::listKind(const QString& key, int count)
+{
+    return count == 1 ? int(SendReqType::Forum) : m_listTickets.issue(key);
 }
 
 DynamicRequestData ForumManager::openList(const QString& key, bool refresh, int count)
@@ -60,7 +67,8 @@ void ForumManager::requestEssenseStatus(bool firstPage)
         m_slices.restart(m_currentPage);
         m_firstBatches.asked(m_currentPage);
     }
-    HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage));
+    HttpMgr::instance()->getForumEssenseStatus(FeedRequests::listByOffset(m_essencePage),
+                                               m_listTickets.issue(ForumKey::essence));
 }
 
 void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
@@ -76,7 +84,7 @@ void ForumManager::requestDynamic(bool refresh, const QString& id, int reqType)
         m_slices.restart(key);
         m_firstBatches.asked(key);
     }
-    HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), SendReqType::Forum);
+    HttpMgr::instance()->getDynamic(inForum(FeedRequests::postsOf(id, reqType, lastId)), m_listTickets.issue(key));
 }
 
 void ForumManager::requestDynamicById(const QString& statusId, const QString& statusUid, int count)
@@ -85,7 +93,7 @@ void ForumManager::requestDynamicById(const QString& statusId, const QString& st
     m_slices.restart(m_currentPage);
     m_firstBatches.asked(m_currentPage);
     HttpMgr::instance()->getDynamicById(inForum(FeedRequests::postById(statusId, statusUid, count)),
-                                        SendReqType::Forum);
+                                        m_listTickets.issue(m_currentPage));
 }
 
 void ForumManager::requestNoticeContent(bool firstPage)
@@ -102,7 +110,7 @@ void ForumManager::requestNoticeContent(bool firstPage)
         return;
     }
     request.setLastId(m_noticeLastId);
-    HttpMgr::instance()->getNoticeContent(inForum(request), SendReqType::Forum);
+    HttpMgr::instance()->getNoticeContent(inForum(request), m_listTickets.issue(m_currentPage));
 }
 
 void ForumManager::nextNoticeStatuses()
@@ -121,12 +129,13 @@ void ForumManager::requestCommentContent(const QString& id, const QString& statu
 {
     m_paging.comments.noteTotal(id, count.toInt());
     const DynamicRequestData request = FeedRequests::comments(id, statusId, statusUid, m_paging.comments.lastId(id));
-    HttpMgr::instance()->getCommentContent(request, SendReqType::Forum);
+    HttpMgr::instance()->getCommentContent(request, m_paging.commentTickets.issue(id));
 }
 
 bool ForumManager::acceptResult(int feedKind, const QString& key)
 {
-    if (feedKind != SendReqType::Forum)
+    // A list asked for again, by a second click, a refresh or a scroll, shows only what its latest request brings.
+    if (feedKind != SendReqType::Forum && !m_listTickets.isLatest(key, feedKind))
         return false;
     const bool inFront = key == m_currentPage;
     m_firstBatches.answered(key, inFront);
@@ -160,10 +169,9 @@ void ForumManager::slot_getForumHomeTimelineFinished(bool success, int feedKind,
         showPosts(success, posts);
 }
 
-void ForumManager::slot_getForumEssenseStatusDone(bool success, const QList<DynamicResponseData>& posts)
+void ForumManager::slot_getForumEssenseStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts)
 {
-    // The essence list is the forum's alone, so its result carries no kind.
-    if (!acceptResult(SendReqType::Forum, ForumKey::essence))
+    if (!acceptResult(feedKind, ForumKey::essence))
         return;
     if (!success) {
         endLoad(false, {});
@@ -226,9 +234,8 @@ void ForumManager::slot_getForumDynamicByIdDone(bool success, int feedKind, Dyna
 
 void ForumManager::slot_getForumNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
 {
-    if (feedKind != SendReqType::Forum)
-        return;
-    if (success) {
+    // An answer to any of the page's requests tells that the notices have been read, the latest or not.
+    if (m_listTickets.isOwnTicket(feedKind) && success) {
         setNoticeCount(0, {});
         MurmelEventProcess::sendUnreadCount(0);
     }
@@ -249,7 +256,8 @@ void ForumManager::slot_getForumCommentContentDone(bool success, const QString& 
                                                    int feedKind, const QString& ownerUid,
                                                    const QList<DynamicResponseData>& comments)
 {
-    if (feedKind != SendReqType::Forum || !success)
+    // Comments are not awaited once their view has been left, nor from a request that a later one replaced.
+    if (!success || !m_paging.commentTickets.isLatest(id, feedKind))
         return;
     const bool isDetail = m_currentPage.startsWith(ForumKey::detailPrefix);
     m_slices.add(m_currentPage,
@@ -258,6 +266,7 @@ void ForumManager::slot_getForumCommentContentDone(bool success, const QString& 
 
 void ForumManager::slot_inForumblack(int feedKind)
 {
-    if (feedKind == SendReqType::Forum)
+    // The user is barred whichever request was told so.
+    if (feedKind == SendReqType::Forum || m_listTickets.isOwnTicket(feedKind))
         ForumDialog::instance()->appendMessage({}, {}, false, {}, true);
 }

@@ -62,7 +62,8 @@ signals:
     void signal_getLatestTopicDone(bool bSucced, int nSendReqType = 0, const QList<TopicData>& topicList = {});
     void signal_getHotTopicsDone(bool bSucced, int nSendReqType = 0, const QList<TopicData>& dataList = {});
 
-    void signal_getForumEssenseStatusFinished(bool bSucceed, const QList<DynamicResponseData>& dynamicDataList = {});
+    void signal_getForumEssenseStatusFinished(bool bSucceed, int nSendReqType = 0,
+                                              const QList<DynamicResponseData>& dynamicDataList = {});
     void signal_setForumTopFinished(bool bSucceed, int iOperateType, const QString& strStatusId);
     void signal_setForumEssenseFinished(bool bSucceed, const QString& strStatusId, int iEssenseOperateType);
     void signal_addForumBlackListFinished(bool bSucceed);

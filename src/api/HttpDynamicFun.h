@@ -41,7 +41,7 @@ public:
     void getLatestTopic(bool isForum, int nSendReqType);
     void getHotTopics(const DynamicRequestData& data, int nSendReqType);
 
-    void getForumEssenseStatus(const DynamicRequestData& data);
+    void getForumEssenseStatus(const DynamicRequestData& data, int nSendReqType);
     void setForumTop(const QString& statusId, int top, const QString& topicId, int timeLimit);
     void setForumEssense(const QString& statusId, int essense);
     void addForumBlackList(const QString& statusId, int timeLimit);

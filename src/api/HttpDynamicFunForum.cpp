@@ -7,17 +7,17 @@
 #include "common/CUrlInfo.h"
 #include "http/Form.h"
 
-void HttpDynamicFun::getForumEssenseStatus(const DynamicRequestData& data)
+void HttpDynamicFun::getForumEssenseStatus(const DynamicRequestData& data, int nSendReqType)
 {
     const Form form = Form().id("offset", data.getOffset()).id("count", data.getCount());
-    post(CUrlInfo::getForumEssenseStatusUrl(), form, SendReqType::Forum,
-         &HttpDynamicFun::slot_getForumEssenseStatusFinished, Blockable, readAhead(parseForumEssenseStatus));
+    post(CUrlInfo::getForumEssenseStatusUrl(), form, nSendReqType, &HttpDynamicFun::slot_getForumEssenseStatusFinished,
+         Blockable, readAhead(parseForumEssenseStatus));
 }
 
 void HttpDynamicFun::slot_getForumEssenseStatusFinished(const ServiceReply& reply)
 {
     const auto [ok, posts] = reply.readData(parseForumEssenseStatus);
-    emit signal_getForumEssenseStatusFinished(ok, posts);
+    emit signal_getForumEssenseStatusFinished(ok, m_sendReqType, posts);
 }
 
 void HttpDynamicFun::setForumTop(const QString& statusId, int top, const QString& topicId, int timeLimit)

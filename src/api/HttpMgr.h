@@ -59,7 +59,7 @@ public:
     void getLatestTopic(int nSendReqType);
     void getHotTopics(const DynamicRequestData& data, int nSendReqType);
 
-    void getForumEssenseStatus(const DynamicRequestData& data);
+    void getForumEssenseStatus(const DynamicRequestData& data, int nSendReqType);
     /// Sticks a post for a number of days (top 1) or unsticks it (2).
     void setForumTop(const QString& statusId, int top, const QString& topicId, int timeLimit);
     /// Sets the mark (essense 1) or takes it off (2).

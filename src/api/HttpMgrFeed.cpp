@@ -128,9 +128,9 @@ void HttpMgr::getHotTopics(const DynamicRequestData& data, int nSendReqType)
     feedClient(&HttpMgr::signal_getHotTopicsDone, blocked)->getHotTopics(data, nSendReqType);
 }
 
-void HttpMgr::getForumEssenseStatus(const DynamicRequestData& data)
+void HttpMgr::getForumEssenseStatus(const DynamicRequestData& data, int nSendReqType)
 {
-    feedClient(&HttpMgr::signal_getForumEssenseStatusFinished, blocked)->getForumEssenseStatus(data);
+    feedClient(&HttpMgr::signal_getForumEssenseStatusFinished, blocked)->getForumEssenseStatus(data, nSendReqType);
 }
 
 void HttpMgr::setForumTop(const QString& statusId, int top, const QString& topicId, int timeLimit)

@@ -2,6 +2,7 @@
 // the results into the page.
 #pragma once
 
+#include "api/FeedCodes.h"
 #include "data/DynamicRequestData.h"
 #include "data/DynamicResponseData.h"
 #include "data/TopicClassData.h"
@@ -206,7 +207,7 @@ private:
     {
         QHash<QString, QString> lastStatusIds; ///< By page key.
         CommentPaging comments;
-        ReplyTickets commentTickets; ///< By the page's id of the post.
+        ReplyTickets commentTickets{SendReqType::Moments}; ///< By the page's id of the post.
         int noticesReceived = 0;
         int hotPage = 1;
         QString lastNoticeId;
@@ -237,7 +238,7 @@ private:
 
     QString m_pageKey;
     /// By page key. Apart from the paging, so that a request stays answerable whatever the view does meanwhile.
-    ReplyTickets m_listTickets;
+    ReplyTickets m_listTickets{SendReqType::Moments};
     QList<VisitedView> m_pageHistory;
     Paging m_paging;
     QString m_newestTimelineId;

@@ -216,7 +216,7 @@ void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const D
 void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const QList<DynamicResponseData>& notices)
 {
     // An answer to any of the page's requests tells that the notices have been read, the latest or not.
-    if (ReplyTickets::isTicket(feedKind) && success) {
+    if (m_listTickets.isOwnTicket(feedKind) && success) {
         setNoticeCount(0, {});
         MurmelEventProcess::sendUnreadCount(0);
     }
@@ -254,7 +254,7 @@ void DynamicManager::slot_getCommentContentDone(bool success, const QString& id,
 void DynamicManager::slot_inblack(int feedKind)
 {
     // The user is barred whichever request was told so.
-    if (feedKind != SendReqType::Moments && !ReplyTickets::isTicket(feedKind))
+    if (feedKind != SendReqType::Moments && !m_listTickets.isOwnTicket(feedKind))
         return;
     DynamicDialog::instance()->appendMessage({}, {}, false, {}, true);
     DynamicDialog::instance()->blockPublishing();

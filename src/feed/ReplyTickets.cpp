@@ -9,20 +9,26 @@ namespace {
 static_assert(!ReplyTickets::isTicket(SendReqType::Moments) && !ReplyTickets::isTicket(SendReqType::Forum));
 
 /// Tickets are told apart across lists, and across stores that start again: they come from one count.
-int nextTicket = 0;
+int issued = 0;
 
 } // namespace
 
+ReplyTickets::ReplyTickets(int feed)
+    : m_feed(feed)
+{
+    Q_ASSERT(feed >= 0 && feed < feeds);
+}
+
 int ReplyTickets::issue(const QString& list)
 {
-    if (nextTicket < firstTicket || nextTicket == std::numeric_limits<int>::max())
-        nextTicket = firstTicket;
-    const int ticket = nextTicket++;
+    if (issued == (std::numeric_limits<int>::max() - firstTicket) / feeds)
+        issued = 0;
+    const int ticket = firstTicket + issued++ * feeds + m_feed;
     m_latest.insert(list, ticket);
     return ticket;
 }
 
 bool ReplyTickets::isLatest(const QString& list, int kind) const
 {
-    return isTicket(kind) && m_latest.value(list) == kind;
+    return isOwnTicket(kind) && m_latest.value(list) == kind;
 }

@@ -7,10 +7,12 @@
 #include "Forum/ForumDialog.h"
 #include "Forum/ForumKey.h"
 #include "Forum/ForumListView.h"
+#include "Forum/ForumWebView.h"
 #include "ForumRequests.h"
 #include "ForumSignIn.h"
 #include "common/Dpi.h"
 #include "data/TopicData.h"
+#include "dynamic/DynamicManager.h"
 #include "dynamic/page/PersonCardHover.h"
 #include "host/HostProtocol.h"
 #include "support/FeedUrlKeys.h"
@@ -70,10 +72,10 @@ Reply posts(int first, int count, int board = 202)
     return withData({{"statuses", list}});
 }
 
-Reply notices(int count)
+Reply notices(int count, int first = 501)
 {
     QJsonArray list;
-    for (int id = 1; id <= count; ++id) {
+    for (int id = first - 500; id < first - 500 + count; ++id) {
         list.append(QJsonObject{{"_id", 500 + id},
                                 {"type", 1},
                                 {"from", "10007"},
@@ -150,6 +152,27 @@ class ForumManagerTest : public QObject
             .toString()
             .split(' ', Qt::SkipEmptyParts);
     }
+
+    /// The posts or notices of the view in front, in the page's order: a post's id, a notice's own id.
+    QStringList shownItems() const { return shownIds(".feed-item"); }
+
+    /// The ids of what the selector finds on the screen, in the page's order; a notice's is its own.
+    QStringList shownIds(const QString& selector) const
+    {
+        return page()
+            ->evaluateJavaScript("Array.prototype.filter.call(document.querySelectorAll('" + selector
+                                 + "'), (item) => item.getClientRects().length > 0)"
+                                   ".map((item) => item.dataset.noticeId || item.id).join(' ')")
+            .toString()
+            .split(' ', Qt::SkipEmptyParts);
+    }
+
+    /// Waits until no more than the held requests are under way, and what the others brought is shown.
+    static void settleHolding(int held) { settleReplies(forum(), held, patience); }
+
+    static void scrollToBottom() { ForumDialog::instance()->findChild<ForumWebView*>()->slot_scrollToBottom(true); }
+
+    bool isLoading() const { return page()->evaluateJavaScript("isLoadDynamic()").toBool(); }
 
     static QStringList ids(int first, int count)
     {
@@ -260,6 +283,23 @@ private slots:
         QCOMPARE(sent(essenceListKey, "offset"), QStringList({"0", "20", "40", "40"}));
         forum()->requestEssenseStatus(true);
         QCOMPARE(sent(essenceListKey, "offset").last(), "0");
+    }
+
+    void theEssenceListClickedTwiceGoesOnAtItsSecondPage()
+    {
+        // The services answer both clicks alike; a page counted twice would skip the second page.
+        m_services.server.script(essenceListKey, posts(9101, 20).held(), 2);
+        ForumDialog::instance()->showEssencePage();
+        QTRY_COMPARE(m_services.server.requests(essenceListKey).size(), 1);
+        ForumDialog::instance()->showEssencePage();
+        QTRY_COMPARE(m_services.server.requests(essenceListKey).size(), 2);
+        m_services.server.release();
+        settle();
+        QCOMPARE(shownItems(), ids(9101, 20));
+        m_services.server.script(essenceListKey, posts(9121, 20));
+        scrollToBottom();
+        QCOMPARE(sent(essenceListKey, "offset"), QStringList({"0", "0", "20"}));
+        QCOMPARE(shownItems(), ids(9101, 40));
     }
 
     void noticesGoOnOnlyAfterAFullPage_data()
@@ -505,7 +545,255 @@ private slots:
         QCOMPARE(canvas.pixel(50, 15), QColor(Qt::transparent).rgba());
     }
 
+    void aListAskedForAgainShowsAndPagesOnFromItsLatestAnswer_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("newerFirst");
+        for (const bool newerFirst : {false, true}) {
+            for (const QString& way : waysOfAskingAgain())
+                QTest::addRow("%s, %s", qPrintable(way), newerFirst ? "newer answered first" : "older answered first")
+                    << way << newerFirst;
+        }
+    }
+
+    void aListAskedForAgainShowsAndPagesOnFromItsLatestAnswer()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, newerFirst);
+        const QString key = openForAskingAgain(way);
+        const Reply newer = listOf(key, 9101, 20);
+        askTwice(way, key, listOf(key, 9001, 20).held(), newerFirst ? newer : newer.held());
+        if (!newerFirst)
+            m_services.server.release(1);
+        settleHolding(1);
+        m_services.server.release();
+        settle();
+
+        // The answer to the request that the second one replaced is dropped, whenever it comes.
+        QCOMPARE(shownItems(), ids(9101, 20));
+        QVERIFY(!isLoading());
+        m_services.server.script(key, listOf(key, 9121, 2));
+        scrollToBottom();
+        settle();
+        QCOMPARE(shownItems(), ids(9101, 22));
+        QCOMPARE(nextPageField(key).last(), key == essenceListKey ? "20" : "9120");
+    }
+
+    void anOlderFirstPageComingLateLeavesTheNextPageOnItsWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        for (const QString& way : waysOfAskingAgain())
+            QTest::newRow(qPrintable(way)) << way;
+    }
+
+    void anOlderFirstPageComingLateLeavesTheNextPageOnItsWay()
+    {
+        QFETCH(QString, way);
+        const QString key = openForAskingAgain(way);
+        const int opening = int(m_services.server.requests(key).size());
+        askTwice(way, key, listOf(key, 9001, 20).held(), listOf(key, 9101, 20));
+        settleHolding(1);
+        QCOMPARE(shownItems(), ids(9101, 20));
+
+        m_services.server.script(key, listOf(key, 9121, 20).held());
+        scrollToBottom();
+        QTRY_COMPARE(m_services.server.requests(key).size(), opening + 3);
+        // The first page that was asked for first comes while the next page is on its way.
+        m_services.server.release(1);
+        settleHolding(1);
+        QCOMPARE(shownItems(), ids(9101, 20));
+        QVERIFY(isLoading());
+        // Scrolling again asks for nothing while the next page is still on its way.
+        scrollToBottom();
+        m_services.server.release();
+        settle();
+        QCOMPARE(m_services.server.requests(key).size(), opening + 3);
+        QCOMPARE(shownItems(), ids(9101, 40));
+
+        m_services.server.script(key, listOf(key, 9141, 2));
+        scrollToBottom();
+        settle();
+        QCOMPARE(nextPageField(key).last(), key == essenceListKey ? "40" : "9140");
+        QCOMPARE(shownItems(), ids(9101, 42));
+    }
+
+    void eachFeedReadsOnlyItsOwnNotices()
+    {
+        // Both feeds' answers come over the same signals, each with the ticket of the feed that asked.
+        DynamicManager::instance()->setNoticeCount(3, "m");
+        forum()->setNoticeCount(4, "f");
+        m_services.server.script(noticesKey, notices(2));
+        ForumDialog::instance()->showNoticePage();
+        settle();
+        QCOMPARE(forum()->getNoticeCount(), 0);
+        QCOMPARE(DynamicManager::instance()->noticeCount(), 3);
+
+        forum()->setNoticeCount(4, "f");
+        DynamicManager::instance()->requestNotices(true);
+        settle();
+        QCOMPARE(DynamicManager::instance()->noticeCount(), 0);
+        QCOMPARE(forum()->getNoticeCount(), 4);
+        forum()->setNoticeCount(0, {});
+    }
+
+    void aPostsDetailRefreshedTwiceShowsTheLatestAnswer()
+    {
+        const QString post = "9302";
+        m_services.server.script(detailKey, withData(postWithComments(post, 1, 2, 2)));
+        ForumDialog::instance()->findChild<ForumWebView*>()->slot_beginShowDynamicDetail(post, "10007");
+        settle();
+        QCOMPARE(shownComments(), commentIds(post, 1, 2));
+
+        // The older answer holds comments that were deleted before the newer one was asked for.
+        m_services.server.script(detailKey, withData(postWithComments(post, 1, 20, 20)).held());
+        m_services.server.script(detailKey, withData(postWithComments(post, 101, 3, 3)));
+        ForumDialog::instance()->refresh();
+        QTRY_COMPARE(m_services.server.requests(detailKey).size(), 2);
+        ForumDialog::instance()->refresh();
+        QTRY_COMPARE(m_services.server.requests(detailKey).size(), 3);
+        settleHolding(1);
+        m_services.server.release();
+        settle();
+        QCOMPARE(shownItems(), QStringList(post));
+        QCOMPARE(shownComments(), commentIds(post, 101, 3));
+        ForumDialog::instance()->goBack();
+        settle();
+    }
+
+    void aPostsCommentsAskedForAgainAreEachShownOnce()
+    {
+        const QString post = "9301";
+        m_services.server.script(detailKey, withData(postWithComments(post, 1, 20, 45)));
+        ForumWebView* const view = ForumDialog::instance()->findChild<ForumWebView*>();
+        view->slot_beginShowDynamicDetail(post, "10007");
+        settle();
+        QCOMPARE(shownComments(), commentIds(post, 1, 20));
+
+        // The link to more comments is clicked again while its answer is on its way.
+        const QUrl moreComments("dynamic://morecomment//" + post + '|' + post + "|10007");
+        m_services.server.script(commentsKey, withData({{"comments", comments(21, 20)}}).held(), 2);
+        view->slot_openLink(moreComments);
+        QTRY_COMPARE(m_services.server.requests(commentsKey).size(), 1);
+        view->slot_openLink(moreComments);
+        QTRY_COMPARE(m_services.server.requests(commentsKey).size(), 2);
+        m_services.server.release();
+        settle();
+        QCOMPARE(shownComments(), commentIds(post, 1, 40));
+
+        // The next page follows the last comment shown, and the post shows each of its comments once.
+        m_services.server.script(commentsKey, withData({{"comments", comments(41, 5)}}));
+        view->slot_openLink(moreComments);
+        settle();
+        QCOMPARE(sent(commentsKey, "lastId").last(), "40");
+        QCOMPARE(shownComments(), commentIds(post, 1, 45));
+        ForumDialog::instance()->goBack();
+        settle();
+    }
+
 private:
+    static QStringList waysOfAskingAgain()
+    {
+        return {"all", "all refreshed", "friends", "essence", "board", "board refreshed", "user refreshed", "notices"};
+    }
+
+    /// Opens the page that is refreshed, and tells the services' key of the list.
+    QString openForAskingAgain(const QString& way)
+    {
+        ForumDialog* const forumPage = ForumDialog::instance();
+        QString key = squareKey;
+        if (way == "all refreshed") {
+            forumPage->showAllPage();
+        } else if (way == "friends") {
+            key = timelineKey;
+        } else if (way == "essence") {
+            key = essenceListKey;
+        } else if (way == "notices") {
+            key = noticesKey;
+        } else if (way.startsWith("board")) {
+            key = topicKey;
+            if (way == "board refreshed")
+                forumPage->showTopicPage("202");
+        } else if (way == "user refreshed") {
+            key = userKey;
+            forumPage->showUserPageOf("10007", 0, {});
+        }
+        settle();
+        m_services.server.reset();
+        return key;
+    }
+
+    static void askFor(const QString& way)
+    {
+        ForumDialog* const forumPage = ForumDialog::instance();
+        if (way == "all")
+            forumPage->showAllPage();
+        else if (way == "friends")
+            forumPage->showMomentPage();
+        else if (way == "essence")
+            forumPage->showEssencePage();
+        else if (way == "notices")
+            forumPage->showNoticePage();
+        else if (way == "board")
+            forumPage->showTopicPage("202");
+        else
+            forumPage->refresh();
+    }
+
+    /// Asks twice, the second time once the services have the first request, which gets the first reply.
+    void askTwice(const QString& way, const QString& key, const Reply& first, const Reply& second)
+    {
+        const int before = int(m_services.server.requests(key).size());
+        m_services.server.script(key, first);
+        m_services.server.script(key, second);
+        askFor(way);
+        QTRY_COMPARE(m_services.server.requests(key).size(), before + 1);
+        askFor(way);
+        QTRY_COMPARE(m_services.server.requests(key).size(), before + 2);
+    }
+
+    static Reply listOf(const QString& key, int first, int count)
+    {
+        return key == noticesKey ? notices(count, first) : posts(first, count);
+    }
+
+    /// What each request for the list asked to go on after.
+    QStringList nextPageField(const QString& key) const
+    {
+        return sent(key, key == essenceListKey ? "offset" : "lastId");
+    }
+
+    static QJsonArray comments(int first, int count)
+    {
+        QJsonArray list;
+        for (int id = first; id < first + count; ++id)
+            list.append(
+                QJsonObject{{"_id", id}, {"uid", "10008"}, {"nick", "Ann"}, {"replyCMTId", 0}, {"comment", "hm"}});
+        return list;
+    }
+
+    static QJsonObject postWithComments(const QString& id, int first, int count, int total)
+    {
+        return {{"_id", id.toInt()},
+                {"uid", "10007"},
+                {"nick", "Tom"},
+                {"content", "talked about"},
+                {"topics", QJsonArray{202}},
+                {"isForum", true},
+                {"countComment", total},
+                {"comments", comments(first, count)}};
+    }
+
+    static QStringList commentIds(const QString& post, int first, int count)
+    {
+        QStringList list;
+        for (const QString& id : ids(first, count))
+            list << post + id;
+        return list;
+    }
+
+    /// The comments on the screen, in their order.
+    QStringList shownComments() const { return shownIds(".comment"); }
+
     TestServices m_services;
 };
 

@@ -255,7 +255,7 @@ private slots:
 
         manager.setForumEssense(id, 1);
         settle();
-        manager.getForumEssenseStatus(listRequest(true));
+        manager.getForumEssenseStatus(listRequest(true), SendReqType::Forum);
         QVERIFY(settle().contains(u'<' + id + u'>'));
 
         manager.addForumBlackList(id, -1);
