@@ -4,11 +4,14 @@
 #include "Figures.h"
 
 #include "Forum/ForumDialog.h"
-#include "api/FeedCodes.h"
+#include "Forum/ForumKey.h"
+#include "Forum/ForumManager.h"
 #include "api/HttpMgr.h"
 #include "common/CommonFun.h"
 #include "data/CUserInfo.h"
 #include "dynamic/DynamicDialog.h"
+#include "dynamic/DynamicManager.h"
+#include "dynamic/MomentsKey.h"
 #include "support/FeedRecords.h"
 #include "support/TestServices.h"
 
@@ -101,7 +104,8 @@ FeedPage momentsPage(standin::Services& services)
     dialog->show();
     return {dialog->findChild<QWebView*>("webView"), [dialog] { dialog->slot_getSquareList(); },
             [](const QList<DynamicResponseData>& posts) {
-                emit HttpMgr::instance()->signal_getSquareListFinished(true, SendReqType::Moments, posts);
+                const int kind = DynamicManager::instance()->latestRequestKind(MomentsKey::square);
+                emit HttpMgr::instance()->signal_getSquareListFinished(true, kind, posts);
             },
             "index/dynamicIndex.html", false};
 }
@@ -118,7 +122,8 @@ FeedPage forumPage(standin::Services& services)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return {view, [dialog] { dialog->showAllPage(); },
             [](const QList<DynamicResponseData>& posts) {
-                emit HttpMgr::instance()->signal_getSquareListFinished(true, SendReqType::Forum, posts);
+                const int kind = ForumManager::instance()->latestRequestKind(ForumKey::all);
+                emit HttpMgr::instance()->signal_getSquareListFinished(true, kind, posts);
             },
             "index/forumIndex.html", true};
 }

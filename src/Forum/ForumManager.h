@@ -37,6 +37,8 @@ public:
 
     /// A key of ForumKey.h. Results for any other view are dropped.
     QString getCurrentPage() const { return m_currentPage; }
+    /// What a result must echo to answer the list's latest request; for whoever stands in for the services' reply.
+    int latestRequestKind(const QString& list) const { return m_listTickets.latest(list); }
     void setCurrentPage(const QString& key);
     /// Pushes the key unless it is on top already, or pops, which ignores the key.
     void updatePageHistory(bool push, const QString& key);

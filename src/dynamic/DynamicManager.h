@@ -40,6 +40,8 @@ public:
     {
         return m_listTickets.isLatest(list, feedKind);
     }
+    /// What a result must echo to answer the list's latest request; for whoever stands in for the services' reply.
+    int latestRequestKind(const QString& list) const { return m_listTickets.latest(list); }
     void setPageKey(const QString& key);
     /// Pushing keeps the paging of the view that is left, so it comes before clearCache(). Popping ignores the
     /// key, and brings back the paging and the key of the view before.

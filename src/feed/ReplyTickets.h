@@ -17,6 +17,8 @@ public:
     int issue(const QString& list);
     /// Whether a result of this kind answers the list's latest request.
     bool isLatest(const QString& list, int kind) const;
+    /// The kind that the list's latest request went with, or the feed's own kind before any request.
+    int latest(const QString& list) const { return m_latest.value(list, m_feed); }
     /// Whether a result of this kind answers a request that this feed sent with a ticket, the latest or not.
     bool isOwnTicket(int kind) const { return isTicket(kind) && (kind - firstTicket) % feeds == m_feed; }
     /// Whether a result of this kind answers a request that either feed sent with a ticket.
