@@ -35,6 +35,9 @@ constexpr int thumbnailSide = 256;
 /// The posts of the list in front, and the picture tiles in a post that show their picture.
 const std::pair<QString, QString> momentsTile{".feed-main:not(.is-hidden) .post", ".box.is-loaded"};
 const std::pair<QString, QString> forumTile{".feed-view:not(.is-hidden) .post", ".pictures .box:not(.is-loading)"};
+/// Every tile that shows its picture, that of a post with one picture too.
+const QString momentsPictures = ".box.is-loaded, .single.is-loaded";
+const QString forumPictures = ".pictures .box:not(.is-loading), .pictures .single:not(.is-loading)";
 const QString saveFolderKey = QStringLiteral("/defaulOpenPath/DynamicSavePicPath");
 
 /// What the save dialog offered, and what else was on the screen while it asked.
@@ -527,7 +530,7 @@ private slots:
         const auto notShown = [&] {
             QSet<QString> shown;
             for (const QWebElement& post : page.frame()->findAllElements(tile.first)) {
-                for (const QWebElement& each : post.findAll(tile.second))
+                for (const QWebElement& each : post.findAll(forum ? forumPictures : momentsPictures))
                     shown << withoutThumbnailMark(QFileInfo(shownFile(page, tileIn(post, each))).fileName());
             }
             QStringList missing;
