@@ -18,6 +18,7 @@
 #include "data/VoteShareData.h"
 #include "dynamic/DeleteComment.h"
 #include "dynamic/DynamicDialog.h"
+#include "dynamic/DynamicManager.h"
 #include "dynamic/DynamicWarnDialog.h"
 #include "dynamic/MomentsKey.h"
 #include "emotion/CEmoticonManager.h"
@@ -1528,6 +1529,8 @@ private slots:
         QWebFrame* const moments = momentsPage->findChild<QWebView*>()->page()->mainFrame();
         const auto momentsPosts = [moments] {
             settle();
+            // The moments render their own replies in slices of their own.
+            settleReplies(DynamicManager::instance(), 0, patience);
             return moments->evaluateJavaScript("document.querySelectorAll('[data-status-id]').length").toInt();
         };
         const int before = momentsPosts();
