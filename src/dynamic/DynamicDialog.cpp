@@ -137,7 +137,6 @@ void DynamicDialog::initConnections()
     connect(m_momentTimer, &QTimer::timeout, this, &DynamicDialog::slot_getMomentTimer);
     connect(m_ui->btnTopicShare, &CPushButtonIconEx::clicked, this, &DynamicDialog::slot_shareTopic);
     connect(host, &DynamicSignalSender::signal_selectEmoticon, this, &DynamicDialog::slot_sendEmotion);
-    watchFirstBatches();
 }
 
 void DynamicDialog::connectBridge()

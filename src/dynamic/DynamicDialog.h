@@ -5,7 +5,6 @@
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
-#include "feed/FirstBatches.h"
 #include "feed/ScriptCall.h"
 
 #include <QDialog>
@@ -337,8 +336,6 @@ private:
     /// view was in front, and the list is asked for again; or it is still on its way, and shows as loading. False
     /// when the page holds what came of the list.
     bool awaitListNotHere();
-    /// Notes each first batch that comes, as the services answer it.
-    void watchFirstBatches();
     MomentsViewState viewState() const;
     void applyViewState(const MomentsViewState& state);
 
@@ -401,7 +398,6 @@ private:
 
     QString m_pageKey;
     QString m_mainListKey; ///< The view whose list the page's main list holds; empty when it holds none.
-    FirstBatches m_firstBatches;
     QString m_topicClass = myTopicKey;
     QString m_detailStatusId;
     QString m_detailOwnerUid;

@@ -8,6 +8,7 @@
 #include "data/TopicClassData.h"
 #include "dynamic/MomentsViewState.h"
 #include "feed/CommentPaging.h"
+#include "feed/FirstBatches.h"
 #include "feed/PendingCards.h"
 #include "feed/PendingComments.h"
 #include "feed/PraiseLists.h"
@@ -35,11 +36,8 @@ public:
 
     /// The key of the view that results are wanted for. Every list request sets it.
     QString pageKey() const { return m_pageKey; }
-    /// Whether a result of this kind answers the latest request for the list, wherever the page is now.
-    bool answersLatestRequest(const QString& list, int feedKind) const
-    {
-        return m_listTickets.isLatest(list, feedKind);
-    }
+    /// Which views wait for the first batch of their list, or had it come while another was in front.
+    FirstBatches& firstBatches() { return m_firstBatches; }
     /// What a result must echo to answer the list's latest request; for whoever stands in for the services' reply.
     int latestRequestKind(const QString& list) const { return m_listTickets.latest(list); }
     void setPageKey(const QString& key);
@@ -228,7 +226,8 @@ private:
     void connectDownloads();
 
     DynamicRequestData openList(const QString& key, bool refresh, int count);
-    bool isAwaited(int feedKind, const QString& key) const;
+    /// Whether a result for the view is taken: only the answer to its latest request, and only while it is in front.
+    bool acceptResult(int feedKind, const QString& key);
     /// Renders the posts in slices; then, once they are all shown, runs the last step.
     void showPosts(bool success, const QList<DynamicResponseData>& posts, RenderSlices::Step then = {});
     RenderSlices::Turn turnOf(const QString& view) const;
@@ -240,6 +239,7 @@ private:
 
     QString m_pageKey;
     /// By page key. Apart from the paging, so that a request stays answerable whatever the view does meanwhile.
+    FirstBatches m_firstBatches;
     ReplyTickets m_listTickets{SendReqType::Moments};
     QList<VisitedView> m_pageHistory;
     Paging m_paging;

@@ -113,10 +113,14 @@ void DynamicManager::requestComments(const QString& id, const QString& statusId,
                                            m_paging.commentTickets.issue(id));
 }
 
-bool DynamicManager::isAwaited(int feedKind, const QString& key) const
+bool DynamicManager::acceptResult(int feedKind, const QString& key)
 {
     // A list asked for again, by a second click or a scroll, shows only what its latest request brings.
-    return key == m_pageKey && m_listTickets.isLatest(key, feedKind);
+    if (!m_listTickets.isLatest(key, feedKind))
+        return false;
+    const bool inFront = key == m_pageKey;
+    m_firstBatches.answered(key, inFront);
+    return inFront;
 }
 
 void DynamicManager::showPosts(bool success, const QList<DynamicResponseData>& posts, RenderSlices::Step then)
@@ -139,7 +143,7 @@ void DynamicManager::slot_getHomeTimelineFinished(bool success, int feedKind, co
 {
     if (feedKind == newPostsCheck && success)
         checkForNewPosts(posts);
-    else if (isAwaited(feedKind, MomentsKey::timeline))
+    else if (acceptResult(feedKind, MomentsKey::timeline))
         showPosts(success, posts);
 }
 
@@ -155,7 +159,7 @@ void DynamicManager::checkForNewPosts(const QList<DynamicResponseData>& posts)
 
 void DynamicManager::slot_getSquareListFinished(bool success, int feedKind, const QList<DynamicResponseData>& posts)
 {
-    if (!isAwaited(feedKind, MomentsKey::square))
+    if (!acceptResult(feedKind, MomentsKey::square))
         return;
 
     rememberLatestPost(posts);
@@ -167,7 +171,7 @@ void DynamicManager::slot_getSquareListFinished(bool success, int feedKind, cons
 
 void DynamicManager::slot_getHotStatusDone(bool success, int feedKind, const QList<DynamicResponseData>& posts)
 {
-    if (!isAwaited(feedKind, MomentsKey::hot))
+    if (!acceptResult(feedKind, MomentsKey::hot))
         return;
     if (success && !posts.isEmpty())
         ++m_paging.hotPage;
@@ -177,7 +181,7 @@ void DynamicManager::slot_getHotStatusDone(bool success, int feedKind, const QLi
 void DynamicManager::slot_getDynamicDone(bool success, const QString& id, DynamicRequestData::DynamicReqType reqType,
                                          int feedKind, const QList<DynamicResponseData>& posts, const TopicData& topic)
 {
-    if (!isAwaited(feedKind, keyOfPosts(id, reqType)))
+    if (!acceptResult(feedKind, keyOfPosts(id, reqType)))
         return;
     if (success && reqType == DynamicRequestData::TopicPageType) {
         m_topics.store(id, topic);
@@ -188,8 +192,11 @@ void DynamicManager::slot_getDynamicDone(bool success, const QString& id, Dynami
 
 void DynamicManager::slot_getDynamicByIdDone(bool success, int feedKind, const DynamicResponseData& post, int code)
 {
+    // A failure does not say whose post it was: the detail of that post that is in front, or that waits for it.
     const QString statusId = post.getStatusId();
-    if (!m_pageKey.startsWith(MomentsKey::detail(statusId, {})) || !m_listTickets.isLatest(m_pageKey, feedKind))
+    const QString ofPost = MomentsKey::detail(statusId, {});
+    const QString key = m_pageKey.startsWith(ofPost) ? m_pageKey : m_firstBatches.awaitedStartingWith(ofPost);
+    if (key.isEmpty() || !acceptResult(feedKind, key))
         return;
     // Only the services can say that a post is gone; any other failure leaves it unknown.
     if (!success && code == FeedCode::PostDeleted) {
@@ -220,7 +227,7 @@ void DynamicManager::slot_getNoticeContentDone(bool success, int feedKind, const
         setNoticeCount(0, {});
         MurmelEventProcess::sendUnreadCount(0);
     }
-    if (!isAwaited(feedKind, MomentsKey::notices))
+    if (!acceptResult(feedKind, MomentsKey::notices))
         return;
     if (notices.isEmpty()) {
         endLoad(success, m_paging.lastNoticeId);
