@@ -24,6 +24,12 @@ bool hasSlotNamed(const QMetaObject& object, const QString& name)
     return false;
 }
 
+QString cssColour(const QString& colour)
+{
+    const QColor value(colour);
+    return QString("rgb(%1, %2, %3)").arg(value.red()).arg(value.green()).arg(value.blue());
+}
+
 } // namespace
 
 class ForumPageTest : public QObject
@@ -88,6 +94,17 @@ class ForumPageTest : public QObject
     {
         js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
         QTest::mouseClick(&m_forum->view(), Qt::LeftButton, {}, centreOf(selector));
+    }
+
+    void hover(const QString& selector)
+    {
+        js("document.querySelector(" + scriptArgument(selector) + ").scrollIntoView(false)");
+        QTest::mouseMove(&m_forum->view(), centreOf(selector));
+    }
+
+    QString computedStyle(const QString& selector, const QString& property) const
+    {
+        return frame()->findFirstElement(selector).styleProperty(property, QWebElement::ComputedStyle);
     }
 
 private slots:
@@ -463,6 +480,60 @@ private slots:
         QCOMPARE(js("getComputedStyle(document.querySelector('[id=\"s2\"] .praise-list span')).color").toString(),
                  QString("rgb(45, 140, 240)"));
         js("changSkin('#33af56', '#2c9a4b', '#3b6fb6')");
+    }
+
+    void aDisabledSendLooksDisabledUnderThePointer_data()
+    {
+        // The colours that the program hands the page for a skin: its accent, its hover colour and its names'.
+        QTest::addColumn<QString>("accent");
+        QTest::addColumn<QString>("hoverColour");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("the client's green") << "#33af56"
+                                            << "#33af56"
+                                            << "#33af56";
+        QTest::newRow("the client's grey") << "#33af56"
+                                           << "#33af56"
+                                           << "#33af56";
+        QTest::newRow("a user's blue") << "#2f7fd8"
+                                       << "#2f7fd8"
+                                       << "#2f7fd8";
+        QTest::newRow("a user's red") << "#e6513d"
+                                      << "#e6513d"
+                                      << "#e6513d";
+        QTest::newRow("a hover colour of its own") << "#33af56"
+                                                   << "#2c9a4b"
+                                                   << "#3b6fb6";
+    }
+
+    // A comment box's send button while the box holds nothing.
+    void aDisabledSendLooksDisabledUnderThePointer()
+    {
+        QFETCH(QString, accent);
+        QFETCH(QString, hoverColour);
+        QFETCH(QString, names);
+        m_forum->call("changSkin", accent, hoverColour, names);
+        m_forum->append(m_forum->render.post(boardPost("s1")), "s1");
+        click(".post .comment-button");
+        const QString send = ".post-box .send";
+        QCOMPARE(frame()->findAllElements(send + QString(".is-disabled")).count(), 1);
+
+        for (const char* property : {"background-color", "opacity"}) {
+            hover(".post-box .comment-input");
+            const QString atRest = computedStyle(send, property);
+            hover(send);
+            QCOMPARE(computedStyle(send, property), atRest);
+        }
+        click(send);
+        QCOMPARE(lastCall("slot_sendComment"), QString());
+
+        // With something to send, it answers the pointer in the skin's colour.
+        click(".post-box .comment-input");
+        QTest::keyClicks(&m_forum->view(), "nice");
+        // A click leaves the pointer where it was, which a move to the same point would not change.
+        hover(".post-box .comment-input");
+        hover(send);
+        QCOMPARE(computedStyle(send, "background-color"), cssColour(hoverColour));
+        m_forum->call("changSkin", QString("#33af56"), QString("#2c9a4b"), QString("#3b6fb6"));
     }
 
     void picturesThatArriveLaterAreShown()

@@ -35,6 +35,29 @@ DynamicResponseData makeComment(const QString& commentId, const QString& uid, co
 
 const QString postOfTom = "#box_s1";
 
+QString cssColour(const QString& colour)
+{
+    const QColor value(colour);
+    return QString("rgb(%1, %2, %3)").arg(value.red()).arg(value.green()).arg(value.blue());
+}
+
+/// The colours that the program hands the page for a skin: its accent and its hover colour.
+void addSkins()
+{
+    QTest::addColumn<QString>("accent");
+    QTest::addColumn<QString>("hover");
+    QTest::newRow("the client's green") << "#33af56"
+                                        << "#33af56";
+    QTest::newRow("the client's grey") << "#33af56"
+                                       << "#33af56";
+    QTest::newRow("a user's blue") << "#2f7fd8"
+                                   << "#2f7fd8";
+    QTest::newRow("a user's red") << "#e6513d"
+                                  << "#e6513d";
+    QTest::newRow("a hover colour of its own") << "#33af56"
+                                               << "#2c9a4b";
+}
+
 } // namespace
 
 class MomentsPageTest : public QObject
@@ -818,6 +841,39 @@ private slots:
                  "rgb(30, 136, 229)");
         for (const QUrl& url : page().requests().requested)
             QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));
+    }
+
+    void aDisabledControlLooksDisabledUnderThePointer_data() { addSkins(); }
+
+    // The publish button while pictures upload and the vote tool while a vote is attached.
+    void aDisabledControlLooksDisabledUnderThePointer()
+    {
+        QFETCH(QString, accent);
+        QFETCH(QString, hover);
+        page().call("changSkin", accent, hover);
+        page().call("showMomentInput", QString("1"));
+        page().call("setPublishBtnEnable", false);
+        page().call("setVoteBtnEnable", false);
+
+        const QList<QPair<QString, QString>> looks = {
+            {"#publishButton", "background-color"}, {"#publishButton", "border-top-color"}, {"#voteTool", "color"}};
+        for (const auto& [control, property] : looks) {
+            QVERIFY(page().hover("#moment"));
+            const QString atRest = page().computedStyle(control, property);
+            QVERIFY(page().hover(control));
+            QCOMPARE(page().computedStyle(control, property), atRest);
+        }
+        QVERIFY(page().click("#publishButton"));
+        QVERIFY(page().click("#voteTool"));
+        QCOMPARE(page().bridge().calls.filter(QRegularExpression("^slot_(publish|showVotePage)\\(")), QStringList());
+
+        // Enabled again, both answer the pointer in the skin's colours.
+        page().call("setPublishBtnEnable", true);
+        page().call("setVoteBtnEnable", true);
+        QVERIFY(page().hover("#publishButton"));
+        QCOMPARE(page().computedStyle("#publishButton", "background-color"), cssColour(hover));
+        QVERIFY(page().hover("#voteTool"));
+        QCOMPARE(page().computedStyle("#voteTool", "color"), cssColour(accent));
     }
 
     void noticesOpenTheirPost()

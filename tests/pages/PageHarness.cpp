@@ -86,24 +86,42 @@ int PageHarness::count(const QString& selector)
     return m_view.page()->mainFrame()->findAllElements(selector).count();
 }
 
-bool PageHarness::click(const QString& selector, Qt::MouseButton button)
+std::optional<QPoint> PageHarness::hover(const QString& selector)
 {
     QWebElement element = m_view.page()->mainFrame()->findFirstElement(selector);
     if (element.isNull())
-        return false;
+        return {};
     element.evaluateJavaScript("this.scrollIntoView(false)");
     const QPoint middle = element.geometry().center() - m_view.page()->mainFrame()->scrollPosition();
+    QTest::mouseMove(&m_view, middle);
+    QCoreApplication::processEvents();
+    return middle;
+}
+
+QString PageHarness::computedStyle(const QString& selector, const QString& property)
+{
+    return m_view.page()->mainFrame()->findFirstElement(selector).styleProperty(property, QWebElement::ComputedStyle);
+}
+
+bool PageHarness::click(const QString& selector, Qt::MouseButton button)
+{
     if (button == Qt::RightButton) {
+        QWebElement element = m_view.page()->mainFrame()->findFirstElement(selector);
+        if (element.isNull())
+            return false;
+        element.evaluateJavaScript("this.scrollIntoView(false)");
+        const QPoint middle = element.geometry().center() - m_view.page()->mainFrame()->scrollPosition();
         QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, m_view.mapToGlobal(middle));
         QTest::mousePress(&m_view, button, {}, middle);
         QCoreApplication::sendEvent(&m_view, &menu);
         QTest::mouseRelease(&m_view, button, {}, middle);
-    } else {
-        // Over the point first, as a hand would be, so that controls shown on hover are there.
-        QTest::mouseMove(&m_view, middle);
-        QCoreApplication::processEvents();
-        QTest::mouseClick(&m_view, button, {}, middle);
+        return true;
     }
+    // Over the point first, as a hand would be, so that controls shown on hover are there.
+    const std::optional<QPoint> middle = hover(selector);
+    if (!middle)
+        return false;
+    QTest::mouseClick(&m_view, button, {}, *middle);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QWebView>
 
 #include <memory>
+#include <optional>
 
 class DynamicResponseData;
 
@@ -176,6 +177,11 @@ public:
     int count(const QString& selector);
     /// A click of the left button on the middle of the first element that the selector finds; false when none.
     bool click(const QString& selector, Qt::MouseButton button = Qt::LeftButton);
+    /// The pointer over the middle of the first element that the selector finds, scrolled into view first; the
+    /// point, or none when nothing matches.
+    std::optional<QPoint> hover(const QString& selector);
+    /// The computed value of a style property of the first element that the selector finds.
+    QString computedStyle(const QString& selector, const QString& property);
 
     /// Writes a picture of the window when the environment names a folder for them.
     void snapshot(const QString& name);

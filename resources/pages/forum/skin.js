@@ -33,7 +33,8 @@ const skin = {
             const style = document.createElement('style');
             document.head.appendChild(style);
             this.sheet = style.sheet;
-            this.rules.forEach((rule) => this.sheet.insertRule(rule[0] + ' {}', this.sheet.cssRules.length));
+            this.rules.forEach((rule) =>
+                this.sheet.insertRule(Feed.enabledHover(rule[0]) + ' {}', this.sheet.cssRules.length));
         }
         this.rules.forEach((rule, index) =>
             this.sheet.cssRules[index].style.setProperty(rule[1], this.colour(rule[2]), 'important'));

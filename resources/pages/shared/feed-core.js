@@ -88,6 +88,11 @@
         return found;
     };
 
+    /** A skin's rule for controls under the pointer, which leaves a disabled control with its disabled look. */
+    Feed.enabledHover = function (selector) {
+        return selector.replace(/:hover/g, ':not(.is-disabled):not([disabled]):hover');
+    };
+
     /** The text as a quoted CSS string, whatever it holds. */
     Feed.cssString = function (text) {
         return '"' + Feed.text(text).replace(/["\\\n\r\f]/g, (c) => '\\' + c.charCodeAt(0).toString(16) + ' ') + '"';

@@ -36,7 +36,7 @@
         style.id = 'feedSkin';
         document.head.appendChild(style);
         sheet = style.sheet;
-        rules.forEach((rule) => sheet.insertRule(rule[0] + '{}', sheet.cssRules.length));
+        rules.forEach((rule) => sheet.insertRule(Feed.enabledHover(rule[0]) + '{}', sheet.cssRules.length));
         return sheet;
     }
 
