@@ -81,6 +81,10 @@ void addCommentCount(TemplateValues& values, int count, const FeedOptions& optio
     const auto digits = std::min<size_t>(countText(count).size(), options.arrowPositions.size() - 1);
     values.text("C_COUNT", countText(count))
         .text("Comment_Count", unseen > 0 ? more : QString())
+        // The page writes the line again by the same rule when a comment comes or goes.
+        .text("strWithMore", QObject::tr("withmore"))
+        .text("strCommentNumClick", QObject::tr("commentnumclick"))
+        .number("COMMENTS_LISTED", embeddedCommentsShown)
         .display("ARROW_DISPLAY", count > 0)
         .number("ARROW_COUNT", dpiScale(options.arrowPositions[digits]));
 }

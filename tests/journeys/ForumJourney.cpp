@@ -3,6 +3,7 @@
 #include "Forum/ForumListView.h"
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
+#include "JourneyWidgets.h"
 #include "PluginJourney.h"
 #include "services/social/Protocol.h"
 #include "support/FeedUrlKeys.h"
@@ -211,6 +212,58 @@ private slots:
         m_journey->click("backBtn");
         QTRY_COMPARE_WITH_TIMEOUT(shownPosts(), list, patience);
         QCOMPARE(m_page->count(detail), 0);
+    }
+
+    // A comment written and then deleted in a post's detail is counted, on the way back, by the post in the list,
+    // also in the line of the comments that the list leaves out.
+    void theListCountsTheCommentsWrittenAndDeletedInADetail()
+    {
+        clickRow(rowOf(ForumKey::all));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(shown), m_journey->postsAnswered(feedUrls::squareKey), patience);
+        const QString post = m_page->firstWhere(shown, [](const QWebElement& listed) {
+            return listed.findFirst(".view-detail").styleProperty("display", QWebElement::InlineStyle) != "none";
+        });
+        QVERIFY(!post.isEmpty());
+        const QString statusId = m_page->attribute(post, "data-status-id");
+        const int comments = m_journey->commentsKept(statusId);
+        const QString detail = ".feed-view:not(.is-hidden) .post[data-detail='1']";
+        // The forum keeps the line behind its more-comments control, which its lists do not show.
+        const auto line = [this, &post] {
+            return m_page->frame()
+                ->findFirstElement(post + " .more-comments")
+                .evaluateJavaScript("this.textContent")
+                .toString();
+        };
+        const auto lineFor = [](int count) {
+            return unseenCommentsLine(count) + ' ' + QObject::tr("checkMoreComment");
+        };
+        QCOMPARE(line(), lineFor(comments));
+
+        QVERIFY(m_page->click(post + " .post-title"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments, patience);
+        QVERIFY(m_page->click(detail + " .comment-input"));
+        m_page->typeAndSend("count me in");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments + 1, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail), 0, patience);
+        QCOMPARE(m_journey->commentsKept(statusId), comments + 1);
+        QCOMPARE(m_page->text(post + " .comment-count"), QString::number(comments + 1));
+        QCOMPARE(line(), lineFor(comments + 1));
+
+        QVERIFY(m_page->click(post + " .post-title"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments + 1, patience);
+        const QString own = m_page->firstWhere(detail + " .comment", [](const QWebElement& comment) {
+            return comment.findFirst(".comment-text").toPlainText() == "count me in";
+        });
+        QVERIFY(!own.isEmpty());
+        journeyWidgets::pressWhenShown("DeleteComment", "pbtnOK");
+        QVERIFY(m_page->click(own + " [data-action=deleteComment]"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail), 0, patience);
+        QCOMPARE(m_journey->commentsKept(statusId), comments);
+        QCOMPARE(m_page->text(post + " .comment-count"), QString::number(comments));
+        QCOMPARE(line(), lineFor(comments));
     }
 
     void theOwnPageAndBackKeepTheWholeForum()

@@ -5,6 +5,12 @@
 #include <QWebFrame>
 #include <QWebView>
 
+QString unseenCommentsLine(int comments)
+{
+    const int unseen = comments - 3;
+    return unseen > 0 ? QObject::tr("withmore") + QString::number(unseen) + QObject::tr("commentnumclick") : QString();
+}
+
 JourneyPage::JourneyPage(const QWidget* window, QString fileName)
     : m_window(window)
     , m_fileName(std::move(fileName))

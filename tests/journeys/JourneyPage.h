@@ -12,6 +12,10 @@ class QWebFrame;
 class QWebView;
 class QWidget;
 
+/// What a listed post says of the comments that its list leaves out, by the rule for a post of that many: the
+/// list carries the first three.
+QString unseenCommentsLine(int comments);
+
 class JourneyPage
 {
 public:

@@ -89,6 +89,17 @@ void journeyWidgets::pickPicture(QWidget* pictures, const QString& path)
     QTest::mouseClick(add, Qt::LeftButton);
 }
 
+void journeyWidgets::pressWhenShown(const char* className, const QString& buttonName)
+{
+    QWidget* const window = shownWindow(className);
+    auto* const button = window ? window->findChild<QAbstractButton*>(buttonName) : nullptr;
+    if (!button || !button->isVisible()) {
+        QTimer::singleShot(10, qApp, [className, buttonName] { pressWhenShown(className, buttonName); });
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 QListView* journeyWidgets::boardList(const QWidget* window)
 {
     for (auto* list : window->findChildren<QListView*>()) {

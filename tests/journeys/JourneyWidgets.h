@@ -28,6 +28,9 @@ int uploadedPictures(const QWidget* pictures);
 QString writePicture(const QString& folder, const QString& name);
 /// Picks the file in the dialog that the picture pop-up's add button opens. The caller waits for the upload.
 void pickPicture(QWidget* pictures, const QString& path);
+/// Clicks the named button of the window of that class once the window shows, as the user answers a question
+/// that a click is about to ask in a window of its own.
+void pressWhenShown(const char* className, const QString& buttonName);
 
 /// The forum's list of pages and boards at the window's side.
 QListView* boardList(const QWidget* window);

@@ -2,6 +2,7 @@
 #include "HostPanel.h"
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
+#include "JourneyWidgets.h"
 #include "PluginJourney.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
@@ -79,6 +80,16 @@ class MomentsJourney : public QObject
                 return shown;
         }
         return nullptr;
+    }
+
+    /// What a post's line to its detail says, with the comments that its list leaves out.
+    static QString detailLine(int comments) { return unseenCommentsLine(comments) + QObject::tr("viewdetail"); }
+
+    /// Opens the post's detail from the square by its line, and waits for all of the post's comments.
+    bool openDetail(const QString& post, int comments) const
+    {
+        return m_page->click(post + " .comment-detail")
+               && QTest::qWaitFor([&] { return m_page->count(subPage + " .comment") == comments; }, patience);
     }
 
     /// Back by the window's own button, to a square that is as it was and that asked for nothing.
@@ -455,6 +466,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!card(), patience);
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count("#voteTool.is-disabled"), 0, patience);
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
+    }
+
+    // A comment written and then deleted in a post's detail is counted, on the way back, by the post in the list,
+    // also in the line of the comments that the list leaves out, which the list showed before either.
+    void theListCountsTheCommentsWrittenAndDeletedInADetail()
+    {
+        m_journey->click("pbtnSquare");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(square), m_journey->postsAnswered(squareKey), patience);
+        const QString post = m_page->firstWhere(
+            square,
+            [](const QWebElement& shown) { return !shown.findFirst(".comment-detail:not(.is-hidden)").isNull(); }, 20);
+        QVERIFY(!post.isEmpty());
+        const QString statusId = m_page->attribute(post, "data-status-id");
+        const int comments = m_journey->commentsKept(statusId);
+        QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments));
+
+        QVERIFY(openDetail(post, comments));
+        QVERIFY(m_page->click(subPage + " .comment-input"));
+        m_page->typeAndSend("count me in");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage + " .comment"), comments + 1, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage), 0, patience);
+        QCOMPARE(m_journey->commentsKept(statusId), comments + 1);
+        QCOMPARE(m_page->text(post + " .comment-count"), QString::number(comments + 1));
+        QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments + 1));
+
+        QVERIFY(openDetail(post, comments + 1));
+        const QString own = m_page->firstWhere(subPage + " .comment", [](const QWebElement& comment) {
+            return comment.findFirst(".comment-text").toPlainText() == "count me in";
+        });
+        QVERIFY(!own.isEmpty());
+        journeyWidgets::pressWhenShown("DeleteComment", "pbtnOK");
+        QVERIFY(m_page->click(own + " [data-action=delete-comment]"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage + " .comment"), comments, patience);
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage), 0, patience);
+        QCOMPARE(m_journey->commentsKept(statusId), comments);
+        QCOMPARE(m_page->text(post + " .comment-count"), QString::number(comments));
+        QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments));
     }
 
     void aBoardThatTheForumOpensBehindTheMomentsLeavesThemTheirStrip()

@@ -81,6 +81,14 @@ QStringList PluginJourney::likersListed(const QString& statusId)
     return found.isEmpty() ? QStringList() : found.first()->likes;
 }
 
+int PluginJourney::commentsKept(const QString& statusId)
+{
+    const auto lock = m_services.server.lock();
+    const auto found = m_services.feed.state().posts(
+        [&statusId](const standin::Post& post) { return QString::number(post.id) == statusId; });
+    return found.isEmpty() ? -1 : int(found.first()->comments.size());
+}
+
 QList<PluginJourney::Request> PluginJourney::requests()
 {
     QCoreApplication::sendPostedEvents(&m_host);

@@ -54,6 +54,8 @@ public:
 
     /// Who likes the post of that id, as the services list them: the user ids in their order.
     QStringList likersListed(const QString& statusId);
+    /// How many comments the services keep for the post of that id, or -1 when they have none such.
+    int commentsKept(const QString& statusId);
 
     /// Every request since the last clear, once the posted ones have arrived.
     QList<Request> requests();

@@ -15,6 +15,7 @@ const comments = {
 
     setCount(post, count) {
         Feed.first(post, 'comment-count').textContent = count > 0 ? String(count) : '';
+        Feed.items.showUnseen(post, count);
         Feed.first(post, 'bubble-arrow').style.display = count > 0 ? '' : 'none';
         this.updateBubble(post);
     },
@@ -64,14 +65,8 @@ function clearCommentContent(statusId) {
 }
 
 function deleteCommentHtml(commentId) {
-    const id = String(commentId);
-    comments.all().forEach((comment) => {
-        if (comment.id !== id && comment.getAttribute('data-comment-id') !== id)
-            return;
-        const post = comment.closest('.post');
-        comment.parentNode.removeChild(comment);
-        if (post)
-            comments.setCount(post, Math.max(0, comments.count(post) - 1));
+    Feed.items.removeComment(commentId).forEach((post) => {
+        comments.setCount(post, Math.max(0, comments.count(post) - 1));
     });
 }
 

@@ -254,10 +254,38 @@
         items.hydrate(added);
     };
 
+    /** The line that tells how many of the post's comments its list leaves out, written by the rule that the
+     *  program filled it in with: the total less the comments that a listed post carries. */
+    items.showUnseen = function (post, count) {
+        const line = Feed.first(post, 'comment-unseen');
+        if (!line)
+            return;
+        const unseen = count - (parseInt(Feed.data(line, 'listed'), 10) || 0);
+        Feed.setText(line, unseen > 0 ? Feed.data(line, 'before') + unseen + Feed.data(line, 'after') : '');
+    };
+
+    /** Takes the comment out of every post that shows it; the posts of those, every copy, once each. */
+    items.removeComment = function (commentId) {
+        const id = Feed.cssString(commentId);
+        const posts = [];
+        Feed.matching(document.body, '.comment[id=' + id + '], .comment[data-comment-id=' + id + ']')
+            .forEach((comment) => {
+                const post = comment.closest('.post');
+                Feed.remove(comment);
+                // A copy in a list that does not show the comment counts it all the same.
+                (post ? copies(post.id) : []).forEach((copy) => {
+                    if (Feed.hasClass(copy, 'post') && posts.indexOf(copy) < 0)
+                        posts.push(copy);
+                });
+            });
+        return posts;
+    };
+
     function changeCount(post, change) {
         const count = Feed.first(post, 'comment-count');
         const value = Math.max(0, (parseInt(count.textContent, 10) || 0) + change);
         Feed.setText(count, value > 0 ? value : '');
+        items.showUnseen(post, value);
         const arrow = Feed.first(post, 'feedback-arrow');
         if (arrow && value > 0)
             arrow.style.display = '';
@@ -268,14 +296,7 @@
     };
 
     items.deleteComment = function (commentId) {
-        const id = Feed.cssString(commentId);
-        Feed.matching(document.body, '.comment[id=' + id + '], .comment[data-comment-id=' + id + ']')
-            .forEach((comment) => {
-                const post = comment.closest('.post');
-                Feed.remove(comment);
-                if (post)
-                    changeCount(post, -1);
-            });
+        items.removeComment(commentId).forEach((post) => changeCount(post, -1));
     };
 
     /** Takes the post out of every list; an emptied list in front asks the program for its notice. */
