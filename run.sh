@@ -2,7 +2,8 @@
 # Builds Murmel and opens its social window in the stand-in client, against the stand-in services.
 # Usage: ./run.sh [murmel-host options], for example ./run.sh --page forum
 # MURMEL_HOLD=<milliseconds> has the services hold every reply that long.
-# Without a display it runs on a virtual one, saves a picture of the window once the page has loaded, and ends.
+# Without a display it runs on a virtual one, saves a picture of the window once the page shows its first list and
+# the pictures in sight (or after 30 s at the most), and ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 

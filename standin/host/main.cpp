@@ -6,19 +6,75 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebFrame>
+#include <QWebView>
 
 namespace {
 
-/// Long enough for the first posts and their pictures to arrive from services on this machine.
-constexpr int screenshotDelayMs = 4000;
+/// How long the picture waits at most for the page's first list and the pictures in sight.
+constexpr int screenshotBoundMs = 30'000;
+/// How often the page is asked meanwhile.
+constexpr int screenshotPollMs = 100;
+
+/// What the page in front shows: "list" once its list in front holds posts or says why it holds none, "pictures"
+/// while a picture in sight is still the page's loading picture, else empty.
+constexpr auto pageStateScript = R"((function () {
+    const list = document.querySelector('.feed-view:not(.is-hidden)');
+    if (!list || !list.querySelector('.feed-item, .feed-state:not(.is-hidden)'))
+        return '';
+    const loading = list.querySelectorAll('[style*="loading.gif"], img[src*="loading.gif"]');
+    const inSight = (element) => {
+        const box = element.getBoundingClientRect();
+        return box.width > 0 && box.bottom > 0 && box.top < window.innerHeight;
+    };
+    return Array.prototype.some.call(loading, inSight) ? 'pictures' : 'list';
+})())";
 
 int fail(const QString& message)
 {
     QTextStream(stderr) << "murmel-host: " << message << Qt::endl;
     return EXIT_FAILURE;
+}
+
+QString pageState(const QWidget* window)
+{
+    for (QWebView* view : window->findChildren<QWebView*>()) {
+        if (view->isVisible())
+            return view->page()->mainFrame()->evaluateJavaScript(pageStateScript).toString();
+    }
+    return {};
+}
+
+/// Saves a picture of the window once the page shows its first list and the pictures in sight, or once the bound
+/// is met, and ends the application.
+void saveWhenShown(QWidget* window, const QString& file)
+{
+    auto* const poll = new QTimer(qApp);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [=] {
+        const QString state = pageState(window);
+        const bool bound = waited.elapsed() >= screenshotBoundMs;
+        if (state != "list" && !bound)
+            return;
+        poll->stop();
+        if (state != "list") {
+            const char* missing = state == "pictures" ? "the pictures in sight" : "its first list";
+            QTextStream(stdout) << "murmel-host: the page did not show " << missing << " within "
+                                << screenshotBoundMs / 1000 << " s; saving what it shows" << Qt::endl;
+        }
+        if (!window->grab().save(file)) {
+            QCoreApplication::exit(fail("cannot save " + file));
+            return;
+        }
+        QTextStream(stdout) << "murmel-host: saved the window to " << QDir::toNativeSeparators(file) << Qt::endl;
+        QCoreApplication::quit();
+    });
+    poll->start(screenshotPollMs);
 }
 
 /// Everything that the plug-in and Qt keep for the user then lies below the folder.
@@ -49,7 +105,10 @@ int main(int argc, char** argv)
     const QCommandLineOption homeOption("home", "Keep the user's files in <folder> instead of the home folder.",
                                         "folder");
     const QCommandLineOption screenshotOption(
-        "screenshot", "Save a picture of the window to <file> once the page has loaded, and end.", "file");
+        "screenshot",
+        "Save a picture of the window to <file> once the page shows its first list and the pictures in sight, or "
+        "after 30 s at the most, and end.",
+        "file");
     const QCommandLineOption verboseOption("verbose", "Print every message between the client and the plug-in.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Stands in for the messaging client that loads the Murmel plug-in.");
@@ -100,17 +159,7 @@ int main(int argc, char** argv)
     if (screenshot.isEmpty())
         panel.raise();
 
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(screenshotDelayMs, &application, [&] {
-            if (!host.window()->grab().save(screenshot)) {
-                fail("cannot save " + screenshot);
-                QCoreApplication::exit(EXIT_FAILURE);
-                return;
-            }
-            QTextStream(stdout) << "murmel-host: saved the window to " << QDir::toNativeSeparators(screenshot)
-                                << Qt::endl;
-            QCoreApplication::quit();
-        });
-    }
+    if (!screenshot.isEmpty())
+        saveWhenShown(host.window(), screenshot);
     return QApplication::exec();
 }

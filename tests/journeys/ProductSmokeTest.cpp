@@ -89,13 +89,20 @@ private slots:
     void eachPageOpensFromACopyOfTheApplication_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::newRow("moments") << "moments";
-        QTest::newRow("forum") << "forum";
+        // How long the services hold each reply; the picture waits for the posts all the same.
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("moments") << "moments"
+                                 << "0";
+        QTest::newRow("forum") << "forum"
+                               << "0";
+        QTest::newRow("moments from distant services") << "moments"
+                                                       << "5000";
     }
 
     void eachPageOpensFromACopyOfTheApplication()
     {
         QFETCH(QString, page);
+        QFETCH(QString, hold);
         const QTemporaryDir place;
         QVERIFY(place.isValid());
         const QString app = place.filePath("app");
@@ -103,7 +110,7 @@ private slots:
         QFile::remove(app + "/allurl.ini");
 
         QProcess services;
-        services.start(app + "/murmel-services", {"--url-table", app + "/allurl.ini"});
+        services.start(app + "/murmel-services", {"--url-table", app + "/allurl.ini", "--hold", hold});
         QVERIFY2(services.waitForStarted(), qPrintable(services.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(services.canReadLine() || services.state() != QProcess::Running, patience);
         QVERIFY2(services.readLine().startsWith("murmel-services ready at http://127.0.0.1:"),
