@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 class ComposerAttachments;
@@ -97,6 +98,9 @@ public:
     void showTopicListPage();
     void refreshPage();
     void goBack();
+    /// Back from a view with nothing before it leaves the moments this way: the window shows again the page that
+    /// was in front when they came forward, or answers false when there was none, and back then opens the square.
+    void setWayOut(std::function<bool()> wayOut) { m_wayOut = std::move(wayOut); }
     void refreshMsgAlert() {}
 
     // What the controller puts into the page (DynamicDialogResults.cpp)
@@ -405,6 +409,7 @@ private:
     bool m_moreMayFollow = false;
     QString m_endText; ///< What the list in front says in place of items; empty while it shows items or loads.
     bool m_initPending = false;
+    std::function<bool()> m_wayOut;
 
     QTimer* m_momentTimer;
     QLabel* m_momentsMark = nullptr;

@@ -361,11 +361,8 @@ void DynamicDialog::goBack()
 {
     m_attachments->hide();
     closePickers();
-    // A view that back cannot leave, offline or with nothing before it, stays as it is rather than emptied.
+    // Offline, back cannot leave the view, which stays as it is rather than emptied.
     if (checkOffline())
-        return;
-    const QString previous = manager()->getHistoryBackKey();
-    if (previous.isEmpty())
         return;
 
     m_personCard->clear();
@@ -378,7 +375,16 @@ void DynamicDialog::goBack()
     if (m_ui->stackedWidget->currentWidget() == m_ui->topiclistPage)
         m_topicClass = myTopicKey;
     beginNavigation();
+    const QString previous = manager()->getHistoryBackKey();
     manager()->pushPageHistory(false, {});
+    if (previous.isEmpty()) {
+        // Nothing before it: the view came first, brought forward over the forum or opened by the client, and
+        // leaving it must not strand the user. No key names it any more, so that a way in opens it afresh.
+        m_pageKey.clear();
+        if (!m_wayOut || !m_wayOut())
+            slot_getSquareList();
+        return;
+    }
     const MomentsViewState state = manager()->viewState();
     applyViewState(state);
     restoreView(previous, state);

@@ -266,6 +266,14 @@ void SocialMainWidget::slot_showDynamicWidget()
         // has said so, hence queued.
         connect(m_dynamicDialog, &DynamicDialog::signal_setBtnWidgetShow, this, &SocialMainWidget::updateNoticeButton,
                 Qt::QueuedConnection);
+        // Once made, the forum lies behind the moments whenever they are in front, on the view that was in front
+        // when they came forward, which it keeps as it was: back from their first view shows it again.
+        m_dynamicDialog->setWayOut([this] {
+            if (!m_forumDialog)
+                return false;
+            slot_showForumWidget(false);
+            return true;
+        });
     }
     m_ui->stackedWidget->setCurrentWidget(m_dynamicDialog);
     m_dynamicDialog->bringBackPopups();

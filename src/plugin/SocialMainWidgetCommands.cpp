@@ -174,12 +174,11 @@ void SocialMainWidget::showUnreadMark(int kind)
             m_forumDialog->showUnreadMark();
     } else {
         slot_showDynamicWidget();
-        // The mark brings the moments to the front: a page never opened before opens on the square, as the
-        // client's moments command opens it, rather than stand empty.
-        if (!m_dynamicDialog->isLoaded()) {
-            m_dynamicDialog->loadPage(m_maximized);
+        // The mark brings the moments to the front: a page never opened before, or left by back for the forum,
+        // opens on the square, as the client's moments command opens it, rather than stand empty. The square
+        // loads a page not loaded yet, and leaves one loaded as it is.
+        if (!m_dynamicDialog->isLoaded() || m_dynamicDialog->pageKey().isEmpty())
             m_dynamicDialog->slot_getSquareList();
-        }
         m_dynamicDialog->showSquareUnreadMark();
     }
 }

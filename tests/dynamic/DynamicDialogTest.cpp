@@ -232,34 +232,47 @@ private slots:
         QCOMPARE(sent(squareKey, "lastId").last(), "2");
     }
 
-    void backThatCannotLeaveKeepsTheView_data()
+    /// Offline, back goes nowhere, and the view it could not leave stays as it was.
+    void offlineBackKeepsTheView()
     {
-        QTest::addColumn<bool>("offline");
-        QTest::newRow("nothing before it") << false;
-        QTest::newRow("offline") << true;
-    }
-
-    /// A topic that a forum post opens may be all the history there is, and offline back goes nowhere either.
-    void backThatCannotLeaveKeepsTheView()
-    {
-        QFETCH(bool, offline);
         openSquare();
-        if (!offline)
-            DynamicManager::instance()->clearHistory();
         serve(topicKey, answer(posts(20, 1)));
         page()->slot_openLink(QUrl("dynamic://topiclink//t1|News"));
         QCOMPARE(page()->pageKey(), MomentsKey::topic("t1"));
         told();
 
-        TestHost::instance().setOnline(!offline);
-        if (offline)
-            answerNextDialog("closeBtn");
+        TestHost::instance().setOnline(false);
+        answerNextDialog("closeBtn");
         page()->goBack();
         TestHost::instance().setOnline(true);
         QCOMPARE(page()->pageKey(), MomentsKey::topic("t1"));
         QVERIFY2(!told().contains("clearUidContent"), "the topic's posts stay");
         page()->slot_scrollToBottom(true);
         QCOMPARE(sent(topicKey, "lastId").last(), "20");
+    }
+
+    /// A topic that the client opens may be all the history there is; with no page behind the moments to go back
+    /// to, back leaves it for the square rather than stay.
+    void backFromAViewWithNothingBeforeItOpensTheSquare()
+    {
+        openSquare();
+        DynamicManager::instance()->clearHistory();
+        serve(topicKey, answer(posts(20, 1)));
+        page()->slot_openLink(QUrl("dynamic://topiclink//t1|News"));
+        told();
+        const int squares = requestCount(squareKey);
+
+        serve(squareKey, answer(posts(1, 2)));
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::square);
+        QVERIFY(told().startsWith("clearUidContent(t1) refreash() init() showLoading(1)"));
+        QCOMPARE(requestCount(squareKey), squares + 1);
+        // The square is now all the history.
+        QCOMPARE(DynamicManager::instance()->getHistoryBackKey(), QString());
+        page()->slot_openLink(QUrl("dynamic://topiclink//t1|News"));
+        page()->goBack();
+        QCOMPARE(page()->pageKey(), MomentsKey::square);
+        QCOMPARE(requestCount(squareKey), squares + 1);
     }
 
     void backLeavesTheNotices()

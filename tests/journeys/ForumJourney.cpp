@@ -112,20 +112,6 @@ class ForumJourney : public QObject
                        .size());
     }
 
-    /// The page in front and the tab and tools of the window's strip, also while a detail view's back bar stands in
-    /// the strip's place.
-    QString stripState() const
-    {
-        const auto has = [this](const char* name) { return !m_journey->find(name)->isHidden(); };
-        QString state = m_journey->pageInFront() + ": ";
-        state += has("pbtnDynamic") ? "moments tab" : "";
-        state += has("pbtnForum") ? "forum tab" : "";
-        state += has("mainbtnWidget") ? " with the square" : "";
-        state += has("pbtnForumRefresh") ? " with the forum's refresh" : "";
-        state += has("titleleftwidget") ? ", behind the back bar" : "";
-        return state;
-    }
-
     /// The posts of the list in front, by their ids, in page order.
     QStringList shownPosts() const
     {
@@ -487,7 +473,7 @@ private slots:
         way();
         if (QTest::currentTestFailed())
             return;
-        QTEST(stripState(), "strip");
+        QTEST(m_journey->stripState(), "strip");
 
         // The bell in the strip opens the notices of the page whose tab it shows, and the other page's view stays.
         if (m_journey->find("topBtnWidget")->isVisible()) {

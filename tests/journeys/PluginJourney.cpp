@@ -59,6 +59,18 @@ QString PluginJourney::pageInFront() const
     return page ? page->metaObject()->className() : QStringLiteral("none");
 }
 
+QString PluginJourney::stripState() const
+{
+    const auto has = [this](const char* name) { return !find(name)->isHidden(); };
+    QString state = pageInFront() + ": ";
+    state += has("pbtnDynamic") ? "moments tab" : "";
+    state += has("pbtnForum") ? "forum tab" : "";
+    state += has("mainbtnWidget") ? " with the square" : "";
+    state += has("pbtnForumRefresh") ? " with the forum's refresh" : "";
+    state += has("titleleftwidget") ? ", behind the back bar" : "";
+    return state;
+}
+
 int PluginJourney::postsAnswered(const QString& key,
                                  const std::function<bool(const standin::Post&, const standin::Request&)>& wanted)
 {

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] bool show(StandInHost::Page page);
     /// The page that the social window shows in front, by its class, or "none".
     QString pageInFront() const;
+    /// The page in front and the tab and tools of the window's strip, also while a detail view's back bar stands in
+    /// the strip's place.
+    QString stripState() const;
 
     /// How many posts the services gave to their latest request under the key, from a list of the posts that the
     /// test picks, as the sender sees them: what the list in front shows once it has drawn the reply whole. A slow
