@@ -42,35 +42,6 @@ const QString voteToolOff = "#voteTool.is-disabled";
 /// The posts of the square's first page.
 constexpr int squarePage = 20;
 
-/// The client's window of that title that is shown, or null.
-QWidget* clientWindow(const QString& title)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle() == title)
-            return window;
-    }
-    return nullptr;
-}
-
-/// The vote card shown on the screen, or null. A removed card may linger hidden until it is deleted.
-QWidget* voteCard()
-{
-    return shownWindow("VoteWidget");
-}
-
-/// Makes a vote in the client's vote page, which the tool opened, and waits for its card.
-void makeVote(const QString& title)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(clientWindow("Votes"), patience);
-    QWidget* const votePage = clientWindow("Votes");
-    votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
-    QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
-    QTRY_COMPARE_WITH_TIMEOUT(voteCard()->findChild<QLabel*>("voteTitle")->text(), title, patience);
-    // The client reports after the vote that its page closed, which must leave the draft as it is.
-    QTest::qWait(200);
-}
-
 } // namespace
 
 class AttachmentsJourney : public QObject
