@@ -88,9 +88,10 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         return;
     }
 
-    // Only a post that goes out takes the pictures, which are kept aside until the post is in: a post that fails
-    // gets them back, and a new draft meanwhile starts a picture pop-up of its own.
-    const ComposerAttachments::Pictures pictures = m_attachments->sendPictures();
+    // Only a post that goes out takes the pictures and the vote, which are kept aside until the post is in: a post
+    // that fails gets them back, and a new draft meanwhile starts a picture pop-up of its own.
+    const ComposerAttachments::Outgoing outgoing = m_attachments->send();
+    const ComposerAttachments::Pictures& pictures = outgoing.pictures;
 
     DynamicManager* const manager = DynamicManager::instance();
     QString shareTopicId;
@@ -110,10 +111,11 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         manager->setLinkCard(m_linkShare);
     }
 
-    if (m_attachments->showsVoteCard()) {
+    if (outgoing.withVote) {
         isVote = true;
-        manager->setVoteCard(m_attachments->vote());
-        m_attachments->dropVote();
+        manager->setVoteCard(outgoing.vote);
+        // The vote is the post's until its result, and leaves no room for another meanwhile.
+        updateVoteButton();
     }
 
     m_repeatPostTimer->stop();
