@@ -152,6 +152,11 @@ bool ComposerAttachments::hasVote() const
     return m_voteCard || voteUnderWay || m_cardKind == CardKind::Vote;
 }
 
+bool ComposerAttachments::holdsTwoCards() const
+{
+    return m_voteCard && m_cardKind != CardKind::None;
+}
+
 bool ComposerAttachments::showsVoteCard() const
 {
     return m_voteCard && m_voteCard->isVisible();
@@ -220,15 +225,15 @@ void ComposerAttachments::slot_removeVoteFinished(bool ok, const QString& voteId
 
 void ComposerAttachments::setCardKind(CardKind kind)
 {
-    const bool hadVote = hasVote();
+    const bool hadRoom = hasRoomForVote();
     m_cardKind = kind;
-    if (hasVote() != hadVote)
+    if (hasRoomForVote() != hadRoom)
         notifyVote();
 }
 
 void ComposerAttachments::notifyVote()
 {
-    emit signal_voteAttached(hasVote());
+    emit signal_roomForVote(hasRoomForVote());
 }
 
 void ComposerAttachments::hide()

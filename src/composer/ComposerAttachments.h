@@ -65,6 +65,10 @@ public:
 
     /// A vote card, shown or hidden with its composer or on its way with a post, or a vote card among the cards.
     bool hasVote() const;
+    /// A post carries one card, and a vote is one: the vote tool is free only while the draft has neither.
+    bool hasRoomForVote() const { return !hasVote() && m_cardKind == CardKind::None; }
+    /// The draft holds a vote card beside a card, of which a post could carry only one.
+    bool holdsTwoCards() const;
     /// The vote card is attached and shown.
     bool showsVoteCard() const;
     const VoteShareData& vote() const { return m_vote; }
@@ -92,8 +96,8 @@ public:
     void end();
 
 signals:
-    /// Whether any vote is attached, for the composer's vote button, after every change of vote or card.
-    void signal_voteAttached(bool attached);
+    /// Whether the draft has room for a vote, for the composer's vote button, after every change of vote or card.
+    void signal_roomForVote(bool room);
     /// False while a picture uploads.
     void signal_canPublish(bool canPublish);
     void signal_voteRemovalFailed();

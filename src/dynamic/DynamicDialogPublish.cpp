@@ -88,6 +88,13 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         return;
     }
 
+    // A post carries one card. Which of the two goes is the user's to say: the vote made for the draft would not
+    // come back once removed, and the card can be shared again.
+    if (m_attachments->holdsTwoCards() && !shareType.isEmpty()) {
+        showWarnDialog(QObject::tr("onecardperpost"), 0, 0, false);
+        return;
+    }
+
     // Only a post that goes out takes the pictures and the vote, which are kept aside until the post is in: a post
     // that fails gets them back, and a new draft meanwhile starts a picture pop-up of its own.
     const ComposerAttachments::Outgoing outgoing = m_attachments->send();
