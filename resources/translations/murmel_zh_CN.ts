@@ -480,6 +480,10 @@
         <translation>你已离线，请上线后重试</translation>
     </message>
     <message>
+        <source>onecardperpost</source>
+        <translation>一次发表只能附带一张卡片，请先删除投票或卡片</translation>
+    </message>
+    <message>
         <source>operationFailed</source>
         <translation>操作失败</translation>
     </message>

@@ -174,6 +174,11 @@ void ForumCreateWidget::slot_createNewPost()
         showWarnTip(QObject::tr("tenminpostagain"), false);
         return;
     }
+    // A post carries one card; the user says which of the two goes.
+    if (m_attachments->holdsTwoCards()) {
+        showWarnTip(QObject::tr("onecardperpost"), false);
+        return;
+    }
     m_lastSent = draft;
     m_awaitsResult = true;
     m_repeatGuard.start(repeatPostGuard);

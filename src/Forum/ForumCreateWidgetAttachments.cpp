@@ -32,7 +32,7 @@ void ForumCreateWidget::showAbove(PopupWindow* popup, const QWidget* tool)
 
 void ForumCreateWidget::connectAttachments()
 {
-    connect(m_attachments, &ComposerAttachments::signal_voteAttached, this, &ForumCreateWidget::updateVoteTool);
+    connect(m_attachments, &ComposerAttachments::signal_roomForVote, this, &ForumCreateWidget::updateVoteTool);
     connect(m_attachments, &ComposerAttachments::signal_canPublish, this, &ForumCreateWidget::slot_setCreateBtnEnable);
     connect(m_attachments, &ComposerAttachments::signal_voteRemovalFailed, this,
             [this] { showWarnTip(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), false); });
@@ -40,8 +40,7 @@ void ForumCreateWidget::connectAttachments()
 
 void ForumCreateWidget::updateVoteTool()
 {
-    // One vote to a post, and a card leaves no room for one.
-    m_ui->pbtnVote->setButtonEnabled(!m_attachments->hasVote() && m_attachments->cardKind() == CardKind::None);
+    m_ui->pbtnVote->setButtonEnabled(m_attachments->hasRoomForVote());
 }
 
 void ForumCreateWidget::closePopups()
@@ -82,7 +81,7 @@ void ForumCreateWidget::slot_showImageWidget()
 
 void ForumCreateWidget::slot_showVoteWidget()
 {
-    if (!m_attachments->hasVote())
+    if (m_attachments->hasRoomForVote())
         MurmelEventProcess::showVotePage();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 ComposerAttachments::ComposerAttachments(QWidget* owner)
     : QObject(owner)
     , m_owner(owner)
@@ -49,19 +51,31 @@ ComposerAttachments::Pictures ComposerAttachments::pictures() const
     return {m_pictures->pictureNames(), m_pictures->pictureFileSizes(), m_pictures->pictureSizes()};
 }
 
-ComposerAttachments::Pictures ComposerAttachments::sendPictures()
+ComposerAttachments::Outgoing ComposerAttachments::send()
 {
-    // One entry for each post, with or without pictures, since the results come in the order of the posts.
-    if (!m_pictures || !m_pictures->isVisible()) {
-        m_sentPictures.append(nullptr);
-        return {};
+    // One entry for each post, whatever it takes, since the results come in the order of the posts.
+    Sent sent;
+    Outgoing outgoing;
+    if (m_pictures && m_pictures->isVisible()) {
+        outgoing.pictures = pictures();
+        sent.pictures = m_pictures;
+        m_pictures->hide();
+        m_pictures.clear();
+        emit signal_canPublish(true);
     }
-    const Pictures sent = pictures();
-    m_sentPictures.append(m_pictures);
-    m_pictures->hide();
-    m_pictures.clear();
-    emit signal_canPublish(true);
-    return sent;
+    if (showsVoteCard()) {
+        outgoing.withVote = true;
+        outgoing.vote = m_vote;
+        sent.voteCard = m_voteCard;
+        sent.vote = m_vote;
+        // Hidden, not closed: the card comes back with the draft if the post fails. Meanwhile the vote is the post's,
+        // and the draft has no room for another.
+        m_voteCard->hide();
+        m_voteCard.clear();
+        m_voteCardWasShown = false;
+    }
+    m_sent.append(sent);
+    return outgoing;
 }
 
 void ComposerAttachments::closeEmptyPicturePopup()
@@ -75,31 +89,72 @@ void ComposerAttachments::closeEmptyPicturePopup()
 
 void ComposerAttachments::postFinished(bool ok)
 {
-    if (m_sentPictures.isEmpty())
+    if (m_sent.isEmpty())
         return;
-    ImageUpload* const sent = m_sentPictures.takeFirst();
-    if (!sent)
-        return;
+    const Sent sent = m_sent.takeFirst();
     if (ok) {
-        sent->slot_close();
+        if (sent.pictures)
+            sent.pictures->slot_close();
+        // The vote is the post's now, and stays on the services.
+        if (sent.voteCard) {
+            sent.voteCard->close();
+            sent.voteCard->deleteLater();
+            notifyVote();
+        }
         return;
     }
+    // The card opens over the pictures, as it did when it was made.
+    if (sent.pictures)
+        takeBackPictures(sent.pictures);
+    if (sent.voteCard)
+        takeBackVote(sent.voteCard, sent.vote);
+}
+
+void ComposerAttachments::takeBackPictures(ImageUpload* popup)
+{
     // The draft that failed keeps its pictures, with those the user added since.
     if (m_pictures) {
-        m_pictures->takePicturesFrom(sent);
-        sent->slot_close();
+        m_pictures->takePicturesFrom(popup);
+        popup->slot_close();
         return;
     }
-    adoptPictures(sent);
+    adoptPictures(popup);
     if (m_hidden)
         m_picturesWereShown = true;
     else
-        sent->show();
+        popup->show();
+}
+
+void ComposerAttachments::takeBackVote(VoteWidget* card, const VoteShareData& vote)
+{
+    if (m_voteCard) {
+        // The draft took another vote meanwhile, which keeps its place; the one that no post carries goes.
+        m_endedVoteIds << vote.getVoteId();
+        card->deleteLater();
+        removeVote(vote.getVoteId());
+        return;
+    }
+    m_voteCard = card;
+    m_vote = vote;
+    if (m_hidden) {
+        m_voteCardWasShown = true;
+    } else {
+        card->show();
+        card->raise();
+    }
+    notifyVote();
 }
 
 bool ComposerAttachments::hasVote() const
 {
-    return m_voteCard || m_cardKind == CardKind::Vote;
+    const bool voteUnderWay =
+        std::any_of(m_sent.cbegin(), m_sent.cend(), [](const Sent& sent) { return sent.voteCard; });
+    return m_voteCard || voteUnderWay || m_cardKind == CardKind::Vote;
+}
+
+bool ComposerAttachments::holdsTwoCards() const
+{
+    return m_voteCard && m_cardKind != CardKind::None;
 }
 
 bool ComposerAttachments::showsVoteCard() const
@@ -143,7 +198,11 @@ void ComposerAttachments::slot_deleteVote()
 {
     // The card stays until the answer. A second removal meanwhile would fail on the vote that the first removed, and
     // say so.
-    const QString voteId = m_vote.getVoteId();
+    removeVote(m_vote.getVoteId());
+}
+
+void ComposerAttachments::removeVote(const QString& voteId)
+{
     if (m_removingVoteIds.contains(voteId))
         return;
     m_removingVoteIds << voteId;
@@ -166,15 +225,15 @@ void ComposerAttachments::slot_removeVoteFinished(bool ok, const QString& voteId
 
 void ComposerAttachments::setCardKind(CardKind kind)
 {
-    const bool hadVote = hasVote();
+    const bool hadRoom = hasRoomForVote();
     m_cardKind = kind;
-    if (hasVote() != hadVote)
+    if (hasRoomForVote() != hadRoom)
         notifyVote();
 }
 
 void ComposerAttachments::notifyVote()
 {
-    emit signal_voteAttached(hasVote());
+    emit signal_roomForVote(hasRoomForVote());
 }
 
 void ComposerAttachments::hide()

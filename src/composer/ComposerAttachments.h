@@ -44,25 +44,38 @@ public:
     ImageUpload* newPicturePopup();
     /// The pictures of the draft's pop-up, whether it shows or not.
     Pictures pictures() const;
-    /// The pictures of the shown pop-up go with a post: the pop-up is put aside, hidden, until the post's result,
-    /// and the draft may start a new one meanwhile. Nothing when no pop-up shows.
-    Pictures sendPictures();
+    /// What a post takes of the draft.
+    struct Outgoing
+    {
+        Pictures pictures;
+        bool withVote = false;
+        VoteShareData vote;
+    };
+    /// The pictures of the shown pop-up and the vote of the shown card go with a post: both are put aside, hidden,
+    /// until the post's result, and the draft may start a new picture pop-up meanwhile. Nothing of what does not
+    /// show.
+    Outgoing send();
     /// Closes the draft's picture pop-up when it holds no picture.
     void closeEmptyPicturePopup();
-    /// Sent pictures are dropped once the post is in, and come back to the draft when it failed.
+    /// Sent pictures and vote are dropped once the post is in, the vote staying on the services, and come back to
+    /// the draft when it failed.
     void postFinished(bool ok);
 
     // The vote made for the post
 
-    /// A vote card, shown or hidden with its composer, or a vote card among the cards.
+    /// A vote card, shown or hidden with its composer or on its way with a post, or a vote card among the cards.
     bool hasVote() const;
+    /// A post carries one card, and a vote is one: the vote tool is free only while the draft has neither.
+    bool hasRoomForVote() const { return !hasVote() && m_cardKind == CardKind::None; }
+    /// The draft holds a vote card beside a card, of which a post could carry only one.
+    bool holdsTwoCards() const;
     /// The vote card is attached and shown.
     bool showsVoteCard() const;
     const VoteShareData& vote() const { return m_vote; }
     VoteWidget* voteCard() const;
     /// Shows the vote on the card, made when there is none, where the composer's rule places it.
     void attachVote(const VoteShareData& vote, const std::function<void(QWidget* card)>& place);
-    /// The vote went out with a post: the card goes, the vote stays on the services.
+    /// The vote went out with the post: the card goes, the vote stays on the services.
     void dropVote();
 
     // Card and mentions
@@ -83,8 +96,8 @@ public:
     void end();
 
 signals:
-    /// Whether any vote is attached, for the composer's vote button, after every change of vote or card.
-    void signal_voteAttached(bool attached);
+    /// Whether the draft has room for a vote, for the composer's vote button, after every change of vote or card.
+    void signal_roomForVote(bool room);
     /// False while a picture uploads.
     void signal_canPublish(bool canPublish);
     void signal_voteRemovalFailed();
@@ -96,11 +109,22 @@ private slots:
 private:
     void closeVoteCard();
     void adoptPictures(ImageUpload* popup);
+    void takeBackPictures(ImageUpload* popup);
+    void takeBackVote(VoteWidget* card, const VoteShareData& vote);
+    void removeVote(const QString& voteId);
     void notifyVote();
+
+    /// What a post under way took of the draft; null where it took nothing.
+    struct Sent
+    {
+        QPointer<ImageUpload> pictures;
+        QPointer<VoteWidget> voteCard;
+        VoteShareData vote;
+    };
 
     QWidget* m_owner;
     QPointer<ImageUpload> m_pictures;
-    QList<QPointer<ImageUpload>> m_sentPictures; ///< One for each post under way, null when it had none.
+    QList<Sent> m_sent; ///< One for each post under way, in the order of the posts.
     QPointer<VoteWidget> m_voteCard;
     VoteShareData m_vote;
     QStringList m_endedVoteIds;    ///< Removals asked for by drafts that ended.

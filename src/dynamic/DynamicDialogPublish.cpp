@@ -88,9 +88,17 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         return;
     }
 
-    // Only a post that goes out takes the pictures, which are kept aside until the post is in: a post that fails
-    // gets them back, and a new draft meanwhile starts a picture pop-up of its own.
-    const ComposerAttachments::Pictures pictures = m_attachments->sendPictures();
+    // A post carries one card. Which of the two goes is the user's to say: the vote made for the draft would not
+    // come back once removed, and the card can be shared again.
+    if (m_attachments->holdsTwoCards() && !shareType.isEmpty()) {
+        showWarnDialog(QObject::tr("onecardperpost"), 0, 0, false);
+        return;
+    }
+
+    // Only a post that goes out takes the pictures and the vote, which are kept aside until the post is in: a post
+    // that fails gets them back, and a new draft meanwhile starts a picture pop-up of its own.
+    const ComposerAttachments::Outgoing outgoing = m_attachments->send();
+    const ComposerAttachments::Pictures& pictures = outgoing.pictures;
 
     DynamicManager* const manager = DynamicManager::instance();
     QString shareTopicId;
@@ -110,10 +118,11 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         manager->setLinkCard(m_linkShare);
     }
 
-    if (m_attachments->showsVoteCard()) {
+    if (outgoing.withVote) {
         isVote = true;
-        manager->setVoteCard(m_attachments->vote());
-        m_attachments->dropVote();
+        manager->setVoteCard(outgoing.vote);
+        // The vote is the post's until its result, and leaves no room for another meanwhile.
+        updateVoteButton();
     }
 
     m_repeatPostTimer->stop();

@@ -124,6 +124,8 @@ void DynamicDialog::showMask(bool show)
         m_inputPosY.clear();
         // A picker that was open for the composer goes with it.
         closePickers();
+        // So does a share closed unsent, whose card the page has hidden: it no longer holds the vote tool.
+        m_attachments->setCardKind(CardKind::None);
     }
     updateComposerOverlays();
 }

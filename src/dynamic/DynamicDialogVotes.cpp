@@ -26,8 +26,8 @@ enum VoteStatus { Shareable = 1, NotShareable = 2, Deleted = 3 };
 
 void DynamicDialog::showVotePage()
 {
-    // One vote to a post: the page's button is off meanwhile, and so is this way to a second.
-    if (m_attachments->hasVote())
+    // One card to a post, and a vote is one: the page's button is off meanwhile, and so is this way to a second.
+    if (!m_attachments->hasRoomForVote())
         return;
     MurmelEventProcess::showVotePage();
     m_votePointer = QCursor::pos();
@@ -53,7 +53,7 @@ void DynamicDialog::connectAttachments()
     // The mask and the draft's pop-ups belong to the web view, and go whenever another page of the stacks hides it.
     for (const QStackedWidget* stack : {m_ui->stackedWidget, m_ui->dynamicstackedWidget})
         connect(stack, &QStackedWidget::currentChanged, this, &DynamicDialog::updateComposerOverlays);
-    connect(m_attachments, &ComposerAttachments::signal_voteAttached, this, &DynamicDialog::updateVoteButton);
+    connect(m_attachments, &ComposerAttachments::signal_roomForVote, this, &DynamicDialog::updateVoteButton);
     connect(m_attachments, &ComposerAttachments::signal_canPublish, this, &DynamicDialog::slot_setPublishBtnEnable);
     connect(m_attachments, &ComposerAttachments::signal_voteRemovalFailed, this,
             [this] { showWarnDialog(QObject::tr("delete") + QObject::tr("vote") + QObject::tr("fail"), 0, 0, false); });
@@ -62,7 +62,7 @@ void DynamicDialog::connectAttachments()
 void DynamicDialog::updateVoteButton()
 {
     page()->focusFrame();
-    page()->call("setVoteBtnEnable", !m_attachments->hasVote());
+    page()->call("setVoteBtnEnable", m_attachments->hasRoomForVote());
 }
 
 void DynamicDialog::showVoteMenu(const QString& id, const QString& voteId, const QString& voteName,

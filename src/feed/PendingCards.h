@@ -5,7 +5,8 @@
 
 struct PendingCards
 {
-    /// Of several cards, the last decides the post's kind.
+    /// A post carries one card, which the composers see to; of several, the last would decide the post's kind and
+    /// the others would not reach the services.
     void attachTo(DynamicRequestData& post, bool withService, bool withVote, bool withLink) const;
 
     ServiceCardData service;

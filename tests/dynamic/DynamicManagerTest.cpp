@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(sent(publishKey, "content"), QStringList({"{{#News#|5}}a &lt;", "a {{#News#|5}}", "a"}));
     }
 
-    void theLastCardDecidesAPostsKind()
+    void aPostCarriesTheCardItIsGiven()
     {
         m_services.files.put("cover", pngOfSize(8, 8));
         QSignalSpy avatar(manager(), &DynamicManager::signal_downTopicAvatarDone);
@@ -412,12 +412,13 @@ private slots:
         QCOMPARE(manager()->getTopicData("6").getPhotoId(), path);
         QCOMPARE(told(), "updatePhoto(cover.jpg," + FeedFiles::pageUrl(path) + ')');
 
+        // One card to a post: the composers hand a topic's card or a vote, never both.
         VoteShareData vote;
         vote.setVoteId("v1");
         manager()->setVoteCard(vote);
         for (const bool withVote : {false, true}) {
             serve(publishKey, refusal(1));
-            manager()->publishShareDynamic("a", {}, {}, {}, "6", false, withVote, false);
+            manager()->publishShareDynamic("a", {}, {}, {}, withVote ? QString() : "6", false, withVote, false);
             settle();
         }
         QCOMPARE(sent(publishKey, "type"), QStringList({"1", "4"}));

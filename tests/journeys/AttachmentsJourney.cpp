@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -41,35 +42,6 @@ const QString composerOpen = "#composerLayer:not(.is-hidden)";
 const QString voteToolOff = "#voteTool.is-disabled";
 /// The posts of the square's first page.
 constexpr int squarePage = 20;
-
-/// The client's window of that title that is shown, or null.
-QWidget* clientWindow(const QString& title)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle() == title)
-            return window;
-    }
-    return nullptr;
-}
-
-/// The vote card shown on the screen, or null. A removed card may linger hidden until it is deleted.
-QWidget* voteCard()
-{
-    return shownWindow("VoteWidget");
-}
-
-/// Makes a vote in the client's vote page, which the tool opened, and waits for its card.
-void makeVote(const QString& title)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(clientWindow("Votes"), patience);
-    QWidget* const votePage = clientWindow("Votes");
-    votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
-    QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
-    QTRY_COMPARE_WITH_TIMEOUT(voteCard()->findChild<QLabel*>("voteTitle")->text(), title, patience);
-    // The client reports after the vote that its page closed, which must leave the draft as it is.
-    QTest::qWait(200);
-}
 
 } // namespace
 
@@ -394,6 +366,105 @@ private slots:
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
         QCOMPARE(server().requests(publishKey).last().field("type"), QString("4"));
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+    }
+
+    void aMomentsPostCarriesOneCard_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("service card") << "service card"
+                                      << "2";
+        QTest::newRow("link") << "link"
+                              << "5";
+        QTest::newRow("topic card") << "topic card"
+                                    << "1";
+    }
+
+    void aMomentsPostCarriesOneCard()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, kind);
+        const QString cardShown = "#shareCard:not(.is-hidden)";
+        const auto attachCard = [&] {
+            if (card == "topic card")
+                m_journey->click("btnTopicShare");
+            else
+                shareFromTheClient(card == "link");
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(cardShown), 1, patience);
+        };
+        // A topic's card is shared from the topic's page, whose input is the composer's own.
+        const auto openPage = [&] {
+            m_journey->host().showPage(StandInHost::Page::Moments);
+            m_journey->click("pbtnSquare");
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+            if (card != "topic card")
+                return;
+            const QString link = square + " .post-text a[href^='dynamic://topiclink']";
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
+            QVERIFY(m_moments->click(link));
+            QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
+        };
+
+        // The card leaves no room for a vote: the vote tool is off and opens no vote page.
+        openPage();
+        attachCard();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QVERIFY(m_moments->click("#voteTool"));
+        QTest::qWait(200);
+        QVERIFY(!clientWindow("Votes"));
+        QVERIFY(!voteCard());
+        // Closed unsent, the card is given up, and the tool is free again, also on a topic's input.
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+
+        // Shared again, it goes out alone, and the tool comes back with the post.
+        attachCard();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "the card alone: " + card);
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("type"), kind);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+
+        // The other order: a vote in the draft, then the card. The post says why it does not go, and loses neither.
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "a vote first, then the " + card);
+        QVERIFY(m_moments->click("#voteTool"));
+        makeVote("Which one?");
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(m_moments->click("#composer [data-action='close-composer']"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 0, patience);
+        attachCard();
+        QVERIFY(!QTest::currentTestFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        const int posts = requestCount(publishKey);
+        QCOMPARE(publishMoment(), QObject::tr("onecardperpost"));
+        QTest::qWait(200);
+        QCOMPARE(requestCount(publishKey), posts);
+        QVERIFY(voteCard());
+        QCOMPARE(m_moments->count(cardShown), 1);
+        QVERIFY(m_moments->text("#moment").endsWith("a vote first, then the " + card));
+
+        // The user lets the vote go; the card goes out alone.
+        const int removals = requestCount(removeVoteKey);
+        QTest::mouseClick(voteCard()->findChild<QWidget*>("btnClose")->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!voteCard(), patience);
+        QCOMPARE(requestCount(removeVoteKey), removals + 1);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("type"), kind);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+        if (card == "topic card") {
+            m_journey->click("backBtn");
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
+        }
     }
 
     void aShareFromTheClientShowsTheSquareOnce_data()
@@ -773,6 +844,65 @@ private slots:
         QTRY_VERIFY(!composer->isVisible());
         QVERIFY(!voteCard());
         QTRY_COMPARE_WITH_TIMEOUT(requestCount(removeVoteKey), 1, patience);
+    }
+
+    void aForumDraftWithAVoteSaysWhyItTakesNoCardBesideIt()
+    {
+        QWidget* const composer = openForumDraft("Ferry times", "the card has them");
+        QVERIFY(composer);
+        const auto tool = [composer](const char* name) { return toolOf(composer, name); };
+        QTest::mouseClick(tool("pbtnVote"), Qt::LeftButton);
+        makeVote("Early or late ferry?");
+        QVERIFY(!QTest::currentTestFailed());
+
+        // The client's card comes to the draft, beside its vote.
+        auto* const boardShown = composer->findChild<QWidget*>("comboBox")->findChild<QLineEdit*>("lineEdit");
+        const QString board = boardShown->text();
+        m_journey->host().showPage(StandInHost::Page::Forum, {}, 0, StandInHost::attachmentOf(serviceCard()));
+        QTRY_VERIFY_WITH_TIMEOUT(composer->findChild<QWidget*>("shareWidget")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
+        QVERIFY(!tool("pbtnVote")->isEnabled());
+        // The card opens the composer without a board: the user picks the draft's again.
+        QTest::mouseClick(boardShown, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QListView*>(shownWindow("ListV")), patience);
+        auto* const boards = qobject_cast<QListView*>(shownWindow("ListV"));
+        const QModelIndexList rows =
+            boards->model()->match(boards->model()->index(0, 0), Qt::UserRole + 17, board, 1, Qt::MatchExactly);
+        QVERIFY2(!rows.isEmpty(), qPrintable(board));
+        QTest::mouseClick(boards->viewport(), Qt::LeftButton, {}, boards->visualRect(rows.first()).center());
+        QTRY_COMPARE_WITH_TIMEOUT(boardShown->text(), board, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(tool("pbtnCreate")->isEnabled(), patience);
+
+        // The post says why it does not go, and keeps both.
+        const int posts = requestCount(publishKey);
+        auto before = noticesNow();
+        QTest::mouseClick(tool("pbtnCreate"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("onecardperpost")), patience);
+        QTest::qWait(200);
+        QCOMPARE(requestCount(publishKey), posts);
+        QVERIFY(composer->isVisible());
+        QVERIFY(voteCard());
+        QVERIFY(composer->findChild<QWidget*>("shareWidget")->isVisible());
+        QCOMPARE(uploadedPictures(shownWindow("ImageUpload")), 1);
+
+        // The user lets the vote go; the card goes out alone, with the pictures.
+        const int removals = requestCount(removeVoteKey);
+        QTest::mouseClick(voteCard()->findChild<QWidget*>("btnClose")->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!voteCard(), patience);
+        QCOMPARE(requestCount(removeVoteKey), removals + 1);
+        QVERIFY(!tool("pbtnVote")->isEnabled());
+        QTest::mouseClick(tool("pbtnCreate"), Qt::LeftButton);
+        // The composer closes once the post is in.
+        QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+        QCOMPARE(requestCount(publishKey), posts + 1);
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("type"), QString("2"));
+        QVERIFY2(sent.field("info").contains("10001"), qPrintable(sent.field("info")));
+        QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+
+        // The card went with the post, and the next draft has room for a vote.
+        QVERIFY(tool("pbtnVote")->isEnabled());
+        QCOMPARE(requestCount(removeVoteKey), removals + 1);
     }
 
     void aMomentsDraftsPicturesGoBehindTheForumAndComeBackWithItsComposer()

@@ -4,12 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,33 @@ void answerFileDialog(const QString& path)
 }
 
 } // namespace
+
+QWidget* journeyWidgets::clientWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget* journeyWidgets::voteCard()
+{
+    return shownWindow("VoteWidget");
+}
+
+void journeyWidgets::makeVote(const QString& title)
+{
+    constexpr int patience = 30'000;
+    QTRY_VERIFY_WITH_TIMEOUT(clientWindow("Votes"), patience);
+    QWidget* const votePage = clientWindow("Votes");
+    votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
+    QTest::mouseClick(votePage->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(voteCard()->findChild<QLabel*>("voteTitle")->text(), title, patience);
+    // The client reports after the vote that its page closed, which must leave the draft as it is.
+    QTest::qWait(200);
+}
 
 QWidget* journeyWidgets::shownWindow(const char* className)
 {

@@ -32,6 +32,14 @@ void pickPicture(QWidget* pictures, const QString& path);
 /// that a click is about to ask in a window of its own.
 void pressWhenShown(const char* className, const QString& buttonName);
 
+/// The client's window of that title that is shown, or null.
+QWidget* clientWindow(const QString& title);
+/// The composer's vote card shown on the screen, or null. A removed card may linger hidden until it is deleted.
+QWidget* voteCard();
+/// Makes a vote in the client's vote page, which a composer's vote tool opened, and waits for its card. The
+/// caller checks QTest::currentTestFailed().
+void makeVote(const QString& title);
+
 /// The forum's list of pages and boards at the window's side.
 QListView* boardList(const QWidget* window);
 /// Clicks the row of the forum's list that has the key, and whether there is one.

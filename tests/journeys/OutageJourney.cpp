@@ -387,6 +387,19 @@ class OutageJourney : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(pictures), 1, patience);
     }
 
+    /// Opens the forum composer on a board open to everyone's posts; the composer, or null.
+    QWidget* openForumComposer()
+    {
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        forum().home();
+        const bool opened =
+            clickRow("204")
+            && QTest::qWaitFor([this] { return m_forum->count("#boardHeader:not(.is-hidden)") == 1; }, patience)
+            && m_forum->click("#boardHeader .publish")
+            && QTest::qWaitFor([] { return shownWindow("ForumCreateWidget") != nullptr; }, patience);
+        return opened ? shownWindow("ForumCreateWidget") : nullptr;
+    }
+
     /// A row for each view, by its name.
     static void addViewRows(const QList<View>& views)
     {
@@ -632,14 +645,8 @@ private slots:
     void aFailedForumPostKeepsItsTextAndPictureAndGoesOutLater()
     {
         QFETCH(Fault, fault);
-        m_journey->host().showPage(StandInHost::Page::Forum);
-        forum().home();
-        // A board open to everyone's posts.
-        QVERIFY(clickRow("204"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#boardHeader:not(.is-hidden)") == 1, patience);
-        QVERIFY(m_forum->click("#boardHeader .publish"));
-        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ForumCreateWidget"), patience);
-        QWidget* const composer = shownWindow("ForumCreateWidget");
+        QWidget* const composer = openForumComposer();
+        QVERIFY(composer);
         auto* const title = composer->findChild<QLineEdit*>("lineEdit");
         auto* const body = composer->findChild<QTextEdit*>("textEdit");
         const QString text = QString("the boat leaves at nine, %1").arg(QTest::currentDataTag());
@@ -673,6 +680,113 @@ private slots:
                                   qPrintable(newNotices(before).join('|')), patience);
         verifySent(text);
         QTRY_VERIFY_WITH_TIMEOUT(!composer->isVisible(), patience);
+    }
+
+    void aFailedPostKeepsItsVoteAndTheRetryCarriesIt_data()
+    {
+        QTest::addColumn<QString>("composer");
+        QTest::newRow("moments composer") << "moments composer";
+        QTest::newRow("topic's input") << "topic's input";
+        QTest::newRow("forum composer") << "forum composer";
+    }
+
+    void aFailedPostKeepsItsVoteAndTheRetryCarriesIt()
+    {
+        QFETCH(QString, composer);
+        const bool inForum = composer == "forum composer";
+        const QString text = "which day suits, " + composer;
+        const QString question = "Saturday or Sunday, " + composer + "?";
+        QWidget* forumComposer = nullptr;
+        const auto forumTool = [&](const char* name) {
+            return forumComposer->findChild<QWidget*>(name)->findChild<QAbstractButton*>();
+        };
+        const auto voteToolOff = [&] {
+            return inForum ? !forumTool("pbtnVote")->isEnabled() : m_moments->count("#voteTool.is-disabled") == 1;
+        };
+        const auto publish = [&] {
+            if (inForum)
+                QTest::mouseClick(forumTool("pbtnCreate"), Qt::LeftButton);
+            else
+                QVERIFY(m_moments->click("#publishButton"));
+        };
+
+        // A draft with a text, a picture and a vote.
+        if (inForum) {
+            forumComposer = openForumComposer();
+            QVERIFY(forumComposer);
+            auto* const title = forumComposer->findChild<QLineEdit*>("lineEdit");
+            auto* const body = forumComposer->findChild<QTextEdit*>("textEdit");
+            QTest::mouseClick(title, Qt::LeftButton);
+            QTest::keyClicks(title, "Outing");
+            QTest::mouseClick(body->viewport(), Qt::LeftButton);
+            QTest::keyClicks(body, text);
+            QTest::mouseClick(forumTool("pbtnImage"), Qt::LeftButton);
+        } else {
+            m_journey->host().showPage(StandInHost::Page::Moments);
+            moments().home();
+            if (composer == "topic's input") {
+                const QString link = mainPosts + " .post-text a[href^='dynamic://topiclink']";
+                QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
+                QVERIFY(m_moments->click(link));
+                QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
+            } else {
+                m_journey->click("pbtnPublish");
+                QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#composerLayer:not(.is-hidden)"), 1, patience);
+            }
+            QVERIFY(m_moments->click("#moment"));
+            QTest::keyClicks(m_moments->view(), text);
+            QVERIFY(m_moments->click("#pictureTool"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shownWindow("ImageUpload"), patience);
+        attachPicture(shownWindow("ImageUpload"));
+        if (QTest::currentTestFailed())
+            return;
+        if (inForum)
+            QTest::mouseClick(forumTool("pbtnVote"), Qt::LeftButton);
+        else
+            QVERIFY(m_moments->click("#voteTool"));
+        makeVote(question);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(voteToolOff());
+
+        // Sent while the services are stopped, the post fails, and the draft keeps its vote with its pictures.
+        inject(Fault::Stopped, publishKey);
+        auto before = noticesNow();
+        publish();
+        QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postfail")), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(voteCard(), patience);
+        QCOMPARE(voteCard()->findChild<QLabel*>("voteTitle")->text(), question);
+        QVERIFY(voteToolOff());
+        QTRY_COMPARE_WITH_TIMEOUT(uploadedPictures(shownWindow("ImageUpload")), 1, patience);
+        if (!inForum)
+            QVERIFY2(m_moments->text("#moment").endsWith(text), qPrintable(m_moments->text("#moment")));
+
+        // The retry carries the vote, which stays on the services once the post is in.
+        servicesBack();
+        if (inForum)
+            QTRY_VERIFY_WITH_TIMEOUT(forumTool("pbtnCreate")->isEnabled(), patience);
+        before = noticesNow();
+        publish();
+        QTRY_VERIFY_WITH_TIMEOUT(!server().requests(publishKey).isEmpty(), patience);
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("type"), QString("4"));
+        QVERIFY2(sent.field("info").contains(question), qPrintable(sent.field("info")));
+        verifySent(text);
+        if (inForum) {
+            QTRY_VERIFY_WITH_TIMEOUT(!forumComposer->isVisible(), patience);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(newNotices(before).contains(QObject::tr("postsuccess")), patience);
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#voteTool.is-disabled"), 0, patience);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!voteCard(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!shownWindow("ImageUpload"), patience);
+        QTest::qWait(200);
+        QVERIFY(server().requests(removeVoteKey).isEmpty());
+        if (composer == "topic's input") {
+            m_journey->click("backBtn");
+            QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)"), 0, patience);
+        }
     }
 };
 
