@@ -564,12 +564,19 @@ private slots:
         QTRY_VERIFY(!voteCard());
         const int removals = requestCount(removeVoteKey);
 
-        // The topic's input holds the draft's text, and shows what the draft holds with it, under its tools.
+        // The topic's input holds the draft's text. Folded, it has no tools, and what the draft holds stays out of
+        // the way of the page; unfolded by a click, it shows it under its tools.
         const QString link = square + " .post-text a[href^='dynamic://topiclink']";
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
         QVERIFY(m_moments->click(link));
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
         QVERIFY(m_moments->text("#moment").endsWith("on the topic after all"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#composer.is-collapsed"), 1, patience);
+        QTest::qWait(200);
+        QVERIFY(pictures && !pictures->isVisible());
+        QVERIFY(!voteCard());
+        QVERIFY(m_moments->click("#moment"));
+        QTRY_VERIFY_WITH_TIMEOUT(!onScreen("#pictureTool").isEmpty(), patience);
         QTRY_VERIFY_WITH_TIMEOUT(pictures && pictures->isVisible(), patience);
         QCOMPARE(uploadedPictures(pictures), 1);
         QVERIFY(voteCard());
@@ -577,7 +584,6 @@ private slots:
         QVERIFY(placedAt(voteCard(), voteCardOpening(voteCard(), anchorOf("#voteTool"))));
 
         // What the post shows goes out with it; nothing of the draft is removed unsent.
-        QVERIFY(m_moments->click("#moment"));
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
         const standin::Request sent = server().requests(publishKey).last();
         QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);

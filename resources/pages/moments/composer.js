@@ -121,6 +121,13 @@
         panel().classList.remove('is-collapsed');
     };
 
+    /** Whether the composer's tools show: in the open panel, or in the inline composer while it is not folded. */
+    composer.toolsShown = function () {
+        if (composer.isOpen())
+            return true;
+        return composer.isInline() && composer.inlineShown && !panel().classList.contains('is-collapsed');
+    };
+
     composer.setOwnAvatar = function (url) {
         const avatar = Feed.byId('composerAvatar');
         if (Feed.isPictureUrl(url))

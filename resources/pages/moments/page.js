@@ -165,6 +165,7 @@
     page.setVoteBtnEnable = (flag) => composer.setVoteEnabled(Feed.isOn(flag));
     page.setPublishBtnEnable = (flag) => composer.setPublishEnabled(Feed.isOn(flag));
     page.composerToolPlace = (toolId) => composer.toolPlace(Feed.text(toolId));
+    page.composerToolsShown = () => composer.toolsShown();
 
     // The share cards arrive HTML-escaped where their texts come from outside.
     page.showServiceInfo = (text, url) => composer.showCard(Feed.decodeEntities(text), '', '', url, false);
