@@ -274,6 +274,9 @@ bool DynamicDialog::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && (watched == page() || watched == m_ui->topicHead))
         closePickers();
+    // The press may unfold a topic's input, under whose tools a draft put away shows again once the page has taken it.
+    if (type == QEvent::MouseButtonPress && watched == page() && m_attachments->isPutAway())
+        QTimer::singleShot(0, this, &DynamicDialog::bringBackAttachments);
 
     if (watched == page()) {
         if (type == QEvent::MouseButtonRelease) {

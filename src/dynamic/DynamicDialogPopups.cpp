@@ -290,10 +290,11 @@ bool DynamicDialog::feedInFront() const
 
 bool DynamicDialog::draftInSight() const
 {
-    // A topic's page, under its header, has the draft's input inline, with the draft's text in it.
+    // A topic's page, under its header, has the draft's input inline, with the draft's text in it. Its pop-ups belong
+    // under its tools, which show once the folded input is clicked.
     const bool topicInput =
         !m_ui->infowidget->isHidden() && m_ui->infostackedWidget->currentWidget() == m_ui->topicinfopage;
-    return feedInFront() && (m_composerOpen || topicInput);
+    return feedInFront() && (m_composerOpen || (topicInput && page()->call("composerToolsShown").toBool()));
 }
 
 void DynamicDialog::updateComposerOverlays()

@@ -240,9 +240,10 @@ void DynamicDialog::showPublishInput()
     if (!webViewShown())
         showSquarePage();
     page()->focusFrame();
-    page()->call("showMomentInput", QStringLiteral("1"));
-    // The plain composer: a share put away unsent is given up, and leaves the vote tool free.
-    m_attachments->setCardKind(CardKind::None);
+    // The plain composer, unless it brings back a draft that another view put away with its shared card. A share
+    // that the user closed unsent is given up, and leaves the vote tool free.
+    if (page()->call("showMomentInput", QStringLiteral("1")).toString() == QLatin1String("1"))
+        m_attachments->setCardKind(CardKind::None);
     const bool bothRows = m_ui->hottopichorizontalWidget->isVisible() && m_ui->sorthorizontalWidget->isVisible();
     page()->call("setMomentMargin", bothRows ? QStringLiteral("2") : QStringLiteral("1"));
     showMask(true);

@@ -1,5 +1,6 @@
 // Both composers of the loaded plug-in with pictures and a vote attached: through the client's vote page, the close
-// button, a post under way and a second vote, the draft keeps what it holds, and nothing of it outlives the draft.
+// button, the client's pages, a post under way and a second vote, the draft keeps what it holds, and nothing of it
+// outlives the draft.
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "JourneyWidgets.h"
@@ -11,6 +12,7 @@
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
@@ -79,6 +81,32 @@ class AttachmentsJourney : public QObject
         pickPicture(pictures, m_picture);
         const bool uploaded = QTest::qWaitFor([&] { return uploadedPictures(pictures) == alreadyThere + 1; }, patience);
         return uploaded ? pictures : nullptr;
+    }
+
+    /// Writes the words into the open moments composer, adds the picture and makes the vote; the picture pop-up, or
+    /// null.
+    QWidget* writeMomentsDraft(const QString& words, const QString& vote)
+    {
+        if (!m_moments->click("#moment"))
+            return nullptr;
+        QTest::keyClicks(m_moments->view(), words);
+        QWidget* const pictures = attachMomentsPicture();
+        if (!pictures || !m_moments->click("#voteTool"))
+            return nullptr;
+        makeVote(vote);
+        return QTest::currentTestFailed() ? nullptr : pictures;
+    }
+
+    /// The open moments composer holds the draft as it was written, with its picture and vote, over the dimmed page.
+    void verifyMomentsDraft(const QString& text, const QPointer<QWidget>& pictures, const QString& vote)
+    {
+        QCOMPARE(m_moments->count(composerOpen), 1);
+        QCOMPARE(m_moments->text("#moment"), text);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures && pictures->isVisible(), patience);
+        QCOMPARE(uploadedPictures(pictures), 1);
+        QVERIFY(voteCard());
+        QCOMPARE(voteCard()->findChild<QLabel*>("voteTitle")->text(), vote);
+        QVERIFY(mask()->isVisible());
     }
 
     static QAbstractButton* toolOf(const QWidget* composer, const char* name)
@@ -556,6 +584,100 @@ private slots:
         QCOMPARE(sent.field("info"), QString());
     }
 
+    void aViewThatTheClientOpensOverTheComposerComesInFrontAndThePencilBringsTheDraftBack_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("header");
+        const int person = 0;
+        const int topic = 3;
+        // 10004 is a seeded colleague and 101 a seeded topic; an empty target opens the moments' own lists.
+        QTest::newRow("a colleague's posts") << "10004" << person << "userinfopage";
+        QTest::newRow("the user's own posts") << "self" << person << QString();
+        QTest::newRow("a topic") << "101" << topic << "topicinfopage";
+        QTest::newRow("the moments") << QString() << person << QString();
+        QTest::newRow("a topic from the topic list") << "topic list" << topic << "topicinfopage";
+    }
+
+    void aViewThatTheClientOpensOverTheComposerComesInFrontAndThePencilBringsTheDraftBack()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, kind);
+        QFETCH(QString, header);
+        if (target == "self")
+            target = m_journey->host().company().signedInId();
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        shareFromTheClient(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        const QString vote = "Which page next?";
+        const QPointer<QWidget> pictures =
+            writeMomentsDraft(QString("written before %1").arg(QTest::currentDataTag()), vote);
+        QVERIFY(pictures);
+        const QString text = m_moments->text("#moment");
+
+        // The client's page is in front, with nothing of the composer over it, and takes the first click.
+        if (target == "topic list") {
+            m_journey->host().tell(HostMessage::ShowTopicList, true);
+            auto* const topics = topicBrowser()->findChild<QAbstractItemView*>("listView");
+            QTRY_VERIFY_WITH_TIMEOUT(topics->isVisible() && topics->model()->rowCount() > 0, patience);
+            const QRect first = topics->visualRect(topics->model()->index(0, 0));
+            QTest::mouseClick(topics->viewport(), Qt::LeftButton, {}, first.center());
+        } else {
+            m_journey->host().showPage(StandInHost::Page::Moments, target, kind);
+        }
+        if (!header.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(m_journey->find(header)->isVisible(), patience);
+        const QString posts = ".feed-view:not(.is-hidden) .post";
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(posts + " .action-comment") > 0, patience);
+        QCOMPARE(m_moments->count(composerOpen), 0);
+        QVERIFY(!mask()->isVisible());
+        QVERIFY(!pictures->isVisible());
+        QVERIFY(!voteCard());
+        QVERIFY(m_moments->click(posts + " .action-comment"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(posts + " .comment-box.is-open"), 1, patience);
+        QCOMPARE(m_moments->count(composerOpen), 0);
+
+        // Back where the pencil is, past the topic list that a topic was chosen in, it brings the draft back whole.
+        const int backs = header.isEmpty() ? 0 : target == "topic list" ? 2 : 1;
+        for (int back = 1; back <= backs; ++back) {
+            m_journey->click("backBtn");
+            if (back < backs)
+                QTRY_VERIFY_WITH_TIMEOUT(topicBrowser()->isVisible(), patience);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("pbtnPublish")->isVisible(), patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        verifyMomentsDraft(text, pictures, vote);
+        QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
+        QCOMPARE(m_moments->text("#shareCardTitle"), serviceCard()->getTitle());
+
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QTRY_VERIFY(!voteCard());
+    }
+
+    void aShareFromTheClientJoinsTheDraftThatIsOpen()
+    {
+        openMomentsComposer();
+        const QString vote = "Which link?";
+        const QPointer<QWidget> pictures = writeMomentsDraft("written before the link came", vote);
+        QVERIFY(pictures);
+        const QString text = m_moments->text("#moment");
+
+        // The composer opens on the square with the link, and with all that the draft held.
+        shareFromTheClient(true);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text("#shareCardTitle"), QStringLiteral("云杉科技官网"), patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
+        QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
+        verifyMomentsDraft(text, pictures, vote);
+
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
+        QTRY_VERIFY(!shownWindow("ImageUpload"));
+        QTRY_VERIFY(!voteCard());
+    }
+
     void aMomentsPostOverTheLimitIsRefusedAsTooLong()
     {
         openMomentsComposer();
@@ -635,12 +757,19 @@ private slots:
         QTRY_VERIFY(!voteCard());
         const int removals = requestCount(removeVoteKey);
 
-        // The topic's input holds the draft's text, and shows what the draft holds with it, under its tools.
+        // The topic's input holds the draft's text. Folded, it has no tools, and what the draft holds stays out of
+        // the way of the page; unfolded by a click, it shows it under its tools.
         const QString link = square + " .post-text a[href^='dynamic://topiclink']";
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(link) > 0, patience);
         QVERIFY(m_moments->click(link));
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
         QVERIFY(m_moments->text("#moment").endsWith("on the topic after all"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#composer.is-collapsed"), 1, patience);
+        QTest::qWait(200);
+        QVERIFY(pictures && !pictures->isVisible());
+        QVERIFY(!voteCard());
+        QVERIFY(m_moments->click("#moment"));
+        QTRY_VERIFY_WITH_TIMEOUT(!onScreen("#pictureTool").isEmpty(), patience);
         QTRY_VERIFY_WITH_TIMEOUT(pictures && pictures->isVisible(), patience);
         QCOMPARE(uploadedPictures(pictures), 1);
         QVERIFY(voteCard());
@@ -648,7 +777,6 @@ private slots:
         QVERIFY(placedAt(voteCard(), voteCardOpening(voteCard(), anchorOf("#voteTool"))));
 
         // What the post shows goes out with it; nothing of the draft is removed unsent.
-        QVERIFY(m_moments->click("#moment"));
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
         const standin::Request sent = server().requests(publishKey).last();
         QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);

@@ -10,6 +10,7 @@
     const shareTypes = {'1': '', '2': '1', '3': '2', '4': '4', '5': '5'};
 
     let kind = '';          // the open panel's kind; empty while the panel is closed
+    let keptKind = '';      // the kind of a share put away with its draft by another view, which the pencil reopens
     let topicTitle = '';    // "#name#" on a topic's page, which its posts begin with
     let placedTag = '';     // the tag that the composer put at the input's start, while the input begins with it
     let publishEnabled = true;
@@ -73,22 +74,29 @@
             holder.appendChild(panel());
     }
 
-    /** The panel over the page; the program dims its own parts around the page meanwhile. */
+    /** The panel over the page; the program dims its own parts around the page meanwhile. Returns the kind that
+     *  opened. */
     composer.open = function (newKind) {
         kind = Object.prototype.hasOwnProperty.call(shareTypes, newKind) ? newKind : '1';
-        // A share put away unsent is given up: the plain composer has no card, and a new card takes its place.
-        hideCard();
+        // The plain composer reopens a draft that another view put away, with its card; a share that the user closed
+        // unsent is given up, and a new card takes the old one's place.
+        if (kind === '1' && keptKind !== '') {
+            kind = keptKind;
+            Feed.show(Feed.byId('shareCard'), true);
+        } else {
+            hideCard();
+        }
+        keptKind = '';
         moveInto('composerLayer');
         retag();
         Feed.show(Feed.byId('composerLayer'), true);
         panel().classList.remove('is-collapsed');
         Feed.inputs.changed(composer.input());
         composer.input().focus();
+        return kind;
     };
 
-    composer.close = function () {
-        if (!composer.isOpen())
-            return;
+    function shut() {
         kind = '';
         // Out of sight meanwhile, also in the input on a topic's page.
         Feed.show(Feed.byId('shareCard'), false);
@@ -98,6 +106,23 @@
             moveInto('inlineComposer');
         retag();
         Feed.call('slot_hideMaskWidget', 0);
+    }
+
+    /** The user's close: a share goes with it, the draft's text stays. */
+    composer.close = function () {
+        if (!composer.isOpen())
+            return;
+        keptKind = '';
+        shut();
+    };
+
+    /** Another view comes in front: the draft is put away whole, with the card that was shared to it. A topic's card
+     *  is the card of the topic's page, which is no longer in front. */
+    composer.putAway = function () {
+        if (!composer.isOpen())
+            return;
+        keptKind = kind === '1' || kind === '2' ? '' : kind;
+        shut();
     };
 
     composer.inlineShown = false;
@@ -119,6 +144,13 @@
 
     composer.expand = function () {
         panel().classList.remove('is-collapsed');
+    };
+
+    /** Whether the composer's tools show: in the open panel, or in the inline composer while it is not folded. */
+    composer.toolsShown = function () {
+        if (composer.isOpen())
+            return true;
+        return composer.isInline() && composer.inlineShown && !panel().classList.contains('is-collapsed');
     };
 
     composer.setOwnAvatar = function (url) {
@@ -168,6 +200,7 @@
         const input = composer.input();
         Feed.inputs.clear(input);
         placedTag = '';
+        keptKind = '';
         hideCard();
         if (shared)
             composer.close();

@@ -17,11 +17,15 @@
 
     // Lists and views
 
+    // A view that comes in front of the open composer puts it away with its draft, which the pencil brings back.
     page.init = function () {
         views.init();
-        composer.close();
+        composer.putAway();
     };
-    page.refreash = () => views.refresh();
+    page.refreash = function () {
+        views.refresh();
+        composer.putAway();
+    };
     page.showLoading = (flag) => views.setLoading(Feed.isOn(flag));
     page.isLoadDynamic = () => views.isLoading();
     page.getScroll = () => views.keepScroll();
@@ -165,6 +169,7 @@
     page.setVoteBtnEnable = (flag) => composer.setVoteEnabled(Feed.isOn(flag));
     page.setPublishBtnEnable = (flag) => composer.setPublishEnabled(Feed.isOn(flag));
     page.composerToolPlace = (toolId) => composer.toolPlace(Feed.text(toolId));
+    page.composerToolsShown = () => composer.toolsShown();
 
     // The share cards arrive HTML-escaped where their texts come from outside.
     page.showServiceInfo = (text, url) => composer.showCard(Feed.decodeEntities(text), '', '', url, false);
