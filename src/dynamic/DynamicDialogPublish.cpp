@@ -13,6 +13,7 @@
 #include "ui_DynamicDialog.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -63,6 +64,16 @@ QString postText(const QString& content)
 {
     QString text = content;
     return text.replace(emptyLine, QLatin1String("<br>"));
+}
+
+/// The card of the composer that the page opened, named by the kind it answers with.
+CardKind cardOfComposer(const QString& kind)
+{
+    static const QHash<QString, CardKind> cards{{QStringLiteral("2"), CardKind::Topic},
+                                                {QStringLiteral("3"), CardKind::Service},
+                                                {QStringLiteral("4"), CardKind::Vote},
+                                                {QStringLiteral("5"), CardKind::Link}};
+    return cards.value(kind, CardKind::None);
 }
 
 } // namespace
@@ -240,10 +251,9 @@ void DynamicDialog::showPublishInput()
     if (!webViewShown())
         showSquarePage();
     page()->focusFrame();
-    // The plain composer, unless it brings back a draft that another view put away with its shared card. A share
-    // that the user closed unsent is given up, and leaves the vote tool free.
-    if (page()->call("showMomentInput", QStringLiteral("1")).toString() == QLatin1String("1"))
-        m_attachments->setCardKind(CardKind::None);
+    // The plain composer, unless it brings back a draft that another view put away with its shared card, which then
+    // holds the vote tool again. A share that the user closed unsent is given up, and leaves the vote tool free.
+    m_attachments->setCardKind(cardOfComposer(page()->call("showMomentInput", QStringLiteral("1")).toString()));
     const bool bothRows = m_ui->hottopichorizontalWidget->isVisible() && m_ui->sorthorizontalWidget->isVisible();
     page()->call("setMomentMargin", bothRows ? QStringLiteral("2") : QStringLiteral("1"));
     showMask(true);

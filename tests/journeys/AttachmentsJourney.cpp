@@ -608,13 +608,15 @@ private slots:
             target = m_journey->host().company().signedInId();
         m_journey->host().showPage(StandInHost::Page::Moments);
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
-        shareFromTheClient(false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        openMomentsComposer();
         const QString vote = "Which page next?";
         const QPointer<QWidget> pictures =
             writeMomentsDraft(QString("written before %1").arg(QTest::currentDataTag()), vote);
         QVERIFY(pictures);
         const QString text = m_moments->text("#moment");
+        // The card joins the draft's vote; the post will have to carry one of them.
+        shareFromTheClient(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
 
         // The client's page is in front, with nothing of the composer over it, and takes the first click.
         if (target == "topic list") {
@@ -651,10 +653,25 @@ private slots:
         verifyMomentsDraft(text, pictures, vote);
         QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
         QCOMPARE(m_moments->text("#shareCardTitle"), serviceCard()->getTitle());
+        QCOMPARE(m_moments->count(voteToolOff), 1);
 
+        publishOneOfTwoCards("2");
+    }
+
+    /// The open composer holds a card and a vote: the post says why it does not go, and once the user has let the
+    /// vote go, the card goes out with the draft's picture.
+    void publishOneOfTwoCards(const QString& cardType)
+    {
+        QCOMPARE(publishMoment(), QObject::tr("onecardperpost"));
+        QVERIFY(voteCard());
+        QTest::mouseClick(voteCard()->findChild<QWidget*>("btnClose")->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!voteCard(), patience);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        const standin::Request sent = server().requests(publishKey).last();
+        QCOMPARE(sent.field("type"), cardType);
+        QCOMPARE(sent.field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
         QTRY_VERIFY(!shownWindow("ImageUpload"));
-        QTRY_VERIFY(!voteCard());
     }
 
     void aShareFromTheClientJoinsTheDraftThatIsOpen()
@@ -671,11 +688,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(square), squarePage, patience);
         QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
         verifyMomentsDraft(text, pictures, vote);
+        QCOMPARE(m_moments->count(voteToolOff), 1);
 
-        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
-        QCOMPARE(server().requests(publishKey).last().field("picUrls").split(',', Qt::SkipEmptyParts).size(), 1);
-        QTRY_VERIFY(!shownWindow("ImageUpload"));
-        QTRY_VERIFY(!voteCard());
+        publishOneOfTwoCards("5");
     }
 
     void aMomentsPostOverTheLimitIsRefusedAsTooLong()
@@ -699,18 +714,26 @@ private slots:
         m_journey->host().showPage(StandInHost::Page::Moments);
         m_journey->click("pbtnSquare");
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
-        // Two links to two topics, by the selectors that reach them and the tags that they show.
+        // Two links to two topics, by the selectors that reach them and the tags that they show. The posts that
+        // the journeys before this one wrote may push the seeded ones to a later page of the square.
         QStringList links;
         QStringList tags;
-        for (const QWebElement& link :
-             m_moments->frame()->findAllElements(square + " a[href^='dynamic://topiclink']")) {
-            const QString id = link.attribute("href").section("//", 2).section('|', 0, 0);
-            QWebElement inPage = link;
-            const QString post = inPage.evaluateJavaScript("this.closest('.post').id").toString();
-            const QString tag = link.toPlainText().trimmed();
-            if (!tags.contains(tag) && !post.isEmpty()) {
-                links << QString("#%1 a[href^='dynamic://topiclink//%2|']").arg(post, id);
-                tags << tag;
+        for (int page = 0; links.size() < 2 && page < 4; ++page) {
+            if (page > 0) {
+                const int shown = m_moments->count(square);
+                m_moments->scrollToEnd();
+                QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > shown, patience);
+            }
+            for (const QWebElement& link :
+                 m_moments->frame()->findAllElements(square + " a[href^='dynamic://topiclink']")) {
+                const QString id = link.attribute("href").section("//", 2).section('|', 0, 0);
+                QWebElement inPage = link;
+                const QString post = inPage.evaluateJavaScript("this.closest('.post').id").toString();
+                const QString tag = link.toPlainText().trimmed();
+                if (!tags.contains(tag) && !post.isEmpty()) {
+                    links << QString("#%1 a[href^='dynamic://topiclink//%2|']").arg(post, id);
+                    tags << tag;
+                }
             }
         }
         QVERIFY2(links.size() >= 2, qPrintable(tags.join(',')));
