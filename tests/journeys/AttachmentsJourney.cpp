@@ -689,6 +689,9 @@ private slots:
         QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
         verifyMomentsDraft(text, pictures, vote);
         QCOMPARE(m_moments->count(voteToolOff), 1);
+        // The card moved the composer's tools down, and the draft's pop-ups went with them.
+        QVERIFY(placedAt(pictures, pictureOpening(pictures, anchorOf("#pictureTool"))));
+        QVERIFY(placedAt(voteCard(), voteCardOpening(voteCard(), anchorOf("#voteTool"))));
 
         publishOneOfTwoCards("5");
     }
