@@ -696,6 +696,38 @@ private slots:
         publishOneOfTwoCards("5");
     }
 
+    void aCardPutAwayWithItsDraftOutlivesAPostFromATopicsInput()
+    {
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+        shareFromTheClient(false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count("#shareCard:not(.is-hidden)"), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "words for the topic");
+
+        // The client's topic puts the draft away; its input holds the text, which goes out as the topic's post.
+        m_journey->host().showPage(StandInHost::Page::Moments, "101", 3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count("#inlineComposer:not(.is-hidden)") == 1, patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->text("#moment").endsWith("words for the topic"), patience);
+        QVERIFY(m_moments->click("#moment"));
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("type"), QString());
+
+        // The card did not go with it, and the pencil still has it.
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("pbtnPublish")->isVisible(), patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
+        QCOMPARE(m_moments->text("#shareCardTitle"), serviceCard()->getTitle());
+        QCOMPARE(m_moments->count(voteToolOff), 1);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "now the card");
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(server().requests(publishKey).last().field("type"), QString("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+    }
+
     void aMomentsPostOverTheLimitIsRefusedAsTooLong()
     {
         openMomentsComposer();

@@ -200,8 +200,11 @@
         const input = composer.input();
         Feed.inputs.clear(input);
         placedTag = '';
-        keptKind = '';
-        hideCard();
+        // A post from a topic's input carries no card: one that a draft put away holds stays for the pencil.
+        if (shared || keptKind === '') {
+            keptKind = '';
+            hideCard();
+        }
         if (shared)
             composer.close();
         retag();
