@@ -238,9 +238,7 @@ private slots:
 
         QVERIFY(m_page->click(post + " .post-title"));
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count(detail + " .comment"), comments + 1, patience);
-        const QString own = m_page->firstWhere(detail + " .comment", [](const QWebElement& comment) {
-            return comment.findFirst(".comment-text").toPlainText() == "count me in";
-        });
+        const QString own = m_page->commentReading(detail, "count me in");
         QVERIFY(!own.isEmpty());
         journeyWidgets::pressWhenShown("DeleteComment", "pbtnOK");
         QVERIFY(m_page->click(own + " [data-action=deleteComment]"));

@@ -63,6 +63,13 @@ QString JourneyPage::firstWhere(const QString& selector, const std::function<boo
     return {};
 }
 
+QString JourneyPage::commentReading(const QString& within, const QString& text) const
+{
+    return firstWhere(within + " .comment", [&text](const QWebElement& comment) {
+        return comment.findFirst(".comment-text").toPlainText() == text;
+    });
+}
+
 QStringList JourneyPage::likersShown(const QString& post) const
 {
     QStringList ids;

@@ -32,6 +32,8 @@ public:
     /// The selector of the first of the first elements that match for which the test holds, or empty.
     QString firstWhere(const QString& selector, const std::function<bool(const QWebElement&)>& test,
                        int within = std::numeric_limits<int>::max()) const;
+    /// The selector of the first comment under the element that reads the text, or empty.
+    QString commentReading(const QString& within, const QString& text) const;
     /// The user ids of the likers that the praise line of the post names, in its order.
     QStringList likersShown(const QString& post) const;
 

@@ -493,9 +493,7 @@ private slots:
         QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments + 1));
 
         QVERIFY(openDetail(post, comments + 1));
-        const QString own = m_page->firstWhere(subPage + " .comment", [](const QWebElement& comment) {
-            return comment.findFirst(".comment-text").toPlainText() == "count me in";
-        });
+        const QString own = m_page->commentReading(subPage, "count me in");
         QVERIFY(!own.isEmpty());
         journeyWidgets::pressWhenShown("DeleteComment", "pbtnOK");
         QVERIFY(m_page->click(own + " [data-action=delete-comment]"));
