@@ -23,14 +23,7 @@ const composer = {
 
     // A post may stand in a feed and on a sub page at once: the box in use carries the id that the pickers answer.
     claim(box) {
-        const id = this.inputId(box);
-        const input = this.input(box);
-        Feed.withId(document.body, id).forEach((other) => {
-            if (other !== input)
-                other.removeAttribute('id');
-        });
-        input.id = id;
-        return id;
+        return Feed.inputs.claim(this.input(box), this.inputId(box));
     },
 
     open(box) {

@@ -114,10 +114,11 @@
              Feed.data(comment, 'comment-id'), at[0], at[1]);
     });
 
-    // Inputs: the pickers put their choice into the input whose id they are given.
-    on('emoticon', (control) => call('slot_selectEmotion', inputNear(control).id));
-    on('mention', (control) => call('slot_selectFriend', inputNear(control).id));
-    on('topic', (control) => call('slot_selectTopic', inputNear(control).id));
+    // Inputs: the pickers put their choice into the input whose id they are given, which the input claims first.
+    const claimNear = (control) => Feed.inputs.claim(inputNear(control));
+    on('emoticon', (control) => call('slot_selectEmotion', claimNear(control)));
+    on('mention', (control) => call('slot_selectFriend', claimNear(control)));
+    on('topic', (control) => call('slot_selectTopic', claimNear(control)));
     on('picture', () => call('slot_selectImage'));
     on('vote-page', () => call('slot_showVotePage'));
     on('publish', () => Feed.composer.publish());
@@ -141,7 +142,7 @@
     Feed.actions.onMenu(function (target) {
         const input = target.closest('.feed-input');
         if (input) {
-            call('slot_showInputMenu', selectedText(), input.id, input.innerHTML);
+            call('slot_showInputMenu', selectedText(), Feed.inputs.claim(input), input.innerHTML);
             return;
         }
         const item = Feed.items.itemOf(target);

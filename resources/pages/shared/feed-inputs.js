@@ -10,9 +10,32 @@
 
     inputs.isInput = (element) => !!element && element.classList.contains('feed-input');
 
+    /** The id that the input answers to, also while another copy of its post holds it. */
+    inputs.idOf = (input) => (input ? input.id || input.getAttribute('data-input-id') || '' : '');
+
+    /** A post may stand in several lists at once, each copy with an input of the same id, and whatever the pickers,
+     *  the program's menus or the program itself hand to an input, they hand by that id. The input in use takes the
+     *  id from every other element that bears it, so that it alone is found; the others keep it aside for their
+     *  own turn. Gives the id. */
+    inputs.claim = function (input, id) {
+        const wanted = Feed.text(id) || inputs.idOf(input);
+        if (!input || wanted === '')
+            return wanted;
+        Feed.withId(document.body, wanted).forEach((other) => {
+            if (other === input)
+                return;
+            other.setAttribute('data-input-id', wanted);
+            other.removeAttribute('id');
+        });
+        input.id = wanted;
+        input.setAttribute('data-input-id', wanted);
+        return wanted;
+    };
+
+    /** The input of the id: the one that claimed it, else a copy on the screen before one in a list kept behind. */
     inputs.byId = function (id) {
-        const element = Feed.byId(id);
-        return inputs.isInput(element) ? element : null;
+        const found = Feed.withId(document.body, id).filter(inputs.isInput);
+        return found.filter(Feed.views.isShown)[0] || found[0] || null;
     };
 
     function selection() {
@@ -116,8 +139,10 @@
         inputs.insert(input, [document.createTextNode(Feed.text(text) + '\u00a0')], typed, removeHash ? '#' : '');
     };
 
+    /** A text of a post bears the same id in every copy of the post: the one on the screen is meant. */
     inputs.selectAll = function (id) {
-        const element = Feed.byId(id);
+        const found = Feed.withId(document.body, id);
+        const element = found.filter(Feed.views.isShown)[0] || found[0];
         if (!element)
             return;
         const range = document.createRange();
@@ -170,7 +195,7 @@
         if (!box || (!box.left && !box.top))
             box = input.getBoundingClientRect();
         // The page has no topic area of its own, so the program's topic picker follows a typed "#".
-        Feed.call('slot_showInputContent', before.toString(), input.id, false,
+        Feed.call('slot_showInputContent', before.toString(), inputs.claim(input), false,
                   String(Math.round(box.left)), String(Math.round(box.bottom)));
     }
 
@@ -225,6 +250,12 @@
             inputs.remember(input);
             inputs.changed(input);
             reportCaret(input);
+        });
+        // Focus that lands in a list kept behind is sent on before this hears of it.
+        document.addEventListener('focusin', (event) => {
+            const input = event.target;
+            if (inputs.isInput(input) && document.activeElement === input && Feed.views.isShown(input))
+                inputs.claim(input);
         });
         ['focusin', 'focusout'].forEach((type) => document.addEventListener(type, (event) => {
             const box = inputs.isInput(event.target) ? event.target.closest('.input-box') : null;
