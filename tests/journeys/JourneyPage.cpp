@@ -1,5 +1,7 @@
 #include "JourneyPage.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -91,6 +93,17 @@ bool JourneyPage::click(const QString& selector) const
     QTest::mouseMove(view(), middle);
     QTest::mouseClick(view(), Qt::LeftButton, {}, middle);
     return true;
+}
+
+void JourneyPage::openMenuOn(const QString& selector) const
+{
+    QWebElement element = frame()->findFirstElement(selector);
+    element.evaluateJavaScript("this.scrollIntoView(false)");
+    const QPoint middle = element.geometry().center() - frame()->scrollPosition();
+    QTest::mouseMove(view(), middle);
+    QTest::mouseClick(view(), Qt::RightButton, {}, middle);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, view()->mapToGlobal(middle));
+    QApplication::sendEvent(view(), &menu);
 }
 
 void JourneyPage::typeAndSend(const QString& text) const

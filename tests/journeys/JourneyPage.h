@@ -39,6 +39,8 @@ public:
 
     /// A left click in the middle of the first element that matches, scrolled into view first. False if none does.
     [[nodiscard]] bool click(const QString& selector) const;
+    /// A right click on the first element that matches, which the page answers with the program's menu.
+    void openMenuOn(const QString& selector) const;
     /// Types into the element that has the focus, then sends it with Ctrl+Return.
     void typeAndSend(const QString& text) const;
     /// Scrolls to the end of the page with the End key, as a user who wants more would.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -151,4 +152,26 @@ bool journeyWidgets::clickRow(const QWidget* window, const QString& key)
         }
     }
     return false;
+}
+
+bool journeyWidgets::chooseInShownMenu(const QString& text)
+{
+    const auto shownAction = [&text]() -> QAction* {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* const menu = qobject_cast<QMenu*>(window);
+            if (!menu || !menu->isVisible())
+                continue;
+            for (QAction* action : menu->actions()) {
+                if (action->isVisible() && action->text() == text)
+                    return action;
+            }
+        }
+        return nullptr;
+    };
+    if (!QTest::qWaitFor([&] { return shownAction() != nullptr; }, 30'000))
+        return false;
+    QAction* const action = shownAction();
+    auto* const menu = qobject_cast<QMenu*>(action->associatedWidgets().first());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    return true;
 }

@@ -32,6 +32,9 @@ void pickPicture(QWidget* pictures, const QString& path);
 /// that a click is about to ask in a window of its own.
 void pressWhenShown(const char* className, const QString& buttonName);
 
+/// Chooses the action of that text in the menu that a page opened, once it shows, and whether there was one.
+bool chooseInShownMenu(const QString& text);
+
 /// The client's window of that title that is shown, or null.
 QWidget* clientWindow(const QString& title);
 /// The composer's vote card shown on the screen, or null. A removed card may linger hidden until it is deleted.

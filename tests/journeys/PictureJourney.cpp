@@ -2,19 +2,18 @@
 // a picture is saved at its full size where the user last saved one.
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
+#include "JourneyWidgets.h"
 #include "PluginJourney.h"
 #include "data/CUserInfo.h"
 #include "host/HostProtocol.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -99,41 +98,6 @@ void closeViewer()
     });
     poll->start(10);
     return poll;
-}
-
-/// A right click on the element, which the page answers with the program's menu.
-void openMenuOn(const JourneyPage& page, const QString& selector)
-{
-    QWebElement element = page.frame()->findFirstElement(selector);
-    element.evaluateJavaScript("this.scrollIntoView(false)");
-    const QPoint middle = element.geometry().center() - page.frame()->scrollPosition();
-    QTest::mouseMove(page.view(), middle);
-    QTest::mouseClick(page.view(), Qt::RightButton, {}, middle);
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, page.view()->mapToGlobal(middle));
-    QApplication::sendEvent(page.view(), &menu);
-}
-
-/// The action of the menu that the page opened, by its text.
-QAction* shownMenuAction(const QString& text)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* const menu = qobject_cast<QMenu*>(window);
-        if (!menu || !menu->isVisible())
-            continue;
-        for (QAction* action : menu->actions()) {
-            if (action->isVisible() && action->text() == text)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
-void chooseInShownMenu(const QString& text)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(shownMenuAction(text), patience);
-    QAction* const action = shownMenuAction(text);
-    auto* const menu = qobject_cast<QMenu*>(action->associatedWidgets().first());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
 }
 
 } // namespace
@@ -300,8 +264,8 @@ class PictureJourney : public QObject
         SaveDialogSeen seen;
         const QString target = into + "/kept-" + QString::number(QDateTime::currentMSecsSinceEpoch()) + ".jpg";
         const auto answerer = answerSaveDialog(&seen, target);
-        openMenuOn(page, tile);
-        chooseInShownMenu(QObject::tr("saveas"));
+        page.openMenuOn(tile);
+        QVERIFY(journeyWidgets::chooseInShownMenu(QObject::tr("saveas")));
         QTRY_VERIFY_WITH_TIMEOUT(seen.shown && QFile::exists(target), patience);
         QCOMPARE(QFileInfo(seen.folder).canonicalFilePath(), offered);
         QVERIFY2(seen.proposedName.startsWith(QObject::tr("zevraPhoto")), qPrintable(seen.proposedName));
@@ -451,8 +415,8 @@ private slots:
         for (const QString& tile : tiles)
             QTRY_VERIFY_WITH_TIMEOUT(!shownFile(*m_forum, tile).contains(".256x256_100"), patience);
         m_journey->clearRequests();
-        openMenuOn(*m_forum, tiles.first());
-        chooseInShownMenu(QObject::tr("lookupOriginalPic"));
+        m_forum->openMenuOn(tiles.first());
+        QVERIFY(journeyWidgets::chooseInShownMenu(QObject::tr("lookupOriginalPic")));
         QTRY_VERIFY_WITH_TIMEOUT(!viewerPlace().isEmpty(), patience);
         const auto [picture, pictures] = lastViewed();
         QVERIFY(pictures.contains(picture));

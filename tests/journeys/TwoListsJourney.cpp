@@ -1,6 +1,7 @@
 // A post that stands in two lists at once on both pages of the loaded plug-in: the list in front, and a list kept
 // behind it for the way back, each copy with a comment box of its own. What the client's emoticon picker and the
 // friend picker give lands in the box that asked for it, in the view in front, and goes out with its comment.
+#include "Forum/ForumKey.h"
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "JourneyWidgets.h"
@@ -35,25 +36,44 @@ const QString detail = ".feed-space:not(.is-hidden)[data-space*='&'] .post";
 const QString suWan = QStringLiteral("10004");
 const QString suWanName = QStringLiteral("苏婉");
 const QString liYutong = QStringLiteral("10008");
+const QString forumColleague = QStringLiteral("10013");
 const QString snapshotTopic = QStringLiteral("101");
 const QString teaTopic = QStringLiteral("112");
 constexpr int topicKind = 3;
 constexpr int personKind = 0;
 
-/// Which of the page's views the comment is written in.
-enum class View { NoticeDetail, Topic, Colleague, Own, TopicDetail };
+/// Which of the pages' views the comment is written in.
+enum class View {
+    NoticeDetail,
+    Topic,
+    Colleague,
+    Own,
+    TopicDetail,
+    ForumDetail,
+    ForumColleague,
+    ForumOwn,
+    ForumColleagueDetail,
+};
 
-/// How a box of each page is reached: the input, its tools and its send.
+/// How a post's comment box of each page is reached: the box, and its input, tools and send below it.
 struct Box
 {
+    QString box;
     QString input;
     QString emoticon;
     QString mention;
     QString send;
 };
 
-const Box momentsBox{" .comment-box .comment-input", " .comment-box [data-action='emoticon']",
+const Box momentsBox{" .comment-box", " .comment-box .comment-input", " .comment-box [data-action='emoticon']",
                      " .comment-box [data-action='mention']", " .comment-box [data-action='send-comment']"};
+const Box forumBox{" .post-box", " .post-box .comment-input", " .post-box [data-action='emotion']",
+                   " .post-box [data-action='mention']", " .post-box [data-action='send']"};
+
+bool isForum(View view)
+{
+    return view >= View::ForumDetail;
+}
 
 } // namespace
 
@@ -66,6 +86,7 @@ class TwoListsJourney : public QObject
     std::unique_ptr<JourneyFaults> m_faults;
     std::unique_ptr<PluginJourney> m_journey;
     std::unique_ptr<JourneyPage> m_moments;
+    std::unique_ptr<JourneyPage> m_forum;
 
     standin::Server& server() const { return m_journey->services().server; }
 
@@ -148,7 +169,51 @@ class TwoListsJourney : public QObject
             QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(detail), 1, patience);
             break;
         }
+        default:
+            openForumView(view);
+            break;
         }
+    }
+
+    /// Opens the view from the whole forum as a user would.
+    void openForumView(View view)
+    {
+        m_journey->host().showPage(StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(clickRow(m_journey->window(), ForumKey::all), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(inFront + " .post-title") > 0, patience);
+        const QString forumDetail = inFront + "[data-detail='1']";
+        const QString colleague = inFront + " .nick[data-uid='" + forumColleague + "']";
+        switch (view) {
+        case View::ForumDetail:
+            QVERIFY(m_forum->click(inFront + " .post-title"));
+            break;
+        case View::ForumColleague:
+        case View::ForumColleagueDetail:
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(colleague) > 0, patience);
+            QVERIFY(m_forum->click(colleague));
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#userHeader:not(.is-hidden)") == 1, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(inFront + " .post-title") > 0, patience);
+            if (view == View::ForumColleagueDetail)
+                QVERIFY(m_forum->click(inFront + " .post-title"));
+            break;
+        case View::ForumOwn:
+            m_journey->host().showPage(StandInHost::Page::Forum, m_journey->host().company().signedInId(), personKind);
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#userHeader:not(.is-hidden)") == 1, patience);
+            break;
+        default:
+            break;
+        }
+        if (view == View::ForumDetail || view == View::ForumColleagueDetail)
+            QTRY_COMPARE_WITH_TIMEOUT(m_forum->count(forumDetail), 1, patience);
+    }
+
+    /// Opens the post's comment box, and which is open in the end.
+    static bool openBox(const JourneyPage& page, const QString& post, const Box& box, bool forum)
+    {
+        const QString open = forum ? post + box.box + ":not([style*='none'])" : post + box.box + ".is-open";
+        if (page.count(open) == 0 && !page.click(post + (forum ? " [data-action='comment']" : " .action-comment")))
+            return false;
+        return QTest::qWaitFor([&] { return page.count(open) == 1; }, patience);
     }
 
     /// Chooses the first face of the client's emoticon picker, which the tool opened, and gives its shortcut.
@@ -173,8 +238,7 @@ class TwoListsJourney : public QObject
         auto* const search = picker->findChild<QWidget*>("lineEdit")->findChild<QLineEdit*>();
         QTest::keyClicks(search, "suwan");
         auto* const results = picker->findChild<QAbstractItemView*>("searchListView");
-        if (!QTest::qWaitFor([results] { return results->isVisible() && results->model()->rowCount() > 0; },
-                             patience))
+        if (!QTest::qWaitFor([results] { return results->isVisible() && results->model()->rowCount() > 0; }, patience))
             return false;
         QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                           results->visualRect(results->model()->index(0, 0)).center());
@@ -196,9 +260,11 @@ class TwoListsJourney : public QObject
 
     /// Writes "see", an emoticon, the colleague and "you" into the post's box by its tools and keys, checks what
     /// the box and the other copies then show, sends it, and gives the comment as the services received it.
-    QString writeWithPickers(const JourneyPage& page, const QString& post, const Box& box)
+    QString writeWithPickers(const JourneyPage& page, const QString& post, const Box& box, const QString& replyTo)
     {
         const QString input = post + box.input;
+        if (!replyTo.isEmpty() && !page.click(replyTo + " [data-action='reply']"))
+            return "no reply";
         if (!page.click(input))
             return "no input";
         QTest::keyClicks(page.view(), "see ");
@@ -227,7 +293,11 @@ class TwoListsJourney : public QObject
         if (!page.click(post + box.send)
             || !QTest::qWaitFor([&] { return server().requests(commentKey).size() > sent; }, patience))
             return "nothing sent";
-        const QString comment = server().requests(commentKey).last().field("comment");
+        const standin::Request request = server().requests(commentKey).last();
+        const QString answered = replyTo.isEmpty() ? QStringLiteral("0") : page.attribute(replyTo, "data-comment-id");
+        if (request.field("replyCMTId") != answered)
+            return "the comment answers " + request.field("replyCMTId") + ", not " + answered;
+        const QString comment = request.field("comment");
         const QStringList order{"see", shortcut, "{{@" + suWan + "|" + suWanName + "}}", "you"};
         int at = 0;
         for (const QString& part : order) {
@@ -244,6 +314,7 @@ private slots:
         m_faults = std::make_unique<JourneyFaults>();
         m_journey = std::make_unique<PluginJourney>();
         m_moments = std::make_unique<JourneyPage>(m_journey->window(), "dynamicIndex.html");
+        m_forum = std::make_unique<JourneyPage>(m_journey->window(), "forumIndex.html");
         QVERIFY(m_journey->show(StandInHost::Page::Moments));
         QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
         m_faults->watchPages(m_journey->window());
@@ -262,43 +333,104 @@ private slots:
     void cleanupTestCase()
     {
         m_moments.reset();
+        m_forum.reset();
         m_journey.reset();
     }
 
-    void theMomentsBoxInFrontTakesWhatThePickersGive_data()
+    void theBoxInFrontTakesWhatThePickersGive_data()
     {
         QTest::addColumn<View>("view");
-        QTest::newRow("a detail opened from a notice") << View::NoticeDetail;
-        QTest::newRow("a topic's page") << View::Topic;
-        QTest::newRow("a colleague's page") << View::Colleague;
-        QTest::newRow("one's own page") << View::Own;
-        QTest::newRow("a detail opened from a topic's page") << View::TopicDetail;
+        QTest::addColumn<bool>("reply");
+        QTest::newRow("moments: a detail opened from a notice") << View::NoticeDetail << false;
+        QTest::newRow("moments: a reply in a detail opened from a notice") << View::NoticeDetail << true;
+        QTest::newRow("moments: a topic's page") << View::Topic << false;
+        QTest::newRow("moments: a colleague's page") << View::Colleague << false;
+        QTest::newRow("moments: a reply on a colleague's page") << View::Colleague << true;
+        QTest::newRow("moments: one's own page") << View::Own << false;
+        QTest::newRow("moments: a detail opened from a topic's page") << View::TopicDetail << false;
+        QTest::newRow("forum: a post's detail") << View::ForumDetail << false;
+        QTest::newRow("forum: a colleague's page") << View::ForumColleague << false;
+        QTest::newRow("forum: one's own page") << View::ForumOwn << false;
+        QTest::newRow("forum: a detail opened from a colleague's page") << View::ForumColleagueDetail << false;
     }
 
-    void theMomentsBoxInFrontTakesWhatThePickersGive()
+    void theBoxInFrontTakesWhatThePickersGive()
     {
         QFETCH(View, view);
+        QFETCH(bool, reply);
+        const bool forum = isForum(view);
+        const JourneyPage& page = forum ? *m_forum : *m_moments;
+        const Box& box = forum ? forumBox : momentsBox;
         openView(view);
         QVERIFY(!QTest::currentTestFailed());
-        const QString post = postInFrontWithACopy(*m_moments);
+        const QString post = postInFrontWithACopy(page);
         QVERIFY2(!post.isEmpty(), "no post in front that another list holds too");
-        if (m_moments->count(post + " .comment-box.is-open") == 0)
-            QVERIFY(m_moments->click(post + " .action-comment"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(post + " .comment-box.is-open"), 1, patience);
+        QVERIFY(openBox(page, post, box, forum));
+        const QString replyTo =
+            reply ? page.firstWhere(post + " .comment", [](const QWebElement&) { return true; }) : QString();
+        QVERIFY(!reply || !replyTo.isEmpty());
 
-        const QString fault = writeWithPickers(*m_moments, post, momentsBox);
+        const QString fault = writeWithPickers(page, post, box, replyTo);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The comment shows under the post in front, with its emoticon and its mention, and the box is empty again.
-        const auto written = [this, &post] {
-            return m_moments->firstWhere(post + " .comment", [](const QWebElement& comment) {
+        const auto written = [&page, &post] {
+            return page.firstWhere(post + " .comment", [](const QWebElement& comment) {
                 const QString text = comment.findFirst(".comment-text").toPlainText();
                 return text.startsWith("see") && text.endsWith("you");
             });
         };
         QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), patience);
-        QCOMPARE(m_moments->count(written() + " .comment-text img.emotion"), 1);
-        QVERIFY(m_moments->text(written()).contains(suWanName));
-        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text(post + momentsBox.input), QString(), patience);
+        QCOMPARE(page.count(written() + " .comment-text img"), 1);
+        QVERIFY(page.text(written()).contains(suWanName));
+        QTRY_COMPARE_WITH_TIMEOUT(page.text(post + box.input), QString(), patience);
+    }
+
+    void selectAllSelectsTheCopyOnTheScreen_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("moments: a post's text") << View::Colleague << " .post-text";
+        QTest::newRow("moments: a comment's text") << View::Colleague << " .comment-text";
+        QTest::newRow("moments: a comment box") << View::Colleague << momentsBox.input;
+        QTest::newRow("forum: a post's text") << View::ForumDetail << " .post-text";
+        QTest::newRow("forum: a comment's text") << View::ForumDetail << " .comment-text";
+        QTest::newRow("forum: a comment box") << View::ForumDetail << forumBox.input;
+    }
+
+    /// The program's menu names what it selects by the id that every copy shares.
+    void selectAllSelectsTheCopyOnTheScreen()
+    {
+        QFETCH(View, view);
+        QFETCH(QString, target);
+        const bool forum = isForum(view);
+        const JourneyPage& page = forum ? *m_forum : *m_moments;
+        const Box& box = forum ? forumBox : momentsBox;
+        openView(view);
+        QVERIFY(!QTest::currentTestFailed());
+        const auto withCommentsShownTwice = [&page](const QWebElement& each) {
+            return page.count(".post[id='" + each.attribute("id") + "'] .comment") > each.findAll(".comment").count();
+        };
+        QString post;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(post = page.firstWhere(inFront, withCommentsShownTwice)).isEmpty(),
+                                  "no post in front whose comments another list shows too", patience);
+        const QString element = post + target;
+        if (target == box.input) {
+            QVERIFY(openBox(page, post, box, forum));
+            QVERIFY(page.click(element));
+            QTest::keyClicks(page.view(), "all of it");
+        }
+        QVERIFY(page.count(element) > 0);
+        page.openMenuOn(element);
+        QVERIFY(chooseInShownMenu(QObject::tr("selectAll")));
+        QWebElement shown = page.frame()->findFirstElement(element);
+        const QString selectsIt =
+            "(function (element) {"
+            "  const selection = window.getSelection();"
+            "  if (!selection.rangeCount || selection.isCollapsed) return false;"
+            "  const range = selection.getRangeAt(0);"
+            "  return element.contains(range.startContainer) && element.contains(range.endContainer);"
+            "})(this)";
+        QTRY_VERIFY_WITH_TIMEOUT(shown.evaluateJavaScript(selectsIt).toBool(), patience);
     }
 };
 

@@ -126,8 +126,10 @@ function selectAll(id) {
         Feed.inputs.selectAll(id);
         return;
     }
+    // A post and its comments bear the same ids in every list that holds the post: the copy on the screen is meant.
     const post = posts.copies(id).filter(Feed.views.isShown)[0];
-    const comment = Feed.withClass(document, 'comment').filter((entry) => entry.id === String(id))[0];
+    const comments = Feed.withId(document.body, id).filter((entry) => Feed.hasClass(entry, 'comment'));
+    const comment = comments.filter(Feed.views.isShown)[0] || comments[0];
     const target = post ? Feed.first(post, 'post-text') : comment ? Feed.first(comment, 'comment-text') : null;
     if (!target)
         return;
