@@ -182,15 +182,7 @@ class AttachmentsJourney : public QObject
         share->trigger();
     }
 
-    QString publishMoment()
-    {
-        const auto before = noticesNow();
-        if (!m_moments->click("#publishButton"))
-            return "no publish button";
-        if (!QTest::qWaitFor([&] { return !newNotices(before).isEmpty(); }, patience))
-            return "no notice";
-        return newNotices(before).join('|');
-    }
+    QString publishMoment() { return noticesAfterClick(*m_moments, "#publishButton"); }
 
     /// The moments page, its dimming mask and its topic browser.
     QWidget* momentsPage() const { return m_journey->find("DynamicDialog"); }

@@ -1,6 +1,7 @@
 #include "JourneyWidgets.h"
 
 #include "Forum/ForumListView.h"
+#include "JourneyPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 namespace {
+
+constexpr int patience = 30'000;
 
 void answerFileDialog(const QString& path)
 {
@@ -48,7 +51,6 @@ QWidget* journeyWidgets::voteCard()
 
 void journeyWidgets::makeVote(const QString& title)
 {
-    constexpr int patience = 30'000;
     QTRY_VERIFY_WITH_TIMEOUT(clientWindow("Votes"), patience);
     QWidget* const votePage = clientWindow("Votes");
     votePage->findChild<QLineEdit*>("voteTitle")->setText(title);
@@ -88,6 +90,16 @@ QStringList journeyWidgets::newNotices(const QList<QPointer<const QWidget>>& bef
             texts << notice->findChild<QLabel*>("text_label")->text();
     }
     return texts;
+}
+
+QString journeyWidgets::noticesAfterClick(const JourneyPage& page, const QString& selector)
+{
+    const auto before = noticesNow();
+    if (!page.click(selector))
+        return "nothing to click at " + selector;
+    if (!QTest::qWaitFor([&] { return !newNotices(before).isEmpty(); }, patience))
+        return "no notice";
+    return newNotices(before).join('|');
 }
 
 int journeyWidgets::uploadedPictures(const QWidget* pictures)

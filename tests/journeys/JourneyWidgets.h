@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class JourneyPage;
 class QListView;
 
 namespace journeyWidgets {
@@ -22,6 +23,9 @@ QWidget* shownWindow(const char* className);
 QList<QPointer<const QWidget>> noticesNow();
 /// The texts of the notices shown now that were not there before.
 QStringList newNotices(const QList<QPointer<const QWidget>>& before);
+/// Clicks the page's element and waits for the notices that the pages show for it: their texts joined by "|", or
+/// what kept them from showing.
+QString noticesAfterClick(const JourneyPage& page, const QString& selector);
 /// The pop-up's pictures whose upload has finished: their tiles show the picture. None while it is hidden.
 int uploadedPictures(const QWidget* pictures);
 /// A small picture to attach, written into the folder; empty when it could not be written.

@@ -86,9 +86,15 @@ int Feed::participantsOf(const Topic& topic) const
     return people.size();
 }
 
+void Feed::seeded()
+{
+    for (IdSequence* ids : {&m_postIds, &m_commentIds, &m_noticeIds})
+        ids->seeded();
+}
+
 Post& Feed::publish(Post draft)
 {
-    draft.id = ++m_lastPostId;
+    draft.id = m_postIds.next();
     draft.topics = draft.isForum() ? QList{draft.board} : topicsNamedBy(draft);
     for (const QString& user : mentionedIn(draft.text))
         notify(
@@ -106,7 +112,7 @@ void Feed::remove(const Post& post)
 
 const Comment& Feed::comment(Post& post, Comment draft)
 {
-    draft.id = ++m_lastCommentId;
+    draft.id = m_commentIds.next();
     const Comment* answered = post.findComment(draft.answers);
     draft.addressee = answered ? answered->author : post.author;
 
@@ -172,7 +178,7 @@ void Feed::notify(Notice notice)
 {
     if (notice.sender == notice.receiver)
         return;
-    notice.id = ++m_lastNoticeId;
+    notice.id = m_noticeIds.next();
     notices << notice;
 }
 

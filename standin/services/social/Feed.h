@@ -1,6 +1,8 @@
 // What the feed endpoints share: the posts of both feeds with their topics and notices, and the rules between them.
 #pragma once
 
+#include "services/IdSequence.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -107,6 +109,9 @@ public:
     /// Everybody who has posted, commented or liked under a topic.
     int participantsOf(const Topic& topic) const;
 
+    /// What the seed put in keeps its ids in every run; what comes after takes its ids from the clock.
+    void seeded();
+
     /// Gives the post its id and its topics, and tells the people it mentions.
     Post& publish(Post draft);
     void remove(const Post& post);
@@ -133,9 +138,9 @@ private:
     const Company& m_company;
     std::map<qint64, Post> m_posts;
     QHash<QString, qint64> m_blacklist;
-    qint64 m_lastPostId = 1000;
-    qint64 m_lastCommentId = 0;
-    qint64 m_lastNoticeId = 0;
+    IdSequence m_postIds{1000};
+    IdSequence m_commentIds;
+    IdSequence m_noticeIds;
 };
 
 } // namespace standin

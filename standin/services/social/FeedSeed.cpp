@@ -133,6 +133,7 @@ void seedFeed(Feed& feed, const FileService& files)
     for (const QJsonObject& seed : qAsConst(posts))
         seedReactions(feed, feed.publish(draftOf(seed, files)), seed);
     putNoticesInOrder(feed.notices);
+    feed.seeded();
 }
 
 } // namespace standin

@@ -61,8 +61,10 @@ void VoteService::seed()
             vote.options << option;
         }
         m_votes.insert(entry["id"].toInt(), vote);
-        m_lastId = m_votes.lastKey();
     }
+    // The seed names the ids of its votes.
+    m_ids = IdSequence(m_votes.isEmpty() ? 0 : m_votes.lastKey());
+    m_ids.seeded();
 }
 
 Reply VoteService::list(const Request& request) const
@@ -94,8 +96,9 @@ Reply VoteService::create(const Request& request)
 
     if (request.field("voteTitle").isEmpty() || vote.options.isEmpty())
         return coded(Rejected);
-    m_votes.insert(++m_lastId, vote);
-    return done({{"voteId", QString::number(m_lastId)}});
+    const qint64 id = m_ids.next();
+    m_votes.insert(id, vote);
+    return done({{"voteId", QString::number(id)}});
 }
 
 Reply VoteService::remove(const Request& request)

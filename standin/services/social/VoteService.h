@@ -1,6 +1,7 @@
 // The vote service: polls with their options, and who has chosen what.
 #pragma once
 
+#include "services/IdSequence.h"
 #include "services/Server.h"
 
 #include <QJsonObject>
@@ -45,7 +46,7 @@ private:
 
     const Company& m_company;
     QMap<qint64, Vote> m_votes;
-    qint64 m_lastId = 0;
+    IdSequence m_ids;
 };
 
 } // namespace standin
