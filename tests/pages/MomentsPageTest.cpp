@@ -487,6 +487,43 @@ private slots:
         QCOMPARE(page().run("document.getElementById('moment').textContent").toString(), "draft");
     }
 
+    void aScrollBarHiddenLateLeavesTheComposersPageScrolling_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("closed by the user") << "closed";
+        QTest::newRow("sent") << "sent";
+        QTest::newRow("put away by another view") << "put away";
+    }
+
+    /// The program hides the page's scroll bar a moment after a card opened the composer. A composer that has gone
+    /// meanwhile leaves the page as it was: it scrolls, and asks for more at its end.
+    void aScrollBarHiddenLateLeavesTheComposersPageScrolling()
+    {
+        QFETCH(QString, ending);
+        showPosts(10);
+        const auto scrollLocked = [this] {
+            return page().run("document.body.classList.contains('no-scroll')").toBool();
+        };
+        page().call("showMomentInput", QString("3"));
+        page().call("hideScrollBar");
+        QVERIFY(scrollLocked());
+        page().call("showMomentInput", QString("3"));
+        if (ending == "closed") {
+            QVERIFY(page().click("#composer [data-action='close-composer']"));
+        } else if (ending == "sent") {
+            page().call("clearDynamicInput", true);
+        } else {
+            // A view that keeps the list, as a space does.
+            page().call("getScroll");
+            page().call("refreash");
+        }
+        page().call("hideScrollBar");
+        QVERIFY(!scrollLocked());
+        page().bridge().calls.clear();
+        page().run("window.scrollTo(0, document.body.scrollHeight)");
+        QTRY_VERIFY(page().bridge().callsOf("slot_scrollToBottom").contains("true"));
+    }
+
     void aTopicsComposerStartsWithItsTitle()
     {
         page().call("appendSpace", QString("t1"));

@@ -164,7 +164,11 @@
     page.closeInput = () => composer.collapse();
     page.showMomentInput = (kind) => composer.open(Feed.text(kind));
     page.setMomentMargin = (margin) => composer.setMargin(Feed.text(margin));
-    page.hideScrollBar = () => document.body.classList.add('no-scroll');
+    // A moment after a card opened the composer: one that has gone meanwhile leaves the page scrolling.
+    page.hideScrollBar = function () {
+        if (composer.isOpen())
+            document.body.classList.add('no-scroll');
+    };
     page.clearDynamicInput = (shared) => composer.clear(Feed.isOn(shared));
     page.setVoteBtnEnable = (flag) => composer.setVoteEnabled(Feed.isOn(flag));
     page.setPublishBtnEnable = (flag) => composer.setPublishEnabled(Feed.isOn(flag));
