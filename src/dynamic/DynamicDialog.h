@@ -5,6 +5,7 @@
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
 #include "data/VoteShareData.h"
+#include "feed/PendingCards.h"
 #include "feed/ScriptCall.h"
 
 #include <QDialog>
@@ -421,9 +422,11 @@ private:
     bool m_blocked = false;
     bool m_skinApplied = false;
     ShareKind m_pendingShare = ShareKind::None;
-    ServiceCardData m_serviceCard;
-    VoteShareData m_voteShare;
-    LinkShareData m_linkShare;
+    /// What the client handed over, until a square list shows it. A card of the same kind may wait here while the
+    /// composer still shows, or the pencil brings back, an earlier one.
+    PendingCards m_handedCards;
+    /// What the composer was shown, which its post carries.
+    PendingCards m_shownCards;
 
     QString m_inputPosX;
     QString m_inputPosY;

@@ -120,13 +120,13 @@ void DynamicDialog::slot_publish(const QString& content, bool bMoment, const QSt
         shareTopicId = topicId;
     } else if (shareType == QLatin1String("2")) {
         isService = true;
-        manager->setServiceCard(m_serviceCard);
+        manager->setServiceCard(m_shownCards.service);
     } else if (shareType == QLatin1String("4")) {
         isVote = true;
-        manager->setVoteCard(m_voteShare);
+        manager->setVoteCard(m_shownCards.vote);
     } else if (shareType == QLatin1String("5")) {
         isLink = true;
-        manager->setLinkCard(m_linkShare);
+        manager->setLinkCard(m_shownCards.link);
     }
 
     if (outgoing.withVote) {
@@ -174,19 +174,19 @@ void DynamicDialog::showPublishResult(bool ok, int code)
 
 void DynamicDialog::setServiceCard(const ServiceCardData& card)
 {
-    m_serviceCard = card;
+    m_handedCards.service = card;
     m_pendingShare = ShareKind::ServiceCard;
 }
 
 void DynamicDialog::setPendingVoteShare(const VoteShareData& vote)
 {
-    m_voteShare = vote;
+    m_handedCards.vote = vote;
     m_pendingShare = ShareKind::Vote;
 }
 
 void DynamicDialog::setPendingLinkShare(const LinkShareData& link)
 {
-    m_linkShare = link;
+    m_handedCards.link = link;
     m_pendingShare = ShareKind::Link;
 }
 
@@ -199,22 +199,27 @@ void DynamicDialog::showPendingShare()
     m_pendingShare = ShareKind::None;
     switch (kind) {
     case ShareKind::ServiceCard: {
+        m_shownCards.service = m_handedCards.service;
+        const ServiceCardData& card = m_shownCards.service;
         page()->focusFrame();
         page()->call("showMomentInput", QStringLiteral("3"));
-        const QString text = m_serviceCard.getTitle().isEmpty() ? m_serviceCard.getContent() : m_serviceCard.getTitle();
-        page()->call("showServiceInfo", cardText(text), cardPictureUrl(m_serviceCard.getImage()));
+        const QString text = card.getTitle().isEmpty() ? card.getContent() : card.getTitle();
+        page()->call("showServiceInfo", cardText(text), cardPictureUrl(card.getImage()));
         m_attachments->setCardKind(CardKind::Service);
         break;
     }
     case ShareKind::Vote:
-        showVoteShareInput(m_voteShare);
+        showVoteShareInput(m_handedCards.vote);
         break;
-    case ShareKind::Link:
+    case ShareKind::Link: {
+        m_shownCards.link = m_handedCards.link;
+        const LinkShareData& link = m_shownCards.link;
         page()->focusFrame();
         page()->call("showMomentInput", QStringLiteral("5"));
-        page()->call("showWebInfo", cardText(m_linkShare.getTitle()), cardPictureUrl(m_linkShare.getImage()));
+        page()->call("showWebInfo", cardText(link.getTitle()), cardPictureUrl(link.getImage()));
         m_attachments->setCardKind(CardKind::Link);
         break;
+    }
     case ShareKind::None:
         return;
     }

@@ -113,7 +113,8 @@ void DynamicDialog::slot_getVoteStatusFinished(int nStatus, const QString& strVo
             status.setFlag(m_menuVote.getShareMode());
             MurmelEventProcess::sendVoteStatus(status);
         } else {
-            m_voteShare = m_menuVote;
+            // Shown at once, beside whatever waits for the next square list.
+            m_shownCards.vote = m_menuVote;
             page()->focusFrame();
             page()->call("showMomentInput", QStringLiteral("4"));
             page()->call("showVoteInfo", Html::escaped(m_menuVote.getTitle()).toString(),
@@ -137,6 +138,7 @@ void DynamicDialog::showVoteShareInput(const VoteShareData& vote)
 {
     if (m_blocked)
         return;
+    m_shownCards.vote = vote;
     page()->focusFrame();
     page()->call("showMomentInput", QStringLiteral("4"));
     page()->call("showVoteInfo", Html::escaped(vote.getTitle()).toString(),

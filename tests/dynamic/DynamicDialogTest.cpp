@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -1302,6 +1303,50 @@ private slots:
         serve(squareKey, answer(posts(1, 1)));
         page()->slot_getSquareList();
         QVERIFY(!told().contains("showMomentInput"));
+        page()->showMask(false);
+    }
+
+    void aPostCarriesTheVoteThatItsComposerShowsBesideOneThatWaits_data()
+    {
+        QTest::addColumn<bool>("handedFirst");
+        QTest::newRow("handed over while the vote of a post is shown") << false;
+        QTest::newRow("handed over before the vote of a post is shared") << true;
+    }
+
+    void aPostCarriesTheVoteThatItsComposerShowsBesideOneThatWaits()
+    {
+        QFETCH(bool, handedFirst);
+        const QString statusKey = "/vote/queryVoteStatus";
+        VoteShareData handed;
+        handed.setVoteId("v2");
+        handed.setTitle("Dinner");
+        // A text of its own each time: the same post again would wait ten minutes.
+        const auto publishedVote = [this](const QString& text) {
+            serve(publishKey, answer({{"_id", 52}}));
+            click(QString("messageObject.slot_publish('%1 %2', true, '4')").arg(text, QTest::currentDataTag()));
+            const QString card = sent(publishKey, "info").value(0);
+            m_services.server.reset();
+            notices();
+            return QJsonDocument::fromJson(card.toUtf8()).object().value("vid").toString();
+        };
+        openSquare();
+        if (handedFirst)
+            page()->setPendingVoteShare(handed);
+        serve(statusKey, answer({}));
+        click("messageObject.slot_showVoteMenu('box_1', 'v1', 'Lunch', 'Where to', '7', '1')");
+        choose(openMenuInFront(), "shareToFriends");
+        QString shown;
+        QTRY_VERIFY((shown += told()).contains("showVoteInfo(Lunch,Where to)"));
+        if (!handedFirst)
+            page()->setPendingVoteShare(handed);
+        QCOMPARE(publishedVote("the vote of a post"), "v1");
+
+        // The vote handed over waits for the next square list, and then goes with the post as it is shown.
+        serve(squareKey, answer(posts(1, 2)));
+        page()->slot_getSquareList();
+        shown = told();
+        QVERIFY2(shown.contains("showMomentInput(4) showVoteInfo(Dinner,launch)"), qPrintable(shown));
+        QCOMPARE(publishedVote("the vote handed over"), "v2");
         page()->showMask(false);
     }
 

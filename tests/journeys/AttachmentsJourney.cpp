@@ -8,6 +8,7 @@
 #include "common/Dpi.h"
 #include "data/LinkShareData.h"
 #include "data/ServiceCardData.h"
+#include "data/VoteShareData.h"
 #include "host/HostProtocol.h"
 #include "support/FeedUrlKeys.h"
 #include "support/TestMain.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -57,6 +60,9 @@ class AttachmentsJourney : public QObject
     std::unique_ptr<JourneyPage> m_forum;
     QTemporaryDir m_folder;
     QString m_picture;
+    /// The client keeps the records that it shares; the plug-in copies them while it handles the message.
+    ServiceCardData m_handedCard;
+    LinkShareData m_handedLink;
 
     standin::Server& server() const { return m_journey->services().server; }
     int requestCount(const QString& key) const { return server().requests(key).size(); }
@@ -160,6 +166,31 @@ class AttachmentsJourney : public QObject
         const int linkKind = 2;
         m_journey->host().showPage(StandInHost::Page::Moments, {}, isLink ? linkKind : 0,
                                    StandInHost::attachmentOf(isLink ? static_cast<const void*>(&link) : serviceCard()));
+    }
+
+    /// Hands the moments composer a card as the client does, and asks for the square list that brings it into the
+    /// composer: the client's share asks for it, a service card waits for the user's refresh.
+    void handOverCard(const QString& share, const QString& title, const QString& id)
+    {
+        const int voteKind = 1;
+        const int linkKind = 2;
+        StandInHost& host = m_journey->host();
+        if (share == "service card") {
+            m_handedCard.setServiceCode(id);
+            m_handedCard.setTitle(title);
+            host.tell(HostMessage::ShareServiceCard, addressOf(&m_handedCard));
+            m_journey->click("pbtnSquare");
+        } else if (share == "link") {
+            m_handedLink.setLink(id);
+            m_handedLink.setTitle(title);
+            host.showPage(StandInHost::Page::Moments, {}, linkKind, StandInHost::attachmentOf(&m_handedLink));
+        } else {
+            auto* const vote = new VoteShareData;
+            vote->setVoteId(id);
+            vote->setTitle(title);
+            vote->setShareMode(true);
+            host.showPage(StandInHost::Page::Moments, {}, voteKind, StandInHost::attachmentOf(vote));
+        }
     }
 
     /// Publishes what the moments composer holds and waits for the notice that tells how it went.
@@ -718,6 +749,89 @@ private slots:
         QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
         QCOMPARE(server().requests(publishKey).last().field("type"), QString("2"));
         QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(voteToolOff), 0, patience);
+    }
+
+    void aPostCarriesTheCardThatItsComposerShowsWhileAnotherWaits_data()
+    {
+        QTest::addColumn<QString>("share");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("titleKey");
+        QTest::addColumn<QString>("idKey");
+        QTest::newRow("service card") << "service card"
+                                      << "2"
+                                      << "title"
+                                      << "iServiceCode";
+        QTest::newRow("link") << "link"
+                              << "5"
+                              << "t"
+                              << "hlk";
+        QTest::newRow("vote") << "vote"
+                              << "4"
+                              << "t"
+                              << "vid";
+    }
+
+    void aPostCarriesTheCardThatItsComposerShowsWhileAnotherWaits()
+    {
+        QFETCH(QString, share);
+        QFETCH(QString, type);
+        QFETCH(QString, titleKey);
+        QFETCH(QString, idKey);
+        const QStringList titles{"the first " + share, "the second " + share};
+        const QStringList ids = share == "link"
+                                    ? QStringList{"https://yunshan.example/first", "https://yunshan.example/second"}
+                                    : QStringList{"31", "32"};
+        const QString stillPage = "body.no-scroll";
+        const auto handed = [&](int card) { return QStringList{type, titles.at(card), ids.at(card)}; };
+        const auto sentCard = [&] {
+            const standin::Request sent = server().requests(publishKey).last();
+            const QJsonObject card = QJsonDocument::fromJson(sent.field("info").toUtf8()).object();
+            return QStringList{sent.field("type"), card.value(titleKey).toString(), card.value(idKey).toString()};
+        };
+        m_journey->host().showPage(StandInHost::Page::Moments);
+        m_journey->click("pbtnSquare");
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+
+        // The first card opens the composer with the square list; a colleague's posts put the draft away with it.
+        handOverCard(share, titles.at(0), ids.at(0));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text("#shareCardTitle"), titles.at(0), patience);
+        QCOMPARE(m_moments->count(composerOpen), 1);
+        // A moment after a square list brings a card, the page under the composer stops scrolling; a draft put
+        // away or sent before that would leave it stopped.
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(stillPage), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "with " + titles.at(0));
+        m_journey->host().showPage(StandInHost::Page::Moments, "10004", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("userinfopage")->isVisible(), patience);
+        QCOMPARE(m_moments->count(composerOpen), 0);
+        m_journey->click("backBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(m_journey->find("pbtnPublish")->isVisible(), patience);
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(square) > 0, patience);
+
+        // The second card waits for its square list, still on its way when the pencil brings the draft back: the
+        // post carries the card that the draft shows.
+        server().script(squareKey, standin::Reply::usual().held());
+        const int asked = requestCount(squareKey);
+        handOverCard(share, titles.at(1), ids.at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(requestCount(squareKey), asked + 1, patience);
+        m_journey->click("pbtnPublish");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(composerOpen), 1, patience);
+        QCOMPARE(m_moments->count("#shareCard:not(.is-hidden)"), 1);
+        QCOMPARE(m_moments->text("#shareCardTitle"), titles.at(0));
+        QVERIFY(m_moments->text("#moment").endsWith("with " + titles.at(0)));
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(sentCard(), handed(0));
+
+        // The square list brings the second card into the composer, and the next post carries that one.
+        server().release();
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->text("#shareCardTitle"), titles.at(1), patience);
+        QCOMPARE(m_moments->count(composerOpen), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(stillPage), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClicks(m_moments->view(), "with " + titles.at(1));
+        QCOMPARE(publishMoment(), QObject::tr("postsuccess"));
+        QCOMPARE(sentCard(), handed(1));
+        QCOMPARE(m_moments->count(stillPage), 0);
     }
 
     void aMomentsPostOverTheLimitIsRefusedAsTooLong()
