@@ -84,7 +84,6 @@ void addCommentCount(TemplateValues& values, int count, const FeedOptions& optio
         // The page writes the line again by the same rule when a comment comes or goes.
         .text("strWithMore", QObject::tr("withmore"))
         .text("strCommentNumClick", QObject::tr("commentnumclick"))
-        .number("COMMENTS_LISTED", embeddedCommentsShown)
         .display("ARROW_DISPLAY", count > 0)
         .number("ARROW_COUNT", dpiScale(options.arrowPositions[digits]));
 }

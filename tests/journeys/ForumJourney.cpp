@@ -220,8 +220,9 @@ private slots:
                 .evaluateJavaScript("this.textContent")
                 .toString();
         };
-        const auto lineFor = [](int count) {
-            return unseenCommentsLine(count) + ' ' + QObject::tr("checkMoreComment");
+        // A comment written in the detail joins the list's copy of the post too, which then leaves out no more.
+        const auto lineFor = [this, &post](int count) {
+            return unseenCommentsLine(count, m_page->count(post + " .comment")) + ' ' + QObject::tr("checkMoreComment");
         };
         QCOMPARE(line(), lineFor(comments));
 

@@ -7,9 +7,9 @@
 #include <QWebFrame>
 #include <QWebView>
 
-QString unseenCommentsLine(int comments)
+QString unseenCommentsLine(int comments, int listed)
 {
-    const int unseen = comments - 3;
+    const int unseen = comments - listed;
     return unseen > 0 ? QObject::tr("withmore") + QString::number(unseen) + QObject::tr("commentnumclick") : QString();
 }
 

@@ -12,9 +12,9 @@ class QWebFrame;
 class QWebView;
 class QWidget;
 
-/// What a listed post says of the comments that its list leaves out, by the rule for a post of that many: the
-/// list carries the first three.
-QString unseenCommentsLine(int comments);
+/// What a listed post says of the comments that its list leaves out, for a post of that many of which the list
+/// shows those listed: a list is drawn with the first three.
+QString unseenCommentsLine(int comments, int listed = 3);
 
 class JourneyPage
 {

@@ -400,6 +400,48 @@ private slots:
         QCOMPARE(page().count("#box_s1 .comment-more:not(.is-hidden)"), 1);
     }
 
+    /// A comment written in one list, or deleted, changes what each copy of the post leaves out in its own way.
+    void eachCopyCountsTheCommentsThatItLeavesOut()
+    {
+        const auto addPost = [this] {
+            DynamicResponseData post = makePost("s1", "Lunch");
+            post.setCountComment(4);
+            page().callWithHtml(page().post(post), "appendMessage", QString("s1"));
+            for (const char* id : {"c1", "c2", "c3"})
+                page().callWithHtml(page().comment(makeComment(id, "8", "Ann", id), "s1", "7"), "appendComment",
+                                    QString("s1"), false, QString("s1") + id, false);
+            page().call("showDynamicDetailBtn", QString("s1"), true);
+        };
+        const auto leftOut = [this](const QString& list) {
+            return page().textOf(list + " [id=box_s1] .comment-unseen");
+        };
+        const auto line = [](int unseen) {
+            return unseen > 0 ? QObject::tr("withmore") + QString::number(unseen) + QObject::tr("commentnumclick")
+                              : QString();
+        };
+        addPost();
+        QCOMPARE(leftOut(".feed-main"), line(1));
+        page().call("getScroll");
+        page().call("appendSpace", QString("u7"));
+        addPost();
+
+        // Written on the page in front: that copy shows it, the one behind does not.
+        page().callWithHtml(page().comment(makeComment("c5", "10001", "Me", "mine"), "s1", "7"), "appendComment",
+                            QString("s1"), false, QString("s1c5"), false);
+        page().call("addCommentCount", QString("s1"));
+        QCOMPARE(leftOut(".feed-space"), line(1));
+        QCOMPARE(leftOut(".feed-main"), line(2));
+
+        // A comment that both show goes from both, and leaves out no more than before.
+        page().call("deleteCommentHtml", QString("s1c1"));
+        QCOMPARE(leftOut(".feed-space"), line(1));
+        QCOMPARE(leftOut(".feed-main"), line(2));
+        // One that only the copy in front shows was left out by the other already.
+        page().call("deleteCommentHtml", QString("s1c5"));
+        QCOMPARE(leftOut(".feed-space"), line(1));
+        QCOMPARE(leftOut(".feed-main"), line(1));
+    }
+
     void backRestoresEachListWhereItWas()
     {
         showPosts(20);

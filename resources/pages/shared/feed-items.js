@@ -254,13 +254,14 @@
         items.hydrate(added);
     };
 
-    /** The line that tells how many of the post's comments its list leaves out, written by the rule that the
-     *  program filled it in with: the total less the comments that a listed post carries. */
+    /** The line that tells how many of the post's comments its list leaves out: the total less the comments that
+     *  this copy shows. A listed post is drawn with the first few, which the program counts; a comment written or
+     *  deleted since then is in some copies of the post and not in others. */
     items.showUnseen = function (post, count) {
         const line = Feed.first(post, 'comment-unseen');
         if (!line)
             return;
-        const unseen = count - (parseInt(Feed.data(line, 'listed'), 10) || 0);
+        const unseen = count - Feed.withClass(post, 'comment').length;
         Feed.setText(line, unseen > 0 ? Feed.data(line, 'before') + unseen + Feed.data(line, 'after') : '');
     };
 
