@@ -283,6 +283,8 @@ void DynamicDialog::slot_showDynamicDetail(const QString& statusid, const QStrin
         return;
     const MomentsView view{MomentsView::Kind::Detail, statusid, statusuid};
     page()->call("appendSpace", view.containerId());
+    // A topic's input is its page's alone: a post written in it over a detail would name no topic.
+    page()->call("showInputBox", false);
     m_ui->stackedWidget->setCurrentWidget(m_ui->dynamicPage);
     m_detailStatusId = statusid;
     m_detailOwnerUid = statusuid;

@@ -385,6 +385,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.text(post + box.input), QString(), patience);
     }
 
+    /// The topic's input belongs to the topic's page: a post written in it from a detail would go to no topic.
+    void aDetailOpenedFromATopicsPageOffersNoTopicInput()
+    {
+        const QString inlineInput = "#inlineComposer:not(.is-hidden)";
+        m_journey->host().showPage(StandInHost::Page::Moments, teaTopic, topicKind);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(inlineInput), 1, patience);
+        QVERIFY(m_moments->click("#moment"));
+        QTest::keyClick(m_moments->view(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(m_moments->view(), "for the tea");
+        const QString withDetail = inFront + " .comment-detail:not(.is-hidden)";
+        QTRY_VERIFY_WITH_TIMEOUT(m_moments->count(withDetail) > 0, patience);
+        QVERIFY(m_moments->click(withDetail));
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(detail), 1, patience);
+        QCOMPARE(m_moments->count(inlineInput), 0);
+
+        // Back on the topic's page, its input holds what was typed.
+        m_journey->click("backBtn");
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(detail), 0, patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_moments->count(inlineInput), 1, patience);
+        QVERIFY(m_moments->text("#moment").endsWith("for the tea"));
+    }
+
     void selectAllSelectsTheCopyOnTheScreen_data()
     {
         QTest::addColumn<View>("view");
