@@ -13,6 +13,7 @@
 #include "data/CUserInfo.h"
 #include "data/SysUIData.h"
 #include "dynamic/DynamicWarnDialog.h"
+#include "dynamic/page/PageScale.h"
 #include "feed/PageLink.h"
 #include "feed/ScaledStyleNetwork.h"
 #include "host/DynamicSignalSender.h"
@@ -166,8 +167,10 @@ void ForumWebView::slot_loadFinished(bool isFinished)
 {
     QWebFrame* const frame = m_ui->webView->page()->mainFrame();
     m_pageLoaded = isFinished && frame->url() == forumPageUrl();
-    if (m_pageLoaded)
+    if (m_pageLoaded) {
+        markPageScale(frame);
         frame->addToJavaScriptWindowObject(QStringLiteral("MsgObject"), &m_bridge, QWebFrame::QtOwnership);
+    }
     m_loadLoop.quit();
 }
 

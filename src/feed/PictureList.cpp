@@ -1,5 +1,6 @@
 #include "feed/PictureList.h"
 
+#include "common/Dpi.h"
 #include "feed/FeedDownloads.h"
 #include "feed/FeedFiles.h"
 #include "feed/HtmlTemplate.h"
@@ -36,11 +37,13 @@ QSizeF expectedThumbnailSize(QSize size)
     return QSizeF(size) / std::max(1.0, longerSide / FeedFiles::thumbnailSide);
 }
 
+/// The size is in design pixels. The item is filled after its template was scaled, so its lengths are scaled here,
+/// by the same rule.
 void setShownSize(TemplateValues& values, QSizeF size)
 {
     const QSizeF shown = size.expandedTo(smallestShownSize);
-    values.text("IMGWIDTH", QString::number(shown.width()) + "px")
-        .text("IMGHEIGHT", QString::number(shown.height()) + "px");
+    values.text("IMGWIDTH", dpiScaleStyleSheet(QString::number(shown.width()) + "px"))
+        .text("IMGHEIGHT", dpiScaleStyleSheet(QString::number(shown.height()) + "px"));
 }
 
 /// The id and the best source at hand, with the size at which to show it when that can be told. Only the single

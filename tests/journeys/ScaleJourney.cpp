@@ -1,14 +1,17 @@
-// Both pages of the loaded plug-in at the screen's scale: CTest runs this at 96 and at 144 DPI. The window opens
-// within the screen's free area, every length of a page is scaled once, and the page fits every width the window
-// allows.
+// Both pages of the loaded plug-in at the screen's scale: CTest runs this at 96, 144 and 192 DPI. The window opens
+// within the screen's free area, every length of a page is scaled once, a post's one picture too, and the page fits
+// every width the window allows.
 #include "JourneyFaults.h"
 #include "JourneyPage.h"
 #include "PluginJourney.h"
 #include "common/Dpi.h"
+#include "data/CUserInfo.h"
 #include "data/SysUIData.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -23,6 +26,16 @@ constexpr int patience = 30'000;
 
 const QString momentsPost = ".feed-main:not(.is-hidden) .post";
 const QString forumPost = ".feed-view:not(.is-hidden) .post";
+
+/// A post's one picture on each page, and the mark of a tile that shows its picture.
+struct SinglePicture
+{
+    StandInHost::Page page;
+    QString tile;
+    QString shown;
+};
+const SinglePicture momentsSingle{StandInHost::Page::Moments, momentsPost + " .single", ".is-loaded"};
+const SinglePicture forumSingle{StandInHost::Page::Forum, forumPost + " .single", ":not(.is-loading)"};
 
 QString px(int designPixels)
 {
@@ -82,6 +95,8 @@ const QString scrollingControls =
 
 } // namespace
 
+Q_DECLARE_METATYPE(SinglePicture)
+
 class ScaleJourney : public QObject
 {
     Q_OBJECT
@@ -90,8 +105,19 @@ class ScaleJourney : public QObject
     std::unique_ptr<PluginJourney> m_journey;
     std::unique_ptr<JourneyPage> m_moments;
     std::unique_ptr<JourneyPage> m_forum;
+    CUserInfo m_user;
 
     QWidget* window() const { return m_journey->window(); }
+
+    const JourneyPage& pageOf(const SinglePicture& single) const
+    {
+        return single.page == StandInHost::Page::Moments ? *m_moments : *m_forum;
+    }
+
+    QString thumbnailOf(const QString& pictureId) const
+    {
+        return m_user.getUserDataPath() + "/dynamic/" + pictureId + ".jpg.256x256_100.jpg";
+    }
 
     /// The plug-in's widget of that class: the test does not link the plug-in's classes.
     QWidget* widgetOf(const char* className) const
@@ -127,6 +153,8 @@ private slots:
         m_journey = std::make_unique<PluginJourney>();
         m_moments = std::make_unique<JourneyPage>(window(), "dynamicIndex.html");
         m_forum = std::make_unique<JourneyPage>(window(), "forumIndex.html");
+        m_user.loadMessageFolder();
+        m_user.loadUserSettings(m_journey->host().company().signedInId());
         qInfo() << "scale factor" << currentDpiScaleFactor();
     }
 
@@ -294,6 +322,51 @@ private slots:
             QTRY_COMPARE(m_forum->count(button + ":not(.is-hidden)"), 0);
         }
         window()->resize(dpiScaleSize(900, 720));
+    }
+
+    void aPostsOnePictureShowsAtItsThumbnailsSizeScaled_data()
+    {
+        QTest::addColumn<SinglePicture>("single");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("moments, on disk") << momentsSingle << false;
+        QTest::newRow("moments, arriving") << momentsSingle << true;
+        QTest::newRow("forum, on disk") << forumSingle << false;
+        QTest::newRow("forum, arriving") << forumSingle << true;
+    }
+
+    // The tile is as large as the thumbnail's own pixels, which are design pixels, times the factor: drawn with the
+    // thumbnail on disk, and resized by the page when the thumbnail comes while the page shows.
+    void aPostsOnePictureShowsAtItsThumbnailsSizeScaled()
+    {
+        QFETCH(SinglePicture, single);
+        QFETCH(bool, arrives);
+        const JourneyPage& page = pageOf(single);
+        m_journey->host().showPage(single.page);
+        QTRY_VERIFY_WITH_TIMEOUT(page.count(single.tile + single.shown) > 0, patience);
+        const QString pictureId = page.attribute(single.tile + single.shown, "id");
+        const QString thumbnail = thumbnailOf(pictureId);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(thumbnail), patience);
+        if (arrives) {
+            QVERIFY(QFile::remove(thumbnail));
+            QFile::remove(m_user.getUserDataPath() + "/dynamic/" + pictureId + ".jpg");
+        }
+
+        // The tiles drawn so far are marked, so that only the one drawn anew is measured.
+        for (QWebElement tile : page.frame()->findAllElements(".single"))
+            tile.setAttribute("data-drawn-before", "");
+        m_journey->host().showPage(single.page);
+        const QString tile = QString("%1[id=\"%2\"]:not([data-drawn-before])").arg(single.tile, pictureId);
+        QTRY_VERIFY_WITH_TIMEOUT(page.count(tile) > 0, patience);
+        QWebElement drawn = page.frame()->findFirstElement(tile);
+        // Waiting for its thumbnail, the moments tile is given a size that only the thumbnail's arrival can mend.
+        if (arrives && single.page == StandInHost::Page::Moments && page.count(tile + single.shown) == 0)
+            drawn.setStyleProperty("width", "1px");
+        QTRY_VERIFY_WITH_TIMEOUT(page.count(tile + single.shown) > 0, patience);
+
+        const QSize own = QImage(thumbnail).size();
+        QVERIFY(!own.isEmpty());
+        QTRY_COMPARE(computed(page, tile, "width"), px(own.width()));
+        QCOMPARE(computed(page, tile, "height"), px(own.height()));
     }
 };
 

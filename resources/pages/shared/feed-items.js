@@ -330,11 +330,19 @@
         return Feed.withId(document.body, pictureId).filter((element) => isPicture(element) || element.tagName === 'IMG');
     }
 
+    /** A length in design pixels at the scale that the program wrote into the page, by the program's own rule:
+     *  whole pixels, cut toward zero, and the length itself at a factor of 1. */
+    function scaled(length) {
+        const factor = parseFloat(Feed.data(document.documentElement, 'scale')) || 1;
+        return factor === 1 ? length : Math.floor(length * factor);
+    }
+
+    /** A picture's own pixels are design pixels, as the program sizes the tile when it draws it. */
     function fitSingle(element, url) {
         const probe = new Image();
         probe.onload = () => {
-            element.style.width = Math.max(probe.naturalWidth, smallestSingle.width) + 'px';
-            element.style.height = Math.max(probe.naturalHeight, smallestSingle.height) + 'px';
+            element.style.width = scaled(Math.max(probe.naturalWidth, smallestSingle.width)) + 'px';
+            element.style.height = scaled(Math.max(probe.naturalHeight, smallestSingle.height)) + 'px';
         };
         probe.src = url;
     }

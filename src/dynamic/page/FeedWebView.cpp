@@ -1,5 +1,6 @@
 #include "dynamic/page/FeedWebView.h"
 
+#include "dynamic/page/PageScale.h"
 #include "feed/ScaledStyleNetwork.h"
 
 #include <QEventLoop>
@@ -49,6 +50,8 @@ void FeedWebView::slot_loadFinished(bool ok)
     if (!m_loading)
         return;
     m_loaded = ok;
+    if (ok)
+        markPageScale(page()->mainFrame());
     if (ok && m_bridge)
         page()->mainFrame()->addToJavaScriptWindowObject(m_bridgeName, m_bridge);
     emit signal_loaded(ok);
