@@ -468,8 +468,8 @@ private slots:
         QVERIFY(m_page->click("#composer [data-action='close-composer']"));
     }
 
-    // A comment written and then deleted in a post's detail is counted, on the way back, by the post in the list,
-    // also in the line of the comments that the list leaves out, which the list showed before either.
+    // A comment written and then deleted in a post's detail is shown and counted, on the way back, by the post in
+    // the list, and the line of the comments that the list leaves out says the same before and after.
     void theListCountsTheCommentsWrittenAndDeletedInADetail()
     {
         m_journey->click("pbtnSquare");
@@ -480,6 +480,7 @@ private slots:
         QVERIFY(!post.isEmpty());
         const QString statusId = m_page->attribute(post, "data-status-id");
         const int comments = m_journey->commentsKept(statusId);
+        const int shown = m_page->count(post + " .comment");
         QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments));
 
         QVERIFY(openDetail(post, comments));
@@ -490,7 +491,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_page->count(subPage), 0, patience);
         QCOMPARE(m_journey->commentsKept(statusId), comments + 1);
         QCOMPARE(m_page->text(post + " .comment-count"), QString::number(comments + 1));
-        QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments + 1));
+        // The list's copy shows the comment written in the detail too, and leaves out no more than before.
+        QCOMPARE(m_page->count(post + " .comment"), shown + 1);
+        QCOMPARE(m_page->text(post + " .comment-detail"), detailLine(comments));
 
         QVERIFY(openDetail(post, comments + 1));
         const QString own = m_page->commentReading(subPage, "count me in");

@@ -582,8 +582,9 @@ private slots:
     {
         m_journey->host().showPage(StandInHost::Page::Moments);
         moments().home();
-        const QString post = postWith(*m_moments, ".action-comment");
-        QVERIFY(!post.isEmpty());
+        // The copy in front: lists kept behind hold the post too.
+        const QString post = shownPosts + postWith(*m_moments, ".action-comment");
+        QVERIFY(post != shownPosts);
         const int comments = m_moments->count(post + " .comment");
         QVERIFY(m_moments->click(post + " .action-comment"));
         QVERIFY(m_moments->click(post + " .comment-input"));

@@ -370,19 +370,30 @@ private slots:
             reply ? page.firstWhere(post + " .comment", [](const QWebElement&) { return true; }) : QString();
         QVERIFY(!reply || !replyTo.isEmpty());
 
+        // Earlier rows may have written under the same post.
+        QStringList before;
+        for (const QWebElement& comment : page.frame()->findAllElements(".comment"))
+            before << comment.attribute("id");
         const QString fault = writeWithPickers(page, post, box, replyTo);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The comment shows under the post in front, with its emoticon and its mention, and the box is empty again.
-        const auto written = [&page, &post] {
-            return page.firstWhere(post + " .comment", [](const QWebElement& comment) {
+        const auto written = [&page, &post, &before] {
+            return page.firstWhere(post + " .comment", [&before](const QWebElement& comment) {
                 const QString text = comment.findFirst(".comment-text").toPlainText();
-                return text.startsWith("see") && text.endsWith("you");
+                return !before.contains(comment.attribute("id")) && text.startsWith("see") && text.endsWith("you");
             });
         };
         QTRY_VERIFY_WITH_TIMEOUT(!written().isEmpty(), patience);
         QCOMPARE(page.count(written() + " .comment-text img"), 1);
         QVERIFY(page.text(written()).contains(suWanName));
         QTRY_COMPARE_WITH_TIMEOUT(page.text(post + box.input), QString(), patience);
+        // The lists kept behind show it too, once, so that the way back finds it under their copies.
+        const QString comment = "[id='" + page.attribute(written(), "id") + "']";
+        const QWebElementCollection copies =
+            page.frame()->findAllElements(".post[id='" + page.attribute(post, "id") + "']");
+        QVERIFY(copies.count() > 1);
+        for (const QWebElement& copy : copies)
+            QCOMPARE(copy.findAll(comment).count(), 1);
     }
 
     /// The topic's input belongs to the topic's page: a post written in it from a detail would go to no topic.

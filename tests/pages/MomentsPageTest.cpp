@@ -376,11 +376,16 @@ private slots:
         showPosts(1);
         QCOMPARE(page().count("[id=box_s1]"), 2);
 
-        // A comment goes to the copy in front; praise and deletion reach every copy.
+        // A comment of a list or one just written, praise and deletion reach every copy; a detail's comment only
+        // the copy in front.
         page().callWithHtml(page().comment(makeComment("c1", "8", "Ann", "hi"), "s1", "7"), "appendComment",
                             QString("s1"), false, QString("s1c1"), false);
         QCOMPARE(page().count(".feed-space [id=box_s1] .comment"), 1);
-        QCOMPARE(page().count(".feed-main [id=box_s1] .comment"), 0);
+        QCOMPARE(page().count(".feed-main [id=box_s1] .comment"), 1);
+        page().callWithHtml(page().comment(makeComment("c2", "8", "Ann", "more"), "s1", "7"), "appendComment",
+                            QString("s1"), false, QString("s1c2"), true);
+        QCOMPARE(page().count(".feed-space [id=box_s1] .comment"), 2);
+        QCOMPARE(page().count(".feed-main [id=box_s1] .comment"), 1);
         page().callWithHtml("", "updatePraise", true, QString("s1"), QString("3"));
         QCOMPARE(page().count("[id=box_s1] .praise-count"), 2);
         QCOMPARE(page().textOf(".feed-main [id=box_s1] .praise-count"), "3");
@@ -425,9 +430,18 @@ private slots:
         page().call("appendSpace", QString("u7"));
         addPost();
 
-        // Written on the page in front: that copy shows it, the one behind does not.
+        // Written on the page in front: both copies show it, once each.
         page().callWithHtml(page().comment(makeComment("c5", "10001", "Me", "mine"), "s1", "7"), "appendComment",
                             QString("s1"), false, QString("s1c5"), false);
+        page().call("addCommentCount", QString("s1"));
+        QCOMPARE(page().count(".feed-space [id=box_s1] .comment"), 4);
+        QCOMPARE(page().count(".feed-main [id=box_s1] .comment"), 4);
+        QCOMPARE(leftOut(".feed-space"), line(1));
+        QCOMPARE(leftOut(".feed-main"), line(1));
+
+        // A detail's comments are the detail's alone.
+        page().callWithHtml(page().comment(makeComment("c6", "8", "Ann", "later"), "s1", "7"), "appendComment",
+                            QString("s1"), false, QString("s1c6"), true);
         page().call("addCommentCount", QString("s1"));
         QCOMPARE(leftOut(".feed-space"), line(1));
         QCOMPARE(leftOut(".feed-main"), line(2));
@@ -437,7 +451,7 @@ private slots:
         QCOMPARE(leftOut(".feed-space"), line(1));
         QCOMPARE(leftOut(".feed-main"), line(2));
         // One that only the copy in front shows was left out by the other already.
-        page().call("deleteCommentHtml", QString("s1c5"));
+        page().call("deleteCommentHtml", QString("s1c6"));
         QCOMPARE(leftOut(".feed-space"), line(1));
         QCOMPARE(leftOut(".feed-main"), line(1));
     }

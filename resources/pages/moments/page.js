@@ -93,8 +93,8 @@
 
     // Posts and comments
 
-    page.appendComment = function (itemId, atTop, elementId) {
-        items.appendComment(itemId, Feed.newLine(), elementId, Feed.isOn(atTop));
+    page.appendComment = function (itemId, atTop, elementId, detail) {
+        items.appendComment(itemId, Feed.newLine(), elementId, Feed.isOn(atTop), !Feed.isOn(detail));
     };
 
     page.addCommentCount = (statusId) => items.addCommentCount(statusId);

@@ -237,10 +237,7 @@
         });
     };
 
-    items.appendComment = function (itemId, html, elementId, atTop) {
-        const post = items.post(itemId);
-        if (!post || html === '')
-            return;
+    function insertComment(post, html, elementId, atTop) {
         const list = Feed.first(post, 'comment-list');
         Feed.withId(list, elementId).forEach(Feed.remove);
         const fragment = Feed.fragment(withShownPictures(withFiles(html)));
@@ -252,6 +249,23 @@
         list.insertBefore(fragment, atTop ? list.firstChild : null);
         Feed.show(Feed.first(post, 'comment-sofa'), false);
         items.hydrate(added);
+    }
+
+    /** Puts the comment into the post in front, in place of one of its id. A comment of a list or one just written
+     *  joins every other copy of the post too that does not show it yet, so that the way back shows what was
+     *  written; the comments of a detail belong to the detail alone. */
+    items.appendComment = function (itemId, html, elementId, atTop, everyCopy) {
+        const post = items.post(itemId);
+        if (!post || html === '')
+            return;
+        insertComment(post, html, elementId, atTop);
+        if (!everyCopy)
+            return;
+        items.posts(itemId).forEach((copy) => {
+            const list = Feed.first(copy, 'comment-list');
+            if (copy !== post && list && Feed.withId(list, elementId).length === 0)
+                insertComment(copy, html, elementId, atTop);
+        });
     };
 
     /** The line that tells how many of the post's comments its list leaves out: the total less the comments that
