@@ -41,8 +41,9 @@ Html praiseNamesHtml(const QList<PraiseData>& praises, int praiseCount, const Re
     const QString nameLink = dpiScaleStyleSheet(nameMarkup);
     Html names;
     for (const PraiseData& praise : praises.mid(0, mostNames)) {
+        // The page keeps each name on one line; the line may wrap after the comma.
         if (!names.isEmpty())
-            names += Html::escaped(QStringLiteral("、"));
+            names += Html::escaped(QStringLiteral("、")) + Html::trusted(QStringLiteral("<wbr>"));
         names += values.text("UID", praise.getUid()).text("NICK", nameOf(praise)).fillIn(nameLink);
     }
     if (praiseCount > mostNames)

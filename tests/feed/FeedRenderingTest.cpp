@@ -236,7 +236,7 @@ private slots:
 
         const QList<PraiseData> many = QVector<PraiseData>(25, makePraise("7", "Tom")).toList();
         const QString line = praiseNamesHtml(many, 25, moments.context).toString();
-        QCOMPARE(line.count("</a>、<a "), 19);
+        QCOMPARE(line.count("</a>、<wbr><a "), 19);
         QVERIFY(line.endsWith("</a><span class='uniteColor' style='color:#111111;font-size:14px'>等</span>"));
         QVERIFY(praiseNamesHtml(many, 25, forum.context).toString().endsWith(">andSoOn</span>"));
         QVERIFY(praiseNamesHtml(many.mid(0, 20), 20, moments.context).toString().endsWith("</a>"));

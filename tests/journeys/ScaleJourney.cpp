@@ -324,6 +324,40 @@ private slots:
         window()->resize(dpiScaleSize(900, 720));
     }
 
+    void aLikersNameStaysOnOneLine_data()
+    {
+        QTest::addColumn<bool>("moments");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("moments") << true << QString(momentsPost + " .praise-list a");
+        QTest::newRow("forum") << false << QString(forumPost + " .praise-list a");
+    }
+
+    // The names of the people who like a post wrap between the names, never inside one, at every width the window
+    // may take.
+    void aLikersNameStaysOnOneLine()
+    {
+        QFETCH(bool, moments);
+        QFETCH(QString, names);
+        const JourneyPage& page = moments ? *m_moments : *m_forum;
+        m_journey->host().showPage(moments ? StandInHost::Page::Moments : StandInHost::Page::Forum);
+        QTRY_VERIFY_WITH_TIMEOUT(page.count(names) > 0, patience);
+        const QString broken = "Array.prototype.filter.call(document.querySelectorAll(\"" + names
+                               + "\"), (name) => name.getClientRects().length > 1)"
+                                 ".map((name) => name.textContent).join(' ')";
+        const int narrowest = window()->minimumSizeHint().width();
+        const int widest = std::max(narrowest, dpiScale(900));
+        const int height = dpiScale(720);
+        for (int width = narrowest; width <= widest; width += dpiScale(17)) {
+            window()->resize(width, height);
+            QTRY_COMPARE(window()->width(), width);
+            QTRY_COMPARE(page.view()->width(), page.frame()->evaluateJavaScript("window.innerWidth").toInt());
+            QVERIFY2(
+                page.frame()->evaluateJavaScript(broken).toString().isEmpty(),
+                qPrintable(QString("%1 px: %2").arg(width).arg(page.frame()->evaluateJavaScript(broken).toString())));
+        }
+        window()->resize(dpiScaleSize(900, 720));
+    }
+
     void aPostsOnePictureShowsAtItsThumbnailsSizeScaled_data()
     {
         QTest::addColumn<SinglePicture>("single");
