@@ -328,12 +328,15 @@ private slots:
     {
         QTest::addColumn<bool>("moments");
         QTest::addColumn<QString>("names");
-        QTest::newRow("moments") << true << QString(momentsPost + " .praise-list a");
-        QTest::newRow("forum") << false << QString(forumPost + " .praise-list a");
+        const QString inText = " .post-text a[href*='link//']";
+        QTest::newRow("moments, the like line") << true << QString(momentsPost + " .praise-list a");
+        QTest::newRow("moments, mentions and topics") << true << QString(momentsPost + inText);
+        QTest::newRow("forum, the like line") << false << QString(forumPost + " .praise-list a");
+        QTest::newRow("forum, mentions and topics") << false << QString(forumPost + inText);
     }
 
     // The names of the people who like a post wrap between the names, never inside one, at every width the window
-    // may take.
+    // may take; a mention or a topic in a post's text moves to the next line whole.
     void aLikersNameStaysOnOneLine()
     {
         QFETCH(bool, moments);
