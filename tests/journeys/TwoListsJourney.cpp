@@ -90,6 +90,9 @@ class TwoListsJourney : public QObject
 
     standin::Server& server() const { return m_journey->services().server; }
 
+    const JourneyPage& pageOf(View view) const { return isForum(view) ? *m_forum : *m_moments; }
+    static const Box& boxOf(View view) { return isForum(view) ? forumBox : momentsBox; }
+
     /// The selector of the first post in front that another list of the page holds too, once there is one.
     QString postInFrontWithACopy(const JourneyPage& page) const
     {
@@ -359,8 +362,8 @@ private slots:
         QFETCH(View, view);
         QFETCH(bool, reply);
         const bool forum = isForum(view);
-        const JourneyPage& page = forum ? *m_forum : *m_moments;
-        const Box& box = forum ? forumBox : momentsBox;
+        const JourneyPage& page = pageOf(view);
+        const Box& box = boxOf(view);
         openView(view);
         QVERIFY(!QTest::currentTestFailed());
         const QString post = postInFrontWithACopy(page);
@@ -436,8 +439,8 @@ private slots:
         QFETCH(View, view);
         QFETCH(QString, target);
         const bool forum = isForum(view);
-        const JourneyPage& page = forum ? *m_forum : *m_moments;
-        const Box& box = forum ? forumBox : momentsBox;
+        const JourneyPage& page = pageOf(view);
+        const Box& box = boxOf(view);
         openView(view);
         QVERIFY(!QTest::currentTestFailed());
         const auto withCommentsShownTwice = [&page](const QWebElement& each) {
