@@ -51,6 +51,7 @@ enum class View {
     TopicDetail,
     ForumDetail,
     ForumColleague,
+    ForumBoard,
     ForumOwn,
     ForumColleagueDetail,
 };
@@ -199,6 +200,15 @@ class TwoListsJourney : public QObject
             if (view == View::ForumColleagueDetail)
                 QVERIFY(m_forum->click(inFront + " .post-title"));
             break;
+        case View::ForumBoard: {
+            // The board of the first post that the whole forum lists.
+            const QString board = m_forum->attribute(inFront + "[data-board-id]", "data-board-id");
+            QVERIFY(!board.isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(clickRow(m_journey->window(), board), patience);
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#boardHeader:not(.is-hidden)") == 1, patience);
+            QTRY_VERIFY_WITH_TIMEOUT(m_forum->count(inFront + " .post-title") > 0, patience);
+            break;
+        }
         case View::ForumOwn:
             m_journey->host().showPage(StandInHost::Page::Forum, m_journey->host().company().signedInId(), personKind);
             QTRY_VERIFY_WITH_TIMEOUT(m_forum->count("#userHeader:not(.is-hidden)") == 1, patience);
@@ -353,6 +363,7 @@ private slots:
         QTest::newRow("moments: a detail opened from a topic's page") << View::TopicDetail << false;
         QTest::newRow("forum: a post's detail") << View::ForumDetail << false;
         QTest::newRow("forum: a colleague's page") << View::ForumColleague << false;
+        QTest::newRow("forum: a board's page") << View::ForumBoard << false;
         QTest::newRow("forum: one's own page") << View::ForumOwn << false;
         QTest::newRow("forum: a detail opened from a colleague's page") << View::ForumColleagueDetail << false;
     }
